@@ -1,0 +1,16 @@
+#include "app/ProgramState.h"
+#include "calendar/CalendarState.h"
+#include "markings/MarkingsState.h"
+#include "notes/NotesState.h"
+#include "reminders/RemindersState.h"
+#include "shell/ShellState.h"
+#include "tools/ToolsState.h"
+
+void ResetProgramState() {
+    ResetShellState();
+    ResetCalendarState();
+    ResetMarkingsState();
+    ResetNotesState();
+    ResetRemindersState();
+    ResetToolsState();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts every application-wide variable of every subsystem back to its starting value.
+void ResetProgramState();

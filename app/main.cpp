@@ -1,0 +1,13 @@
+#include "platform/forms/Look.h"
+#include "shell/modStartup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The program ends through its own close sequence, never because a window was hidden.
+    app.setQuitOnLastWindowClosed(false);
+    platform::applyProgramLook();
+    Main();
+    return app.exec();
+}

@@ -1,0 +1,134 @@
+#include "calendar/DateGrid.h"
+
+#include "calendar/CalendarState.h"
+#include "platform/core/RuntimeError.h"
+#include "shell/modMain.h"
+
+using platform::RuntimeError;
+
+namespace {
+
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
+}
+
+// Runs one step; a failure is dropped and the caller goes on with its next step.
+template <class F> void ignoringFailure(F&& step) {
+    try {
+        step();
+    } catch (const RuntimeError&) {
+    }
+}
+
+// Walks the days of `fillYear` in date order and writes each into its cell. `runStep` decides what a
+// failing step means: the two fills treat failures differently.
+template <class Runner> void fillYear(CellGrid<QString>& grid, int fillYear, Runner runStep) {
+    platform::Date firstDay = 0;
+    platform::Date lastDay = 0;
+    int64_t dayCount = 0;
+    int monthInHand = 1;
+    runStep([&] { firstDay = platform::dateSerial(fillYear, 1, 1); });
+    runStep([&] { lastDay = platform::dateSerial(fillYear, 12, 31); });
+    runStep([&] { dayCount = platform::dateDiff(QStringLiteral("d"), firstDay, lastDay) + 1; });
+
+    runStep([&] { CellDate = firstDay; });
+    runStep([&] { CellColumn = int16_t(platform::weekday(CellDate)); });
+    runStep([&] { CellRow = 1; });
+
+    for (int64_t i = 0; i < dayCount; ++i) {
+        runStep([&] {
+            const int cellMonth = platform::month(CellDate);
+            if (cellMonth > monthInHand) {
+                monthInHand = cellMonth;
+                CellColumn = int16_t(platform::weekday(CellDate));
+                CellRow = 1;
+            }
+        });
+        runStep([&] {
+            const int m = platform::month(CellDate);
+            const int column = CellColumn;
+            const int row = int(CellRow);
+            if (m < 1 || m > 12 || column < 1 || column > 7 || row < 1 || row > 6)
+                platform::raise(platform::err::SubscriptOutOfRange);
+            grid[m - 1][column - 1][row - 1] = DateCellText(platform::year(CellDate), m, platform::day(CellDate));
+        });
+        runStep([&] {
+            ++CellColumn;
+            if (CellColumn > 7) {
+                CellColumn = 1;
+                CellRow += 1;
+            }
+        });
+        runStep([&] { CellDate = platform::dateAdd(QStringLiteral("d"), 1, CellDate); });
+    }
+
+    runStep([&] {
+        CellColumn = 0;
+        CellRow = 0;
+    });
+}
+
+} // namespace
+
+QString CellKey(int month, int column, int row) {
+    return twoDigits(month) + twoDigits(column) + twoDigits(row);
+}
+
+QString DateCellText(int year, int month, int day) {
+    // Built by hand: the locale's date separator must never reach the grid.
+    return twoDigits(day) + QChar('/') + twoDigits(month) + QChar('/') + twoDigits(((year % 100) + 100) % 100);
+}
+
+void ClearDateHolders() {
+    const QString empty = EmptyDateCell();
+    for (auto* grid : {&ThisYearsDateHolders, &NextYearsDateHolders})
+        for (auto& month : *grid)
+            for (auto& column : month)
+                column.fill(empty);
+    for (auto* marks : {&ThisYearsMarks, &NextYearsMarks})
+        for (auto& month : *marks)
+            for (auto& column : month)
+                column.fill(false);
+}
+
+void SetDateVariables() {
+    ignoringFailure([] { SelectedDay = int16_t(platform::day(SelectedDate)); });
+    ignoringFailure([] { SelectedMonth = int16_t(platform::month(SelectedDate)); });
+    ignoringFailure([] { SelectedYear = int16_t(platform::year(SelectedDate)); });
+    ignoringFailure([] { FirstOfYear = platform::dateSerial(SelectedYear, 1, 1); });
+    ignoringFailure([] { DayText = twoDigits(SelectedDay); });
+    ignoringFailure([] { MonthText = twoDigits(SelectedMonth); });
+    ignoringFailure([] { YearText = twoDigits(SelectedYear % 100); });
+}
+
+void AssignThisYearsDateHolders() {
+    try {
+        // Any failure ends the fill; the cells written so far stay.
+        fillYear(ThisYearsDateHolders, platform::year(FirstOfYear), [](auto&& step) { step(); });
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("AssignThisYearsDateHolders"), e.number(), e.description());
+    }
+}
+
+void AssignNextYearsDateholders() {
+    try {
+        // A type mismatch costs only its own step. This fill runs in the middle of a paint, so anything
+        // else goes to the log without a box. The line end keeps the name from running into the next entry.
+        fillYear(NextYearsDateHolders, SelectedYear + 1, [](auto&& step) {
+            try {
+                step();
+            } catch (const RuntimeError& e) {
+                if (e.number() != platform::err::TypeMismatch) throw;
+            }
+        });
+    } catch (const RuntimeError&) {
+        WriteErrorLog(QStringLiteral("AssignNextYearsDateholders\r\n"));
+    }
+}
+
+void PrepareThisYearsCalendar() {
+    ClearDateHolders();
+    SetDateVariables();
+    // The notes reader joins here once day notes exist.
+    AssignThisYearsDateHolders();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Clearing and filling the date grids of calendar/CalendarState.h, and the date parts of SelectedDate.
+
+// Empties every cell of both date grids and clears both mark-flag grids; mark colours and hover notes stay.
+void ClearDateHolders();
+// SelectedDay, SelectedMonth, SelectedYear, FirstOfYear, DayText, MonthText and YearText from SelectedDate.
+void SetDateVariables();
+// Puts every day of the year of FirstOfYear into ThisYearsDateHolders.
+void AssignThisYearsDateHolders();
+// Puts every day of SelectedYear + 1 into NextYearsDateHolders, for a six-month view that crosses New Year.
+void AssignNextYearsDateholders();
+// The first step of every paint: clear, derive the date parts, read this year's notes, fill this year.
+void PrepareThisYearsCalendar();
+
+// The key naming a cell in files and lists: "MMCCRR", month index, column and row in two digits each.
+QString CellKey(int month, int column, int row);
+// "dd/mm/yy" of a date, with "/" whatever the locale's separator.
+QString DateCellText(int year, int month, int day);

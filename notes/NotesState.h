@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The variables of the notes, to-do and frequent-terms features that other windows read or set.
+struct NotesStateData {
+    int16_t NoteIndex = -1;
+    int16_t NextYearsNoteIndex = -1;
+    bool NotesChanged = false;
+    bool NotesFormOpen = false;
+    bool ShowToDoForm = false;
+    bool FUTFormShown = false;
+    QString FUTFileName;
+    float FUTLeft = 0;
+    float FUTTop = 0;
+    float FUTWidth = 0;
+    float FUTHeight = 0;
+    bool AutoCompleteOn = false;
+    int32_t AutoStartPos = 0;
+};
+
+inline NotesStateData notesState;
+
+inline auto& NoteIndex = notesState.NoteIndex;
+inline auto& NextYearsNoteIndex = notesState.NextYearsNoteIndex;
+inline auto& NotesChanged = notesState.NotesChanged;
+inline auto& NotesFormOpen = notesState.NotesFormOpen;
+inline auto& ShowToDoForm = notesState.ShowToDoForm;
+inline auto& FUTFormShown = notesState.FUTFormShown;
+inline auto& FUTFileName = notesState.FUTFileName;
+inline auto& FUTLeft = notesState.FUTLeft;
+inline auto& FUTTop = notesState.FUTTop;
+inline auto& FUTWidth = notesState.FUTWidth;
+inline auto& FUTHeight = notesState.FUTHeight;
+inline auto& AutoCompleteOn = notesState.AutoCompleteOn;
+inline auto& AutoStartPos = notesState.AutoStartPos;
+
+inline void ResetNotesState() { notesState = NotesStateData{}; }

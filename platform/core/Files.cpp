@@ -1,0 +1,268 @@
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+enum class Kind { Any, File, Folder };
+
+QString joinPath(const QString& folder, const QString& name) {
+    if (folder.isEmpty()) return name;
+    if (folder.endsWith(u'/')) return folder + name;
+    return folder + u'/' + name;
+}
+
+bool isKind(const QFileInfo& info, Kind kind) {
+    if (!info.exists()) return false;
+    if (kind == Kind::File) return !info.isDir();
+    if (kind == Kind::Folder) return info.isDir();
+    return true;
+}
+
+// The real name of the entry of `folder` called `name` in any case; the exact spelling wins, then the first in
+// name order, so a folder holding both "a" and "A" answers the same every time.
+std::optional<QString> entryNoCase(const QString& folder, const QString& name, Kind kind) {
+    if (isKind(QFileInfo(joinPath(folder, name)), kind)) return name;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QDir::Filters filters = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    if (kind != Kind::Folder) filters |= QDir::Files;
+    if (kind != Kind::File) filters |= QDir::Dirs;
+    const QStringList entries = dir.entryList(filters, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    return std::nullopt;
+}
+
+// The path as it is spelt on disk: the exact path when it exists, else each component found without regard to
+// case, as far as the components exist; the rest keeps the spelling given.
+QString resolvePath(const QString& path) {
+    if (path.isEmpty() || QFileInfo::exists(path)) return path;
+    const bool trailingSlash = path.size() > 1 && path.endsWith(u'/');
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    QString current = path.startsWith(u'/') ? QStringLiteral("/") : QString();
+    qsizetype i = 0;
+    for (; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part == u"." || part == u"..") {
+            current = joinPath(current, part);
+            continue;
+        }
+        const bool last = i == parts.size() - 1 && !trailingSlash;
+        const auto found = entryNoCase(current, part, last ? Kind::Any : Kind::Folder);
+        if (!found) break;
+        current = joinPath(current, *found);
+    }
+    for (; i < parts.size(); ++i)
+        current = joinPath(current, parts[i]);
+    if (trailingSlash) current += u'/';
+    return current;
+}
+
+// Only the owner, group and other bits: the "user" flags describe the caller's access, not the file.
+QFileDevice::Permissions modeBits(QFileDevice::Permissions p) {
+    constexpr auto bits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return p & bits;
+}
+
+bool parentIsFolder(const QString& path) {
+    return QFileInfo(QFileInfo(path).absolutePath()).isDir();
+}
+
+// The number the program knows for a failed operation on `path`.
+[[noreturn]] void fail(const QString& path, bool mustExist, QFileDevice::FileError error = QFileDevice::NoError) {
+    if (!parentIsFolder(path)) raise(err::PathNotFound);
+    if (mustExist && !QFileInfo::exists(path)) raise(err::FileNotFound);
+    if (error == QFileDevice::ResourceError) raise(err::DiskFull);
+    raise(err::PathFileAccess);
+}
+
+// An existing file that must be there and be a file.
+QString existingFile(const QString& path) {
+    if (path.isEmpty()) raise(err::BadFileName);
+    const QString real = resolvePath(path);
+    const QFileInfo info(real);
+    if (!info.exists() || info.isDir()) fail(real, true);
+    return real;
+}
+
+// A file without write permission is read-only: it is neither replaced, appended to nor removed until its
+// attributes are cleared, as the program's writers expect of such a file.
+bool isReadOnly(const QFileInfo& info) {
+    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+}
+
+// Where a new or replaced file goes; throws when it cannot be written there.
+QString writableTarget(const QString& path) {
+    if (path.isEmpty()) raise(err::BadFileName);
+    const QString real = resolvePath(path);
+    const QFileInfo info(real);
+    if (!parentIsFolder(real)) raise(err::PathNotFound);
+    if (info.isDir() || isReadOnly(info)) raise(err::PathFileAccess);
+    return real;
+}
+
+// The whole file anew, through a file beside it that is renamed over the old one only once everything is
+// written and flushed: a failure at any point leaves the old file untouched.
+void replaceFile(const QString& path, const QByteArray& bytes,
+                 std::optional<QFileDevice::Permissions> permissions = std::nullopt) {
+    const QString real = writableTarget(path);
+    QSaveFile file(real);
+    if (!file.open(QIODevice::WriteOnly)) fail(real, false, file.error());
+    if (file.write(bytes) != bytes.size()) {
+        const auto error = file.error();
+        file.cancelWriting();
+        fail(real, false, error);
+    }
+    if (!file.commit()) fail(real, false, file.error());
+    if (permissions) QFile::setPermissions(real, *permissions);
+}
+
+QByteArray joinLines(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + CrLf;
+    return toCp1252(text);
+}
+
+} // namespace
+
+std::optional<QString> findNoCase(const QString& folder, const QString& name, bool wantFolder) {
+    if (name.isEmpty()) return std::nullopt;
+    const Kind kind = wantFolder ? Kind::Folder : Kind::File;
+    const QString dir = resolvePath(folder);
+    if (!QFileInfo(dir.isEmpty() ? QStringLiteral(".") : dir).isDir()) return std::nullopt;
+    if (name.contains(u'/')) {
+        const QString real = resolvePath(joinPath(dir, name));
+        if (isKind(QFileInfo(real), kind)) return real;
+        return std::nullopt;
+    }
+    const auto entry = entryNoCase(dir, name, kind);
+    if (!entry) return std::nullopt;
+    return joinPath(dir, *entry);
+}
+
+QString resolveNoCase(const QString& base, const QString& relative) {
+    if (relative.isEmpty()) return base;
+    return resolvePath(joinPath(base, relative));
+}
+
+bool fileExistsNoCase(const QString& folder, const QString& name) {
+    return findNoCase(folder, name, false).has_value();
+}
+
+bool folderExistsNoCase(const QString& folder, const QString& name) {
+    return findNoCase(folder, name, true).has_value();
+}
+
+QByteArray readAllBytes(const QString& path) {
+    const QString real = existingFile(path);
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly)) fail(real, true, file.error());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) fail(real, true, file.error());
+    return bytes;
+}
+
+QString readAllText(const QString& path) {
+    return fromCp1252(readAllBytes(path));
+}
+
+QStringList readLines(const QString& path) {
+    const QString text = readAllText(path);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        start = i + 1;
+    }
+    // A last line without its line end still counts; a line end at the very end adds no empty line.
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+void writeAllText(const QString& path, const QString& text) {
+    replaceFile(path, toCp1252(text));
+}
+
+void writeLines(const QString& path, const QStringList& lines) {
+    replaceFile(path, joinLines(lines));
+}
+
+void writeAllBytes(const QString& path, const QByteArray& bytes) {
+    replaceFile(path, bytes);
+}
+
+void appendText(const QString& path, const QString& text) {
+    const QString real = writableTarget(path);
+    QFile file(real);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) fail(real, false, file.error());
+    const QByteArray bytes = toCp1252(text);
+    if (file.write(bytes) != bytes.size() || !file.flush()) fail(real, false, file.error());
+}
+
+qint64 fileLength(const QString& path) {
+    return QFileInfo(existingFile(path)).size();
+}
+
+void removeFile(const QString& path) {
+    const QString real = existingFile(path);
+    if (isReadOnly(QFileInfo(real))) raise(err::PathFileAccess);
+    QFile file(real);
+    if (!file.remove()) fail(real, true, file.error());
+}
+
+void makeFolder(const QString& path) {
+    if (path.isEmpty()) raise(err::BadFileName);
+    const QString real = resolvePath(path);
+    if (!parentIsFolder(real)) raise(err::PathNotFound);
+    // A folder (or file) of that name in any case is already there.
+    if (QFileInfo::exists(real)) raise(err::PathFileAccess);
+    if (!QDir().mkdir(real)) raise(err::PathFileAccess);
+}
+
+void renameFile(const QString& from, const QString& to) {
+    if (from.isEmpty() || to.isEmpty()) raise(err::BadFileName);
+    const QString source = resolvePath(from);
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists()) fail(source, true);
+    QString target = resolvePath(to);
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists()) {
+        // Only the same entry under another spelling may stand there: that is a change of case.
+        if (targetInfo.canonicalFilePath() != sourceInfo.canonicalFilePath()) raise(err::FileAlreadyExists);
+        target = joinPath(targetInfo.path(), QFileInfo(to).fileName());
+        if (target == source) return;
+    }
+    if (!parentIsFolder(target)) raise(err::PathNotFound);
+    const bool moved = sourceInfo.isDir() ? QDir().rename(source, target) : QFile::rename(source, target);
+    if (!moved) raise(err::PathFileAccess);
+}
+
+void copyFile(const QString& from, const QString& to) {
+    const QString source = existingFile(from);
+    // The copy keeps the source's permissions, so a copied executable still runs.
+    replaceFile(to, readAllBytes(source), modeBits(QFileInfo(source).permissions()));
+}
+
+void setNormalAttributes(const QString& path) {
+    if (path.isEmpty()) raise(err::BadFileName);
+    const QString real = resolvePath(path);
+    const QFileInfo info(real);
+    if (!info.exists()) fail(real, true);
+    if (!QFile::setPermissions(real, modeBits(info.permissions()) | QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        raise(err::PathFileAccess);
+}
+
+} // namespace platform

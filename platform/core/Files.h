@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+// Paths are plain '/'-separated texts. Every operation that fails throws RuntimeError with the program's
+// numbers: 53 "File not found", 76 "Path not found", 75 "Path/File access error", 61 "Disk full",
+// 58 "File already exists" (a rename onto another file), 52 "Bad file name or number" (an empty path).
+//
+// Every operation finds its path on disk without regard to case, as the program's files always were found: an
+// existing entry of another spelling is the one read, written, renamed or removed, and a new file or folder gets
+// the spelling given. A file without write permission counts as read-only: it is not replaced, appended to or
+// removed (75) until setNormalAttributes clears it.
+
+// The entry of `folder` whose name equals `name` without regard to case: its real path, or nothing.
+// `wantFolder` picks folders only; otherwise files only (hidden ones included).
+std::optional<QString> findNoCase(const QString& folder, const QString& name, bool wantFolder);
+
+// Resolves `relative` ("Holidays/2026Holidays.dat") under `base` component by component without regard to
+// case. Components that do not exist keep the spelling given, so a new file gets the program's own name.
+QString resolveNoCase(const QString& base, const QString& relative);
+
+bool fileExistsNoCase(const QString& folder, const QString& name);
+bool folderExistsNoCase(const QString& folder, const QString& name);
+
+// Reading: the whole file as Windows-1252 text, or its lines (split at CR LF, and at a lone CR or LF).
+QString readAllText(const QString& path);
+QStringList readLines(const QString& path);
+QByteArray readAllBytes(const QString& path);
+
+// Whole-file writes replace the old file atomically: a failed write leaves the old file as it was.
+void writeAllText(const QString& path, const QString& text);
+void writeLines(const QString& path, const QStringList& lines); // each line followed by CR LF
+void writeAllBytes(const QString& path, const QByteArray& bytes);
+
+// Appends text (Windows-1252) to the end of a file, creating it when missing.
+void appendText(const QString& path, const QString& text);
+
+qint64 fileLength(const QString& path);
+void removeFile(const QString& path);
+void makeFolder(const QString& path);
+void renameFile(const QString& from, const QString& to); // files and folders; never over another entry
+void copyFile(const QString& from, const QString& to);   // replaces `to`; keeps the source's permissions
+void setNormalAttributes(const QString& path);           // clears read-only
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/forms/ComboBox.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox(parent), name) {
+    combo()->setEditable(true);
+    combo()->setInsertPolicy(QComboBox::NoInsert);
+    combo()->setMaxVisibleItems(15);
+    focusSource_ = combo()->lineEdit();
+    watch(combo()->lineEdit());
+    QObject::connect(combo(), &QComboBox::activated, this, [this](int) { fire(Click); });
+    QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { fire(Change); });
+}
+
+QString ComboBox::Text() const { return combo()->lineEdit()->text(); }
+
+void ComboBox::setText(const QString& text) {
+    combo()->lineEdit()->setText(text);
+    fire(Change);
+}
+
+void ComboBox::AddItem(const QString& item) {
+    const QString keep = Text();
+    combo()->addItem(item);
+    // Adding the first item must not change what the box shows.
+    combo()->lineEdit()->setText(keep);
+}
+
+void ComboBox::Clear() {
+    const QString keep = Text();
+    combo()->clear();
+    combo()->lineEdit()->setText(keep);
+}
+
+int ComboBox::ListCount() const { return combo()->count(); }
+QString ComboBox::List(int index) const { return combo()->itemText(index); }
+int ComboBox::ListIndex() const {
+    int i = combo()->findText(Text(), Qt::MatchExactly);
+    return i;
+}
+
+void ComboBox::setListIndex(int index) {
+    combo()->setCurrentIndex(index);
+    if (index >= 0) combo()->lineEdit()->setText(combo()->itemText(index));
+    fire(Click);
+}
+
+void ComboBox::setSelLength(int length) {
+    QLineEdit* e = combo()->lineEdit();
+    if (length <= 0) e->deselect();
+    else e->setSelection(e->cursorPosition(), length);
+}
+
+int ComboBox::SelLength() const { return int(combo()->lineEdit()->selectedText().size()); }
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+#include <QComboBox>
+
+namespace platform {
+
+// An editable combo box: a list to pick from and a text that can be typed. Typed text is never added to
+// the list.
+class ComboBox : public Control {
+public:
+    ComboBox(QWidget* parent, const QString& name);
+    QString Text() const;
+    void setText(const QString& text);
+    void AddItem(const QString& item);
+    void Clear();
+    int ListCount() const;
+    QString List(int index) const;
+    int ListIndex() const;
+    void setListIndex(int index); // raises Click, as a pick does
+    void setSelLength(int length);
+    int SelLength() const;
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+protected:
+    bool clickOnRelease() const override { return false; }
+
+private:
+    bool settingText_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,210 @@
+#include "platform/forms/Control.h"
+#include "platform/forms/Screen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace platform {
+
+Control::Control(QWidget* widget, const QString& name) : QObject(widget), widget_(widget), name_(name) {
+    widget_->setObjectName(name);
+    focusSource_ = widget_;
+    watch(widget_);
+}
+
+Control::~Control() = default;
+
+void Control::watch(QWidget* w) {
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+}
+
+double Control::Left() const { return pixelsToTwipsX(widget_->x()); }
+double Control::Top() const { return pixelsToTwipsY(widget_->y()); }
+double Control::Width() const { return pixelsToTwipsX(widget_->width()); }
+double Control::Height() const { return pixelsToTwipsY(widget_->height()); }
+void Control::setLeft(double twips) { widget_->move(twipsToPixelsX(twips), widget_->y()); }
+void Control::setTop(double twips) { widget_->move(widget_->x(), twipsToPixelsY(twips)); }
+void Control::setWidth(double twips) { widget_->resize(std::max(0, twipsToPixelsX(twips)), widget_->height()); }
+void Control::setHeight(double twips) { widget_->resize(widget_->width(), std::max(0, twipsToPixelsY(twips))); }
+
+void Control::Move(double left, double top, double width, double height) {
+    widget_->move(twipsToPixelsX(left), twipsToPixelsY(top));
+    if (width >= 0) setWidth(width);
+    if (height >= 0) setHeight(height);
+}
+
+bool Control::Visible() const { return !widget_->isHidden(); }
+void Control::setVisible(bool on) { widget_->setVisible(on); }
+bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::setEnabled(bool on) { widget_->setEnabled(on); }
+QString Control::ToolTipText() const { return widget_->toolTip(); }
+void Control::setToolTipText(const QString& text) { widget_->setToolTip(text); }
+
+Color Control::ForeColor() const { return fromQColor(widget_->palette().color(QPalette::WindowText)); }
+
+void Control::setForeColor(Color c) {
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::WindowText, toQColor(c));
+    p.setColor(QPalette::Text, toQColor(c));
+    p.setColor(QPalette::ButtonText, toQColor(c));
+    widget_->setPalette(p);
+}
+
+Color Control::BackColor() const { return fromQColor(widget_->palette().color(widget_->backgroundRole())); }
+
+void Control::setBackColor(Color c) {
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    p.setColor(QPalette::Base, toQColor(c));
+    p.setColor(QPalette::Button, toQColor(c));
+    widget_->setPalette(p);
+    widget_->setAutoFillBackground(true);
+}
+
+void Control::setFontName(const QString& name) {
+    QFont f = widget_->font();
+    f.setFamily(name);
+    widget_->setFont(f);
+}
+
+void Control::setFontSize(double points) {
+    QFont f = widget_->font();
+    f.setPointSizeF(points);
+    widget_->setFont(f);
+}
+
+void Control::setFontBold(bool bold) {
+    QFont f = widget_->font();
+    f.setBold(bold);
+    widget_->setFont(f);
+}
+
+void Control::setMousePointer(MousePointer p) {
+    pointer_ = p;
+    switch (p) {
+    case MousePointer::SizeWE: widget_->setCursor(Qt::SizeHorCursor); break;
+    case MousePointer::SizeNS: widget_->setCursor(Qt::SizeVerCursor); break;
+    case MousePointer::Hourglass: widget_->setCursor(Qt::WaitCursor); break;
+    case MousePointer::Arrow: widget_->setCursor(Qt::ArrowCursor); break;
+    default: widget_->unsetCursor(); break;
+    }
+}
+
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+QPointF Control::toEventUnits(QPointF px) const { return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())}; }
+
+namespace {
+int buttonOf(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= mouse::Left;
+    if (b & Qt::RightButton) r |= mouse::Right;
+    if (b & Qt::MiddleButton) r |= mouse::Middle;
+    return r;
+}
+int shiftOf(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= shiftkey::Shift;
+    if (m & Qt::ControlModifier) r |= shiftkey::Ctrl;
+    if (m & Qt::AltModifier) r |= shiftkey::Alt;
+    return r;
+}
+// The key codes of the program's key handlers for the keys Qt names otherwise.
+int keyCodeOf(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F24) return 112 + (e->key() - Qt::Key_F1);
+    if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return 'A' + (e->key() - Qt::Key_A);
+    if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) return '0' + (e->key() - Qt::Key_0);
+    return e->key() & 0xFFFF;
+}
+} // namespace
+
+bool Control::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !widget_) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
+        pressedInside_ = true;
+        if (MouseDown) MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        // The second press of a double-click reaches the program as the double-click alone.
+        auto* e = static_cast<QMouseEvent*>(event);
+        pressedInside_ = false;
+        if (DblClick && e->button() == Qt::LeftButton) {
+            DblClick();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
+        if (MouseMove) MouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
+        bool wasPressed = pressedInside_;
+        pressedInside_ = false;
+        QPointer<QWidget> guard(widget_);
+        if (MouseUp) MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (guard && wasPressed && clickOnRelease() && e->button() == Qt::LeftButton &&
+            widget_->rect().contains(w->mapTo(widget_, e->position().toPoint())) && Click)
+            Click();
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        int code = keyCodeOf(e);
+        if (KeyDown) {
+            KeyDown(code, shiftOf(e->modifiers()));
+            if (code == 0) return true;
+        }
+        if (KeyPress) {
+            int ascii = 0;
+            if (code == 13 || code == 27 || code == 8) ascii = code;
+            else if (!e->text().isEmpty()) ascii = e->text().at(0).unicode();
+            if (ascii != 0) {
+                KeyPress(ascii);
+                if (ascii == 0) return true;
+            }
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (w == focusSource_ && GotFocus) GotFocus();
+        break;
+    case QEvent::FocusOut:
+        if (w == focusSource_ && LostFocus) LostFocus();
+        break;
+    default: break;
+    }
+    return false;
+}
+
+} // namespace platform

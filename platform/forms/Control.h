@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/forms/QtColor.h"
+#include "platform/forms/Surface.h"
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+// Mouse buttons and shift keys as the program's handlers receive them.
+namespace mouse {
+constexpr int Left = 1;
+constexpr int Right = 2;
+constexpr int Middle = 4;
+} // namespace mouse
+namespace shiftkey {
+constexpr int Shift = 1;
+constexpr int Ctrl = 2;
+constexpr int Alt = 4;
+} // namespace shiftkey
+
+// Mouse pointers the program sets.
+enum class MousePointer { Default = 0, Arrow = 1, SizeNS = 7, SizeWE = 9, Hourglass = 11 };
+
+// A control of a window: a thin wrapper of one Qt widget, with geometry in twips and the program's events.
+// The wrapper is owned by its widget and dies with it.
+class Control : public QObject {
+public:
+    Control(QWidget* widget, const QString& name);
+    ~Control() override;
+
+    QWidget* widget() const { return widget_; }
+    const QString& name() const { return name_; }
+    int index() const { return index_; }
+    void setIndex(int i) { index_ = i; }
+
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, double top, double width = -1, double height = -1);
+
+    bool Visible() const;
+    void setVisible(bool on);
+    bool Enabled() const;
+    void setEnabled(bool on);
+    QString ToolTipText() const;
+    void setToolTipText(const QString& text);
+    QString Tag;
+
+    Color ForeColor() const;
+    void setForeColor(Color c);
+    Color BackColor() const;
+    void setBackColor(Color c);
+
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+
+    MousePointer mousePointer() const { return pointer_; }
+    void setMousePointer(MousePointer p);
+
+    void SetFocus();
+
+    // Events, named as the program's handlers are.
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void(int button, int shift, double x, double y)> MouseDown;
+    std::function<void(int button, int shift, double x, double y)> MouseMove;
+    std::function<void(int button, int shift, double x, double y)> MouseUp;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyAscii)> KeyPress;
+
+    // Converts a point of the widget (pixels) into the units of the mouse events: twips, or a picture's
+    // user scale.
+    virtual QPointF toEventUnits(QPointF px) const;
+
+    // Raises an event as if Qt had delivered it (used by wrappers whose widget reports through signals).
+    void fire(const std::function<void()>& handler) const {
+        if (handler) handler();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Installs the event filter on a further widget (the line edit inside a combo box, a viewport).
+    void watch(QWidget* w);
+    // Whether a release should raise Click (labels and images; buttons and lists raise it themselves).
+    virtual bool clickOnRelease() const { return true; }
+
+    QPointer<QWidget> widget_;
+    // Focus events count from this widget only (the line edit of a combo box, not the box around it).
+    QWidget* focusSource_ = nullptr;
+
+private:
+    QString name_;
+    int index_ = -1;
+    bool pressedInside_ = false;
+    MousePointer pointer_ = MousePointer::Default;
+};
+
+} // namespace platform

@@ -1,0 +1,277 @@
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/QtColor.h"
+#include "platform/forms/Screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+std::vector<Form*>& registry() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+std::function<void()>& endHandler() {
+    static std::function<void()> h;
+    return h;
+}
+
+// The client area: docked panels take their edges in the order they were made; an MDI area, when there
+// is one, fills what is left.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {}
+    QMdiArea* mdi = nullptr;
+
+    void relayout() {
+        if (layingOut_) return;
+        layingOut_ = true;
+        QRect r = rect();
+        for (QObject* o : children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == mdi || w->isHidden()) continue;
+            int a = w->property("vaAlign").toInt();
+            switch (a) {
+            case 1: // top
+                w->setGeometry(r.left(), r.top(), r.width(), w->height());
+                r.setTop(r.top() + w->height());
+                break;
+            case 2: // bottom
+                w->setGeometry(r.left(), r.bottom() + 1 - w->height(), r.width(), w->height());
+                r.setBottom(r.bottom() - w->height());
+                break;
+            case 3: // left
+                w->setGeometry(r.left(), r.top(), w->width(), r.height());
+                r.setLeft(r.left() + w->width());
+                break;
+            case 4: // right
+                w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), r.height());
+                r.setRight(r.right() - w->width());
+                break;
+            default: break;
+            }
+        }
+        if (mdi) mdi->setGeometry(r.isValid() ? r : QRect(r.topLeft(), QSize(0, 0)));
+        layingOut_ = false;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        relayout();
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ChildAdded) {
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) w->installEventFilter(this);
+        }
+        return QWidget::event(e);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->parentWidget() == this && w->property("vaAlign").toInt() != 0 &&
+            (e->type() == QEvent::Show || e->type() == QEvent::Hide || e->type() == QEvent::Resize))
+            relayout();
+        return false;
+    }
+
+private:
+    bool layingOut_ = false;
+};
+} // namespace
+
+class Form::Window : public QMainWindow {
+public:
+    explicit Window(Form* f) : form(f) {}
+    QPointer<Form> form;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (!form || form->unloading()) {
+            e->accept();
+            return;
+        }
+        if (Unload(*form, UnloadMode::ControlMenu)) e->accept();
+        else e->ignore();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        if (form && !form->unloading()) form->Form_Resize();
+    }
+    void changeEvent(QEvent* e) override {
+        QMainWindow::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && form) form->Form_Activate();
+    }
+};
+
+Form::Form(const QString& name, FormKind kind, Form* mdiParent) : name_(name), kind_(kind), mdiParent_(mdiParent) {
+    setObjectName(name);
+    auto* w = new Window(this);
+    window_ = w;
+    w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* client = new ClientArea(w);
+    client_ = client;
+    w->setCentralWidget(client);
+    if (kind == FormKind::MdiFrame) {
+        mdiArea_ = new QMdiArea(client);
+        client->mdi = mdiArea_;
+        mdiArea_->setBackground(QBrush(toQColor(colors::AppWorkspace)));
+    }
+    if (kind == FormKind::MdiChild && mdiParent_ && mdiParent_->mdiArea()) {
+        sub_ = mdiParent_->mdiArea()->addSubWindow(w);
+        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub_->hide();
+    }
+    registry().push_back(this);
+}
+
+Form::~Form() {
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (slotReset_) slotReset_();
+    if (sub_) delete sub_.data();
+    else if (window_) delete window_.data();
+}
+
+QWidget* Form::frameWidget() const {
+    if (sub_) return sub_;
+    return window_;
+}
+
+void Form::runLoad() { Form_Load(); }
+
+void Form::relayout() { static_cast<ClientArea*>(client_)->relayout(); }
+
+QString Form::Caption() const { return window_->windowTitle(); }
+void Form::setCaption(const QString& text) {
+    window_->setWindowTitle(text);
+    if (sub_) sub_->setWindowTitle(text);
+}
+
+double Form::Left() const { return pixelsToTwipsX(frameWidget()->frameGeometry().x()); }
+double Form::Top() const { return pixelsToTwipsY(frameWidget()->frameGeometry().y()); }
+double Form::Width() const { return pixelsToTwipsX(frameWidget()->frameGeometry().width()); }
+double Form::Height() const { return pixelsToTwipsY(frameWidget()->frameGeometry().height()); }
+
+void Form::Move(double left, double top, double width, double height) {
+    QWidget* f = frameWidget();
+    QRect fg = f->frameGeometry();
+    QRect g = f->geometry();
+    int extraW = fg.width() - g.width();
+    int extraH = fg.height() - g.height();
+    int w = width >= 0 ? std::max(1, twipsToPixelsX(width) - extraW) : g.width();
+    int h = height >= 0 ? std::max(1, twipsToPixelsY(height) - extraH) : g.height();
+    f->resize(w, h);
+    f->move(twipsToPixelsX(left), twipsToPixelsY(top));
+}
+
+void Form::setLeft(double twips) { Move(twips, Top()); }
+void Form::setTop(double twips) { Move(Left(), twips); }
+void Form::setWidth(double twips) { Move(Left(), Top(), twips, -1); }
+void Form::setHeight(double twips) { Move(Left(), Top(), -1, twips); }
+
+double Form::ScaleWidth() const { return pixelsToTwipsX(client_->width()); }
+double Form::ScaleHeight() const { return pixelsToTwipsY(client_->height()); }
+
+WindowState Form::windowState() const {
+    Qt::WindowStates s = frameWidget()->windowState();
+    if (s & Qt::WindowMinimized) return WindowState::Minimized;
+    if (s & Qt::WindowMaximized) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::setWindowState(WindowState s) {
+    QWidget* f = frameWidget();
+    switch (s) {
+    case WindowState::Minimized: f->setWindowState(Qt::WindowMinimized); break;
+    case WindowState::Maximized: f->setWindowState(Qt::WindowMaximized); break;
+    default: f->setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+bool Form::Visible() const { return frameWidget()->isVisible(); }
+
+void Form::setBackColor(Color c) {
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    client_->setPalette(p);
+    client_->setAutoFillBackground(true);
+}
+
+void Form::setMaxButton(bool on) {
+    window_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+}
+
+void Form::Show() {
+    if (sub_) {
+        window_->show();
+        sub_->show();
+        sub_->raise();
+        if (mdiParent_ && mdiParent_->mdiArea()) mdiParent_->mdiArea()->setActiveSubWindow(sub_);
+        return;
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Form::Hide() { frameWidget()->hide(); }
+
+void Form::setTopmost(bool on) {
+    bool visible = window_->isVisible();
+    window_->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) window_->show();
+}
+
+Menu& Form::menuBar() {
+    if (!menuBar_) menuBar_ = std::make_unique<Menu>(window_->menuBar(), QStringLiteral("MenuBar"));
+    return *menuBar_;
+}
+
+bool Unload(Form& form, UnloadMode mode) {
+    if (form.unloading_) return true;
+    form.unloading_ = true;
+    int cancel = 0;
+    form.Form_QueryUnload(cancel, mode);
+    if (cancel == 0) form.Form_Unload(cancel);
+    if (cancel != 0) {
+        form.unloading_ = false;
+        return false;
+    }
+    // The window goes at once from the program's view; its widgets are freed once the events that led
+    // here have finished with them.
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), &form), r.end());
+    if (form.slotReset_) {
+        form.slotReset_();
+        form.slotReset_ = nullptr;
+    }
+    form.frameWidget()->hide();
+    form.deleteLater();
+    return true;
+}
+
+std::vector<Form*> loadedForms() { return registry(); }
+
+void End() {
+    if (endHandler()) endHandler()();
+    else QCoreApplication::exit(0);
+}
+
+void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+
+void destroyAllForms() {
+    std::vector<Form*> forms = registry();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace platform

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/forms/Surface.h"
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+
+class QMdiArea;
+
+namespace platform {
+
+class Menu;
+
+enum class FormKind { TopLevel, MdiFrame, MdiChild };
+// Why a window is being closed, as its close handlers are told.
+enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager = 3, MdiForm = 4 };
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// A window of the program. Each window class has one instance, reached through its accessor; the first
+// touch creates it and runs its load handler without showing it (see FormSlot).
+class Form : public QObject {
+public:
+    Form(const QString& name, FormKind kind = FormKind::TopLevel, Form* mdiParent = nullptr);
+    ~Form() override;
+
+    const QString& name() const { return name_; }
+    FormKind kind() const { return kind_; }
+    QMainWindow* window() const { return window_; }
+    QWidget* client() const { return client_; } // controls are placed here
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    QMdiSubWindow* subWindow() const { return sub_; }
+    // The widget that is moved and sized as the window: the top-level window, or the child frame.
+    QWidget* frameWidget() const;
+
+    QString Caption() const;
+    void setCaption(const QString& text);
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, double top, double width = -1, double height = -1);
+    double ScaleWidth() const; // the client area, in twips
+    double ScaleHeight() const;
+    WindowState windowState() const;
+    void setWindowState(WindowState s);
+    bool Visible() const;
+    void setBackColor(Color c);
+    void setMaxButton(bool on);
+
+    void Show(); // shows modeless and brings forward
+    void Hide();
+    // Keeps the window above every other window.
+    void setTopmost(bool on);
+
+    Menu& menuBar();
+
+    // Handlers, named as the program's are.
+    virtual void Form_Load() {}
+    virtual void Form_Resize() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(int& cancel, UnloadMode mode) {
+        (void)cancel;
+        (void)mode;
+    }
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+
+    // The layer's own bookkeeping.
+    void runLoad();
+    bool unloading() const { return unloading_; }
+    void setSlotReset(std::function<void()> reset) { slotReset_ = std::move(reset); }
+    // Lays the docked panels out again (after one of them changed size or visibility).
+    void relayout();
+
+private:
+    friend bool Unload(Form& form, UnloadMode mode);
+    class Window;
+    QString name_;
+    FormKind kind_;
+    QPointer<QMainWindow> window_;
+    QWidget* client_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    QPointer<QMdiSubWindow> sub_;
+    Form* mdiParent_ = nullptr;
+    std::unique_ptr<Menu> menuBar_;
+    std::function<void()> slotReset_;
+    bool unloading_ = false;
+    bool destroyed_ = false;
+};
+
+// Closes a window: its query-unload handler may cancel, then its unload handler may cancel, then it is
+// destroyed. Answers false when the window stays.
+bool Unload(Form& form, UnloadMode mode = UnloadMode::Code);
+
+// The loaded windows in the order they were loaded.
+std::vector<Form*> loadedForms();
+
+// Ends the program. Tests replace what that does.
+void End();
+void setEndHandler(std::function<void()> handler);
+// Destroys every window at once, without asking (tests start each case from none).
+void destroyAllForms();
+
+// The one instance of a window class: created and loaded on first touch.
+template <class T>
+class FormSlot {
+public:
+    T& get() {
+        if (!form_) {
+            form_ = new T();
+            form_->setSlotReset([this] { form_ = nullptr; });
+            form_->runLoad();
+        }
+        return *form_;
+    }
+    bool loaded() const { return form_ != nullptr; }
+    T* ifLoaded() const { return form_; }
+
+private:
+    T* form_ = nullptr;
+};
+
+} // namespace platform

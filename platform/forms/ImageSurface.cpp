@@ -1,0 +1,147 @@
+#include "ImageSurface.h"
+
+#include "QtColor.h"
+#include "SurfaceFont.h"
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+QStringList textLines(const QString& text) {
+    QString plain = text;
+    plain.remove(QLatin1Char('\r'));
+    return plain.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+ImageSurface::ImageSurface(int widthPx, int heightPx, double twipsPerPixel)
+    : scale_(std::max(widthPx, 0), std::max(heightPx, 0), twipsPerPixel) {
+    image_ = blankImage(widthPx, heightPx);
+}
+
+QImage ImageSurface::blankImage(int widthPx, int heightPx) const {
+    QImage image(std::max(widthPx, 0), std::max(heightPx, 0), QImage::Format_RGB32);
+    // 72 dpi, so that the fonts' point sizes are pixel sizes (see surfacePixelFont).
+    image.setDotsPerMeterX(SurfaceDotsPerMeter);
+    image.setDotsPerMeterY(SurfaceDotsPerMeter);
+    image.fill(toQColor(backColor_));
+    return image;
+}
+
+void ImageSurface::scale(double left, double top, double right, double bottom) {
+    scale_.set(left, top, right, bottom);
+}
+
+void ImageSurface::resetScale() {
+    scale_.reset();
+}
+
+QPoint ImageSurface::toPixel(double x, double y) const {
+    // Rounded, so a user coordinate that lands a hair off a pixel by floating point still hits it.
+    return QPoint(int(std::lround(scale_.toDeviceX(x))), int(std::lround(scale_.toDeviceY(y))));
+}
+
+QFont ImageSurface::qtFont() const {
+    const double dpi = 1440.0 / scale_.twipsPerDot();
+    return surfacePixelFont(fontName_, fontSize_ * dpi / 72.0, fontBold_);
+}
+
+void ImageSurface::print(const QString& text) {
+    const QStringList lines = textLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) newLine();
+        printLine(lines[i]);
+    }
+}
+
+void ImageSurface::printLine(const QString& text) {
+    if (!image_.isNull() && !text.isEmpty()) {
+        const QFont font = qtFont();
+        const QPoint topLeft = toPixel(x_, y_);
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(toQColor(foreColor_));
+        painter.drawText(QPointF(topLeft.x(), topLeft.y() + surfaceFontMetrics(font).ascent()), text);
+    }
+    x_ += textWidth(text);
+}
+
+void ImageSurface::newLine() {
+    x_ = scale_.left();
+    y_ += textHeight(QString());
+}
+
+double ImageSurface::textWidth(const QString& text) const {
+    const QFontMetricsF fm = surfaceFontMetrics(qtFont());
+    double widest = 0;
+    for (const QString& line : textLines(text))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return scale_.toUnitsX(widest);
+}
+
+double ImageSurface::textHeight(const QString& text) const {
+    return scale_.toUnitsY(surfaceFontMetrics(qtFont()).height() * double(textLines(text).size()));
+}
+
+void ImageSurface::line(double x1, double y1, double x2, double y2, Color c) {
+    if (!image_.isNull()) {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(toQColor(c), 1));
+        painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+    }
+    x_ = x2;
+    y_ = y2;
+}
+
+void ImageSurface::box(double x1, double y1, double x2, double y2, Color c, bool filled) {
+    if (!image_.isNull()) {
+        // From the corners' own pixels: Qt 6's QRect::normalized() shifts a reversed rectangle by one.
+        const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
+        const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                      QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        const QColor colour = toQColor(c);
+        QPainter painter(&image_);
+        if (filled) {
+            painter.fillRect(r, colour);
+        } else {
+            // Four one-pixel edges: drawRect() of a QRect reaches one pixel past its right and bottom.
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+        }
+    }
+    x_ = x2;
+    y_ = y2;
+}
+
+void ImageSurface::cls() {
+    image_.fill(toQColor(backColor_));
+    x_ = 0;
+    y_ = 0;
+}
+
+int64_t ImageSurface::point(double x, double y) const {
+    const QPoint p = toPixel(x, y);
+    if (!image_.valid(p)) return -1;
+    return int64_t(fromQRgb(image_.pixel(p)));
+}
+
+void ImageSurface::resize(int widthPx, int heightPx) {
+    QImage grown = blankImage(widthPx, heightPx);
+    if (!grown.isNull() && !image_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(grown);
+    scale_.setDeviceSize(image_.width(), image_.height());
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Surface.h"
+#include "SurfaceScale.h"
+#include <QFont>
+#include <QImage>
+
+namespace platform {
+
+// A picture's drawing: a persistent image that keeps what was drawn until it is cleared. Nothing is
+// antialiased, so a colour reads back through point() exactly as it was drawn.
+class ImageSurface : public Surface {
+public:
+    // The size in pixels; 15 twips per pixel is 96 dpi.
+    ImageSurface(int widthPx, int heightPx, double twipsPerPixel = 15.0);
+
+    void scale(double left, double top, double right, double bottom) override;
+    void resetScale() override;
+    double scaleWidth() const override { return scale_.width(); }
+    double scaleHeight() const override { return scale_.height(); }
+    double scaleLeft() const { return scale_.left(); }
+    double scaleTop() const { return scale_.top(); }
+
+    double currentX() const override { return x_; }
+    double currentY() const override { return y_; }
+    void setCurrentX(double x) override { x_ = x; }
+    void setCurrentY(double y) override { y_ = y; }
+
+    void setFontName(const QString& name) override { fontName_ = name; }
+    void setFontSize(double points) override { fontSize_ = points; }
+    void setFontBold(bool bold) override { fontBold_ = bold; }
+    QString fontName() const override { return fontName_; }
+    double fontSize() const override { return fontSize_; }
+    bool fontBold() const override { return fontBold_; }
+
+    void setForeColor(Color c) override { foreColor_ = c; }
+    Color foreColor() const override { return foreColor_; }
+    // The colour cls() and a resize fill with; setting it leaves the drawing as it is.
+    void setBackColor(Color c) { backColor_ = c; }
+    Color backColor() const { return backColor_; }
+
+    void print(const QString& text) override;
+    void newLine() override;
+    double textWidth(const QString& text) const override;
+    double textHeight(const QString& text) const override;
+
+    // Lines and boxes move the current point to their second corner.
+    void line(double x1, double y1, double x2, double y2, Color c) override;
+    // Both corners' pixels belong to the box, filled or outlined.
+    void box(double x1, double y1, double x2, double y2, Color c, bool filled) override;
+    void cls() override;
+    int64_t point(double x, double y) const override;
+
+    // Keeps the drawing at the top-left; new area gets the back colour. A user scale is stretched over the
+    // new size, as the picture's scale follows its size.
+    void resize(int widthPx, int heightPx);
+    const QImage& image() const { return image_; }
+    int widthPx() const { return image_.width(); }
+    int heightPx() const { return image_.height(); }
+    double twipsPerPixel() const { return scale_.twipsPerDot(); }
+
+private:
+    QPoint toPixel(double x, double y) const;
+    QFont qtFont() const;
+    void printLine(const QString& text);
+    QImage blankImage(int widthPx, int heightPx) const;
+
+    QImage image_;
+    SurfaceScale scale_;
+    double x_ = 0;
+    double y_ = 0;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8.25;
+    bool fontBold_ = false;
+    Color foreColor_ = colors::Black;
+    Color backColor_ = colors::White;
+};
+
+} // namespace platform

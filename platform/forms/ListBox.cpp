@@ -1,0 +1,105 @@
+#include "platform/forms/ListBox.h"
+
+#include <QEvent>
+#include <QStyledItemDelegate>
+
+namespace platform {
+
+namespace {
+class ShownPartDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        QString t = QStyledItemDelegate::displayText(value, locale);
+        int tab = int(t.indexOf(QChar('\t')));
+        return tab >= 0 ? t.left(tab) : t;
+    }
+};
+} // namespace
+
+ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
+    : Control(new QListWidget(parent), name), sorted_(sorted) {
+    list()->setItemDelegate(new ShownPartDelegate(list()));
+    list()->setSelectionMode(QAbstractItemView::SingleSelection);
+    watch(list()->viewport());
+    QObject::connect(list(), &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!settingIndex_ && !mouseDown_ && row >= 0) fire(Click);
+    });
+    // A click on the item already selected changes no row but is still a click.
+    QObject::connect(list(), &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+        if (!settingIndex_) fire(Click);
+    });
+    QObject::connect(list(), &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { fire(DblClick); });
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) mouseDown_ = true;
+        bool r = Control::eventFilter(watched, event);
+        if (event->type() == QEvent::MouseButtonRelease) mouseDown_ = false;
+        return r;
+    }
+    return Control::eventFilter(watched, event);
+}
+
+void ListBox::AddItem(const QString& item) {
+    settingIndex_ = true;
+    if (!sorted_) {
+        list()->addItem(item);
+    } else {
+        int pos = list()->count();
+        for (int i = 0; i < list()->count(); ++i) {
+            if (QString::compare(item, list()->item(i)->text(), Qt::CaseInsensitive) < 0) {
+                pos = i;
+                break;
+            }
+        }
+        list()->insertItem(pos, item);
+    }
+    settingIndex_ = false;
+}
+
+void ListBox::RemoveItem(int index) {
+    settingIndex_ = true;
+    delete list()->takeItem(index);
+    settingIndex_ = false;
+}
+
+void ListBox::Clear() {
+    settingIndex_ = true;
+    list()->clear();
+    settingIndex_ = false;
+}
+
+int ListBox::ListCount() const { return list()->count(); }
+QString ListBox::List(int index) const {
+    QListWidgetItem* it = list()->item(index);
+    return it ? it->text() : QString();
+}
+int ListBox::ListIndex() const { return list()->currentItem() && list()->currentItem()->isSelected() ? list()->currentRow() : -1; }
+
+void ListBox::setListIndex(int index) {
+    settingIndex_ = true;
+    if (index < 0) {
+        list()->setCurrentRow(-1);
+        list()->clearSelection();
+    } else {
+        list()->setCurrentRow(index);
+    }
+    settingIndex_ = false;
+    if (index >= 0) fire(Click);
+}
+
+QString ListBox::Text() const {
+    int i = ListIndex();
+    return i >= 0 ? List(i) : QString();
+}
+
+void ListBox::clickItem(int index) {
+    settingIndex_ = true;
+    list()->setCurrentRow(index);
+    settingIndex_ = false;
+    fire(Click);
+}
+
+} // namespace platform

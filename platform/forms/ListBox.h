@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+#include <QListWidget>
+
+namespace platform {
+
+// A list box, sorted or in the order of adding. An item's text after its first tab stays out of sight, so
+// the program can carry a record index at the end of an item.
+class ListBox : public Control {
+public:
+    ListBox(QWidget* parent, const QString& name, bool sorted = false);
+    void AddItem(const QString& item);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const;
+    QString List(int index) const;
+    int ListIndex() const;
+    void setListIndex(int index); // raises Click, as a pick does
+    QString Text() const;         // the selected item, or ""
+    bool Sorted() const { return sorted_; }
+    QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+    // A person's click on an item, as tests drive it.
+    void clickItem(int index);
+
+protected:
+    bool clickOnRelease() const override { return false; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool sorted_;
+    bool settingIndex_ = false;
+    bool mouseDown_ = false; // a press is under way: its click comes with the release
+};
+
+} // namespace platform

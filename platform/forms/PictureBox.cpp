@@ -1,0 +1,132 @@
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ImageSurface.h"
+#include "platform/forms/Screen.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace platform {
+
+class PictureBox::Widget : public QWidget {
+public:
+    explicit Widget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    PictureBox* owner = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!owner) return;
+        owner->ensureSize();
+        QPainter p(this);
+        p.drawImage(0, 0, owner->surface_->image());
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (owner) owner->ensureSize();
+    }
+};
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : Control(new Widget(parent), name) {
+    static_cast<Widget*>(widget())->owner = this;
+    surface_ = std::make_unique<ImageSurface>(std::max(1, widget()->width()), std::max(1, widget()->height()),
+                                              twipsPerPixelX());
+}
+
+PictureBox::~PictureBox() {
+    if (auto* w = static_cast<Widget*>(widget())) w->owner = nullptr;
+}
+
+// The drawing grows with the control and keeps what was drawn; a smaller control shows part of it.
+void PictureBox::ensureSize() {
+    const QImage& img = surface_->image();
+    int w = std::max(img.width(), widget()->width());
+    int h = std::max(img.height(), widget()->height());
+    if (w != img.width() || h != img.height()) {
+        surface_->resize(w, h);
+    }
+}
+
+void PictureBox::setAlign(Align a) {
+    align_ = a;
+    if (widget()->parentWidget()) {
+        QResizeEvent e(widget()->parentWidget()->size(), widget()->parentWidget()->size());
+        QCoreApplication::sendEvent(widget()->parentWidget(), &e);
+    }
+}
+
+void PictureBox::scale(double left, double top, double right, double bottom) {
+    // The scale spans the control as it is now, as the painters expect.
+    int w = std::max(1, widget()->width());
+    int h = std::max(1, widget()->height());
+    if (surface_->image().width() != w || surface_->image().height() != h) surface_->resize(w, h);
+    scaled_ = true;
+    surface_->scale(left, top, right, bottom);
+}
+
+void PictureBox::resetScale() {
+    scaled_ = false;
+    surface_->resetScale();
+}
+
+double PictureBox::scaleWidth() const { return surface_->scaleWidth(); }
+double PictureBox::scaleHeight() const { return surface_->scaleHeight(); }
+double PictureBox::currentX() const { return surface_->currentX(); }
+double PictureBox::currentY() const { return surface_->currentY(); }
+void PictureBox::setCurrentX(double x) { surface_->setCurrentX(x); }
+void PictureBox::setCurrentY(double y) { surface_->setCurrentY(y); }
+void PictureBox::setFontName(const QString& name) { surface_->setFontName(name); }
+void PictureBox::setFontSize(double points) { surface_->setFontSize(points); }
+void PictureBox::setFontBold(bool bold) { surface_->setFontBold(bold); }
+QString PictureBox::fontName() const { return surface_->fontName(); }
+double PictureBox::fontSize() const { return surface_->fontSize(); }
+bool PictureBox::fontBold() const { return surface_->fontBold(); }
+void PictureBox::setForeColor(Color c) { surface_->setForeColor(c); }
+Color PictureBox::foreColor() const { return surface_->foreColor(); }
+
+void PictureBox::print(const QString& text) {
+    surface_->print(text);
+    widget()->update();
+}
+
+void PictureBox::newLine() { surface_->newLine(); }
+double PictureBox::textWidth(const QString& text) const { return surface_->textWidth(text); }
+double PictureBox::textHeight(const QString& text) const { return surface_->textHeight(text); }
+
+void PictureBox::line(double x1, double y1, double x2, double y2, Color c) {
+    surface_->line(x1, y1, x2, y2, c);
+    widget()->update();
+}
+
+void PictureBox::box(double x1, double y1, double x2, double y2, Color c, bool filled) {
+    surface_->box(x1, y1, x2, y2, c, filled);
+    widget()->update();
+}
+
+void PictureBox::cls() {
+    surface_->cls();
+    widget()->update();
+}
+
+int64_t PictureBox::point(double x, double y) const { return surface_->point(x, y); }
+
+void PictureBox::setBackColor(Color c) {
+    surface_->setBackColor(c);
+    Control::setBackColor(c);
+}
+
+QPointF PictureBox::toEventUnits(QPointF px) const {
+    if (!scaled_) return Control::toEventUnits(px);
+    const QImage& img = surface_->image();
+    return {surface_->scaleLeft() + px.x() * surface_->scaleWidth() / std::max(1, img.width()),
+            surface_->scaleTop() + px.y() * surface_->scaleHeight() / std::max(1, img.height())};
+}
+
+QPoint PictureBox::toPixel(double x, double y) const {
+    if (!scaled_) return {twipsToPixelsX(x), twipsToPixelsY(y)};
+    const QImage& img = surface_->image();
+    return {int((x - surface_->scaleLeft()) * img.width() / surface_->scaleWidth()),
+            int((y - surface_->scaleTop()) * img.height() / surface_->scaleHeight())};
+}
+
+} // namespace platform

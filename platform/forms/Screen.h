@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform {
+
+// The screen in twips (1440 per inch), as the program measures windows.
+double twipsPerPixelX();
+double twipsPerPixelY();
+double screenWidthTwips();
+double screenHeightTwips();
+// Tests pretend to another screen size (in pixels); 0, 0 restores the real one.
+void setScreenSizeOverride(int widthPx, int heightPx);
+
+int twipsToPixelsX(double twips);
+int twipsToPixelsY(double twips);
+double pixelsToTwipsX(double px);
+double pixelsToTwipsY(double px);
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#include "SurfaceFont.h"
+
+#include <QImage>
+#include <algorithm>
+
+namespace platform {
+
+QString surfaceFontFamily(const QString& name) {
+    if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 || name.trimmed().isEmpty())
+        return QStringLiteral("Liberation Sans");
+    return name;
+}
+
+QFont surfacePixelFont(const QString& name, double pixelSize, bool bold) {
+    QFont font(surfaceFontFamily(name));
+    // Qt refuses sizes below one; the program never asks for such, but a zero must not draw at the default.
+    font.setPointSizeF(std::max(pixelSize, 1.0));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QFontMetricsF surfaceFontMetrics(const QFont& font) {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(SurfaceDotsPerMeter);
+        image.setDotsPerMeterY(SurfaceDotsPerMeter);
+        return image;
+    }();
+    return QFontMetricsF(font, &device);
+}
+
+} // namespace platform

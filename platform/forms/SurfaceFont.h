@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+namespace platform {
+
+// The installed family drawn for a font name: the old system faces the program asks for are not on this
+// machine, so they are mapped to a metric-compatible face that is the same everywhere.
+QString surfaceFontFamily(const QString& name);
+
+// A font for the pictures and the recorder: the substituted family, without antialiasing so every text
+// pixel has exactly the fore colour. The size is in pixels; it is handed to Qt as a point size because
+// these fonts are used only on devices of 72 dpi, where a point is a pixel (Qt has no fractional pixel size).
+QFont surfacePixelFont(const QString& name, double pixelSize, bool bold);
+
+// Metrics of such a font on a 72 dpi device, the same for a picture and for the recorder.
+QFontMetricsF surfaceFontMetrics(const QFont& font);
+
+// Dots per metre of the 72 dpi devices above.
+constexpr int SurfaceDotsPerMeter = 2835;
+
+} // namespace platform

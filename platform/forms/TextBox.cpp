@@ -1,0 +1,125 @@
+#include "platform/forms/TextBox.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace platform {
+
+namespace {
+QWidget* makeWidget(QWidget* parent, bool multiLine) {
+    if (multiLine) {
+        auto* e = new QPlainTextEdit(parent);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // The selection stays visible while the box has no focus.
+        QPalette p = e->palette();
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+        e->setPalette(p);
+        return e;
+    }
+    return new QLineEdit(parent);
+}
+} // namespace
+
+TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine) : Control(makeWidget(parent, multiLine), name) {
+    if (multiLine) {
+        plain_ = static_cast<QPlainTextEdit*>(widget());
+        watch(plain_->viewport());
+        QObject::connect(plain_, &QPlainTextEdit::textChanged, this, [this] { fire(Change); });
+    } else {
+        line_ = static_cast<QLineEdit*>(widget());
+        QObject::connect(line_, &QLineEdit::textChanged, this, [this] { fire(Change); });
+    }
+}
+
+QString TextBox::Text() const {
+    if (line_) return line_->text();
+    QString t = plain_->toPlainText();
+    t.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void TextBox::setText(const QString& text) {
+    if (line_) {
+        line_->setText(text);
+        return;
+    }
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar('\r'), QChar('\n'));
+    plain_->setPlainText(t);
+}
+
+bool TextBox::Locked() const { return line_ ? line_->isReadOnly() : plain_->isReadOnly(); }
+
+void TextBox::setLocked(bool on) {
+    if (line_) line_->setReadOnly(on);
+    else plain_->setReadOnly(on);
+}
+
+int TextBox::toQt(int pos) const {
+    if (line_) return pos;
+    const QString t = Text();
+    int qt = 0;
+    for (int i = 0; i < pos && i < t.size(); ++i) {
+        if (t[i] == QChar('\r') && i + 1 < t.size() && t[i + 1] == QChar('\n')) {
+            ++i; // the pair is one character in the box
+            if (i >= pos) break;
+        }
+        ++qt;
+    }
+    return qt;
+}
+
+int TextBox::fromQt(int pos) const {
+    if (line_) return pos;
+    const QString t = plain_->toPlainText();
+    int n = 0;
+    for (int i = 0; i < pos && i < t.size(); ++i) n += (t[i] == QChar('\n')) ? 2 : 1;
+    return n;
+}
+
+int TextBox::SelStart() const {
+    if (line_) return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+    QTextCursor c = plain_->textCursor();
+    return fromQt(c.selectionStart());
+}
+
+int TextBox::SelLength() const {
+    if (line_) return int(line_->selectedText().size());
+    QTextCursor c = plain_->textCursor();
+    return fromQt(c.selectionEnd()) - fromQt(c.selectionStart());
+}
+
+QString TextBox::SelText() const {
+    return Text().mid(SelStart(), SelLength());
+}
+
+void TextBox::select(int start, int length) {
+    if (line_) {
+        if (length > 0) line_->setSelection(start, length);
+        else line_->setCursorPosition(start);
+        return;
+    }
+    int a = toQt(start);
+    int b = toQt(start + length);
+    QTextCursor c = plain_->textCursor();
+    c.setPosition(a);
+    c.setPosition(b, QTextCursor::KeepAnchor);
+    plain_->setTextCursor(c);
+}
+
+void TextBox::setSelStart(int pos) {
+    int len = int(Text().size());
+    selStart_ = std::clamp(pos, 0, len);
+    select(selStart_, 0);
+}
+
+void TextBox::setSelLength(int length) {
+    int len = int(Text().size());
+    int start = SelStart();
+    select(start, std::clamp(length, 0, len - start));
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace platform {
+
+// A single- or multi-line text box. The program's texts end lines with CR LF and count a line break as two
+// characters in selection positions; the box maps both to Qt's single '\n'.
+class TextBox : public Control {
+public:
+    TextBox(QWidget* parent, const QString& name, bool multiLine = false);
+    QString Text() const;
+    void setText(const QString& text);
+    bool Locked() const;
+    void setLocked(bool on);
+    int SelStart() const;
+    int SelLength() const;
+    void setSelStart(int pos);
+    void setSelLength(int length);
+    QString SelText() const;
+    bool multiLine() const { return plain_ != nullptr; }
+    QLineEdit* lineEdit() const { return line_; }
+    QPlainTextEdit* plainTextEdit() const { return plain_; }
+
+private:
+    // Program positions (CR LF = 2) to Qt positions ('\n' = 1) and back.
+    int toQt(int pos) const;
+    int fromQt(int pos) const;
+    void select(int start, int length);
+
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* plain_ = nullptr;
+    int selStart_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Dates.h"
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// One birthday as the birthdays file holds it.
+struct BirthdayRecord {
+    QString DayMonth; // "dd/mm"
+    QString NotifyDays;
+    QString Name;
+    QString BirthYear; // four digits or "****"
+};
+
+// The variables of the alerts and birthdays that other windows read or set.
+struct RemindersStateData {
+    int16_t PendingAlertCount = 0;
+    int32_t AlertCount = 0;
+    std::vector<platform::Date> AlertDates;
+    std::vector<QString> AlertMessages;
+    std::vector<QString> PendingAlertLines;
+    std::vector<BirthdayRecord> BirthdayRecords;
+    int32_t BirthdayCount = 0;
+    std::vector<QString> PendingBirthdayLines;
+    bool ShowPendingAlertsOnly = false;
+    bool AddingNewAlert = false;
+    platform::Date AlertEditDate = 0;
+};
+
+inline RemindersStateData remindersState;
+
+inline auto& PendingAlertCount = remindersState.PendingAlertCount;
+inline auto& AlertCount = remindersState.AlertCount;
+inline auto& AlertDates = remindersState.AlertDates;
+inline auto& AlertMessages = remindersState.AlertMessages;
+inline auto& PendingAlertLines = remindersState.PendingAlertLines;
+inline auto& BirthdayRecords = remindersState.BirthdayRecords;
+inline auto& BirthdayCount = remindersState.BirthdayCount;
+inline auto& PendingBirthdayLines = remindersState.PendingBirthdayLines;
+inline auto& ShowPendingAlertsOnly = remindersState.ShowPendingAlertsOnly;
+inline auto& AddingNewAlert = remindersState.AddingNewAlert;
+inline auto& AlertEditDate = remindersState.AlertEditDate;
+
+inline void ResetRemindersState() { remindersState = RemindersStateData{}; }

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the program and starts it from its program folder, where it keeps its data files.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/build.sh"
+cd "$here/build/program"
+exec "./Velmora Aster.exe" "$@"

@@ -1,0 +1,287 @@
+#include "shell/FrmMain.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/DateGrid.h"
+#include "markings/MarkingsState.h"
+#include "notes/NotesState.h"
+#include "platform/core/Clock.h"
+#include "reminders/RemindersState.h"
+#include "platform/core/Dates.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+#include "tools/ToolsState.h"
+
+#include <QMainWindow>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+// The selector's month: a month name of the locale, full or short, in any case.
+int monthOfText(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    for (int m = 1; m <= 12; ++m) {
+        if (t.compare(monthName(m), Qt::CaseInsensitive) == 0 || t.compare(monthName(m, true), Qt::CaseInsensitive) == 0)
+            return m;
+    }
+    return 0;
+}
+
+bool allDigits(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (QChar c : t)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+} // namespace
+
+// The date that the selector's three boxes name, read as "month day, year"; nothing when they name no day.
+static std::optional<Date> selectorDate(const FrmMain& f) {
+    const int m = monthOfText(f.cmbMonth->Text());
+    const QString dayText = f.cmbDay->Text().trimmed();
+    const QString yearText = f.cmbYear->Text().trimmed();
+    if (m == 0 || !allDigits(dayText) || !allDigits(yearText) || dayText.size() > 2 || yearText.size() > 4)
+        return std::nullopt;
+    int y = yearText.toInt();
+    // A year typed with one or two digits goes through the two-digit-year window.
+    if (yearText.size() <= 2) y += (y < 30) ? 2000 : 1900;
+    const int d = dayText.toInt();
+    if (!isValidDay(y, m, d)) return std::nullopt;
+    return dateSerial(y, m, d);
+}
+
+bool FrmMain::ReadSelectorDate() {
+    std::optional<Date> d = selectorDate(*this);
+    if (!d) {
+        MsgBox(QStringLiteral("Invalid Date"));
+        return false;
+    }
+    SelectedDate = *d;
+    return true;
+}
+
+// Steps shared by the view switch and the action buttons: check the date, offer to save, take the date.
+static bool takeSelectorDate(FrmMain& f) {
+    if (!selectorDate(f)) {
+        MsgBox(QStringLiteral("Invalid Date"));
+        return false;
+    }
+    AskToSaveChanges();
+    if (CancelPressed) {
+        CancelPressed = false;
+        return false;
+    }
+    f.ReadSelectorDate();
+    SetDateVariables();
+    TaskListDate = SelectedDate;
+    for (ComboBox* c : {f.cmbMonth, f.cmbDay, f.cmbYear}) c->setSelLength(0);
+    return true;
+}
+
+void FrmMain::SwitchView(int target) {
+    if (!takeSelectorDate(*this)) return;
+    // The view windows and their painters join here: close the other two views, paint the target view,
+    // then list the month's tasks.
+    (void)target;
+}
+
+void FrmMain::imgCal_MouseDown(int index, int, int, double, double) {
+    static const int targets[] = {1, 6, 12};
+    SwitchView(targets[index]);
+}
+
+void FrmMain::mnuCalOneMonth_Click() { SwitchView(1); }
+void FrmMain::mnuCalSixMonths_Click() { SwitchView(6); }
+void FrmMain::mnuCalOneYear_Click() { SwitchView(12); }
+
+void FrmMain::imgOpt_Click(int index) {
+    if (!takeSelectorDate(*this)) return;
+    if (index == 0) {
+        // The painters join here: repaint the current view at the selected date, then list the tasks.
+    } else {
+        // The month's tasks and the notes editor join here.
+    }
+}
+
+void FrmMain::cmbSelector_KeyPress(int& keyAscii) {
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        imgOpt_Click(0);
+    }
+}
+
+void FrmMain::mnuOptDateOpenNotes_Click() {
+    if (!ReadSelectorDate()) return;
+    SetDateVariables();
+    // The notes editor joins here.
+}
+
+void FrmMain::cmbYear_LostFocus() {
+    const QString text = cmbYear->Text();
+    if (text.size() == 4) return;
+    try {
+        cmbYear->setText(QString::number(year(cDate(QStringLiteral("Jan 1, ") + text))));
+    } catch (const RuntimeError&) {
+        cmbYear->setText(QString());
+    }
+}
+
+void FrmMain::LoadComboBoxes() {
+    cmbMonth->Clear();
+    for (int m = 1; m <= 12; ++m) cmbMonth->AddItem(formatDate(dateSerial(2008, m, 1), QStringLiteral("mmmm")));
+    cmbDay->Clear();
+    for (int d = 1; d <= 31; ++d) cmbDay->AddItem(QString::number(d));
+    cmbYear->Clear();
+    // The years reach ten years past the present, and at least 2020.
+    const int last = std::max(2020, year(now()) + 10);
+    for (int y = 2008; y <= last; ++y) cmbYear->AddItem(QString::number(y));
+    const Date t = now();
+    cmbMonth->setText(formatDate(t, QStringLiteral("mmmm")));
+    cmbDay->setText(QString::number(day(t)));
+    cmbYear->setText(QString::number(year(t)));
+}
+
+// The view buttons: the current view's button pressed (normal for the month view while the template is
+// edited), `raised` lifted, the rest normal.
+void FrmMain::SetViewButtonPictures(int raised) {
+    for (int i = 0; i < 3; ++i) imgCal[i].setPicture(imgCalNoFocus[i].Picture());
+    int current = CurrentView == 1 ? 0 : CurrentView == 6 ? 1 : CurrentView == 12 ? 2 : -1;
+    if (current == 0 && TemplateMode) current = -1;
+    if (current >= 0) imgCal[current].setPicture(imgCalDown[current].Picture());
+    if (raised >= 0) imgCal[raised].setPicture(imgCalUp[raised].Picture());
+}
+
+void FrmMain::imgCal_MouseMove(int index, int, int, double, double) {
+    const int current = CurrentView == 1 ? 0 : CurrentView == 6 ? 1 : CurrentView == 12 ? 2 : -1;
+    if (index == current) return;
+    if (CurrentView == 0) {
+        SetViewButtonPictures(-1);
+        return;
+    }
+    SetViewButtonPictures(index);
+}
+
+void FrmMain::imgOpt_MouseMove(int index, int, int, double, double) {
+    for (int i = 0; i < 2; ++i) imgOpt[i].setPicture(imgOptNoFocus[i].Picture());
+    imgOpt[index].setPicture(imgOptUp[index].Picture());
+}
+
+void FrmMain::picTop_MouseMove(int, int, double, double) {
+    for (int i = 0; i < 2; ++i) imgOpt[i].setPicture(imgOptNoFocus[i].Picture());
+    SetViewButtonPictures(-1);
+}
+
+void FrmMain::Form_Resize() {
+    if (!picRight) return;
+    const double W = Width();
+    const double H = Height();
+    if (picRight->Width() + 11790 > W) {
+        picRight->setVisible(false);
+    } else {
+        picRight->setVisible(true);
+        framTasks->setWidth(W - (framToDo->Width() + 600));
+        lstTasks->setWidth(framTasks->Width() - 300);
+    }
+    picBottom[1].setVisible(!(picBottom[0].Height() + 7500 + picBottom[1].Height() + 495 > H));
+}
+
+namespace {
+constexpr double MinPart = 300; // the smallest usable panel or control, in twips
+constexpr double HelpControlsMargin = 240;
+} // namespace
+
+void FrmMain::picRight_MouseMove(int, int, double x, double) {
+    if (ResizingRightPanel) {
+        const double w0 = picRight->Width();
+        // The panel never leaves its controls or the calendar area without room.
+        const double widest = std::max(MinPart + HelpControlsMargin, ScaleWidth() - MinPart);
+        const double w = std::clamp(w0 - (x - TwipsPerPixelX), MinPart + HelpControlsMargin, widest);
+        picRight->setWidth(w);
+        if (w <= 5370) {
+            for (Control* c : std::initializer_list<Control*>{cmbHelp, txtHelp, lstAlerts, &lstBirthdays[1]})
+                c->setWidth(w - HelpControlsMargin);
+            imgHelp->setLeft(cmbHelp->Left() + cmbHelp->Width() - imgHelp->Width());
+        }
+        return;
+    }
+    picRight->setMousePointer(x > 0 && x < 75 ? MousePointer::SizeWE : MousePointer::Default);
+}
+
+void FrmMain::picRight_MouseDown(int, int, double, double) {
+    ResizingRightPanel = picRight->mousePointer() == MousePointer::SizeWE;
+}
+
+void FrmMain::picRight_MouseUp(int, int, double, double) { ResizingRightPanel = false; }
+
+void FrmMain::picBottom_MouseMove(int index, int, int, double, double y) {
+    if (index != 1) return;
+    PictureBox& p = picBottom[1];
+    if (ResizingBottomPanel) {
+        const double h0 = p.Height();
+        const double tallest = std::max(MinPart, ScaleHeight() - picTop->Height() - picBottom[0].Height() - MinPart);
+        p.setHeight(std::clamp(h0 - (y - TwipsPerPixelY), MinPart, tallest));
+        return;
+    }
+    p.setMousePointer(y > 0 && y < 75 ? MousePointer::SizeNS : MousePointer::Default);
+}
+
+void FrmMain::picBottom_MouseDown(int index, int, int, double, double) {
+    if (index != 1) return;
+    ResizingBottomPanel = picBottom[1].mousePointer() == MousePointer::SizeNS;
+}
+
+void FrmMain::picBottom_MouseUp(int index, int, int, double, double) {
+    if (index == 1) ResizingBottomPanel = false;
+}
+
+void FrmMain::mnuOptCalNumbersOffset_Click() {
+    mnuOptCalNumbersOffset->setChecked(!mnuOptCalNumbersOffset->Checked());
+    NumbersOffset = mnuOptCalNumbersOffset->Checked();
+    // The month and six-month painters join here; the year view does not show the offset.
+}
+
+void FrmMain::DateDiffMenu_Click(const QString& code, const QString& unitName) {
+    // The code is set before the date-difference window is touched, since its load reads it.
+    DateDiffInterval = code;
+    // The date-difference window joins here: its lblInterval takes unitName, then it is shown.
+    (void)unitName;
+}
+
+void FrmMain::txtDate_Change() {
+    const QString t = txtDate->Text();
+    // The views post the grid's own "dd/mm/yy" texts, which belong to the year they show.
+    if (t.size() == 8 && t[2] == QChar('/') && t[5] == QChar('/')) {
+        try {
+            PointedCellDate = cDateInYear(t, FirstYearShown > 0 ? FirstYearShown : year(now()));
+            return;
+        } catch (const RuntimeError&) {
+        }
+    }
+    if (isDate(t)) PointedCellDate = cDate(t);
+}
+
+void FrmMain::lblDate_MouseMove(int, int, double, double) {
+    lblDate->setToolTipText(QStringLiteral("The time is now ") + formatDate(now(), QStringLiteral("hh:mm:ss AM/PM ")));
+}
+
+void FrmMain::mnuOptDateSetAlert_Click() {
+    AlertEditDate = SelectedDate;
+    AddingNewAlert = true;
+    // The alert manager joins here.
+}
+
+void FrmMain::mnuManageAlerts_Click() {
+    ShowPendingAlertsOnly = false;
+    // The alert manager joins here.
+}
+
+void FrmMain::mnuManageToDo_Click() {
+    ShowToDoForm = true;
+    // The to-do reader joins here; it fills and shows the to-do editor and refreshes the panel.
+}

@@ -1,0 +1,93 @@
+#include "shell/FrmMain.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/DateGrid.h"
+#include "markings/MarkingsState.h"
+#include "notes/NotesState.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ProgramInfo.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Screen.h"
+#include "shell/ShellState.h"
+#include "shell/modHelp.h"
+#include "shell/modMain.h"
+#include "shell/modPreferences.h"
+#include "shell/modStartup.h"
+
+using namespace platform;
+
+// The start-up: every subsystem comes up in this order, each step relying on those before it.
+void FrmMain::Form_Load() {
+    StartingUp = true;
+
+    if (screenWidthTwips() < 15360 || screenHeightTwips() < 11520) {
+        Move(std::max(0.0, (screenWidthTwips() - 12000) / 2), std::max(0.0, (screenHeightTwips() - 9000) / 2), 12000,
+             9000);
+    } else {
+        setWindowState(WindowState::Maximized);
+    }
+    picTop->setHeight(495);
+    for (int i = 0; i <= 1; ++i) {
+        imgOpt[i].setPicture(imgOptNoFocus[i].Picture());
+        imgCal[i].setPicture(imgCalNoFocus[i].Picture());
+    }
+
+    static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (int i = 0; i < 7; ++i) WeekdayAbbrev[size_t(i)] = QString::fromLatin1(days[i]);
+
+    AppPath = ProgramFolderPath();
+
+    GetUserPreferences();
+    CheckForPrinter();
+    ShowTodayMark = true;
+    TodaysDate = now();
+    // Today comes from the clock itself, never through a date text that a locale could misread.
+    SelectedDate = today();
+    TaskListDate = SelectedDate;
+    FirstYearShown = int16_t(year(now()));
+    NoteIndex = -1;
+    NextYearsNoteIndex = -1;
+    IconControlUsed[0] = true;
+
+    LoadComboBoxes();
+    SetDateVariables();
+    // The marker table joins here (it also loads its two editors unseen).
+    AssignThisYearsDateHolders();
+    FindCurrentDateCell();
+    SelectedDayText = left(ThisYearsDateHolders[size_t(CurrentCellMonth)][size_t(CurrentCellColumn)][size_t(CurrentCellRow)], 2);
+    // The alerts and birthdays readers join here, then the 12-month view paints the year.
+
+    ReadHelpTopics();
+    // The pending birthday and alert lists are filled here once their readers exist.
+
+    lblDate->setCaption(QStringLiteral("Today is ") + formatDate(now(), QStringLiteral("Long Date")));
+
+    // A view enables these once it shows something they can act on.
+    for (Menu* m : {mnuFilePrintCalendar, mnuFilePrintCalendarNoIcons, mnuOptDateRemoveIcon, mnuOptDateShowIcons,
+                    mnuOptDateClearMark, mnuOptDateRemoveAll})
+        m->setEnabled(false);
+    lblTemplate->setVisible(false);
+
+    LoadToDo();
+    // The month's tasks are listed here once the views exist.
+
+    StartingUp = false;
+}
+
+void FrmMain::Form_QueryUnload(int& cancel, UnloadMode) {
+    ClosingProgram = true;
+    AskToSaveChanges();
+    if (CancelPressed) {
+        CancelPressed = false;
+        ClosingProgram = false;
+        cancel = 1;
+    }
+}
+
+void FrmMain::Form_Unload(int& cancel) {
+    // A window that keeps itself open (its user answered Cancel) keeps the program running too.
+    if (!UnloadAllForms()) {
+        ClosingProgram = false;
+        cancel = 1;
+    }
+}

@@ -1,0 +1,61 @@
+#include "shell/FrmMain.h"
+
+#include "platform/core/ProgramInfo.h"
+#include "platform/core/Text.h"
+#include "platform/forms/DesktopEntry.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/ShellState.h"
+#include "shell/modPreferences.h"
+
+#include <QRegularExpression>
+
+using namespace platform;
+
+void FrmMain::mnuOptNetworkShare_Click() {
+    QString answer = InputBox(QStringLiteral("Enter the Network Share Drive letter below. Example d, e, f, etc."),
+                              QStringLiteral("Setting Network Share Drive"), QString());
+    answer = trim(answer);
+    if (answer.isEmpty()) return;
+    const QString letter = answer.left(1);
+    static const QRegularExpression az(QStringLiteral("^[A-Z]$"));
+    if (!az.match(letter.toUpper()).hasMatch()) {
+        MsgBox(QStringLiteral("Could not determine drive letter."));
+        return;
+    }
+    SharedDriveLetter = letter.toLower();
+    // Without a line 1 read from the file the letter holds for this run only.
+    if (PrefLines.size() > 1) PrefLines[1] = QStringLiteral("Shared Directory:") + SharedDriveLetter;
+    SaveUserPreferences();
+}
+
+void FrmMain::mnuOptCreateShortcut_Click() {
+    const QString folder = programFolder();
+    const QString mainTarget = folder + QStringLiteral("/Velmora Aster.exe");
+    const QString upgradeTarget = folder + QStringLiteral("/Upgrade Manager Aster.exe");
+    struct Link {
+        QString where;
+        QString caption;
+        QString target;
+    };
+    const Link links[] = {
+        {desktopFolder(), QStringLiteral("Shortcut to Velmora Aster"), mainTarget},
+        {desktopFolder(), QStringLiteral("Velmora Aster Upgrade Manager"), upgradeTarget},
+        {applicationsFolder(), QStringLiteral("Shortcut to Velmora Aster"), mainTarget},
+        {applicationsFolder(), QStringLiteral("Velmora Aster Upgrade Manager"), upgradeTarget},
+    };
+    for (const Link& l : links) {
+        QString error;
+        // Each shortcut is checked; the first that cannot be made ends the command with the reason.
+        if (!createDesktopEntry(l.where, l.caption, l.target, QString(), &error)) {
+            MsgBox(QStringLiteral("Unable to Create Shortcut : ") + error + QStringLiteral(" : ") +
+                   QString::number(75));
+            return;
+        }
+    }
+    MsgBox(QStringLiteral("A Shortcut has been successfully added to Programs."));
+}
+
+void FrmMain::mnuHelpSoftwareVersion_Click() {
+    MsgBox(QStringLiteral("Velmora Aster Vers. ") + QString::number(versionMajor()) + "." +
+           QString::number(versionMinor()) + "." + QString::number(versionRevision()) + CrLf + versionComments());
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/Dates.h"
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+// Application-wide variables of the shell, with their starting values. The program uses them by their
+// plain names (AppPath, StartingUp, ...); ResetShellState() puts every one back to its start.
+
+struct UserPreferencesRecord {
+    QString SharedDirectory;
+    QString CompanyName;
+    QString CompanyAddress1;
+    QString CompanyAddress2;
+    QString CompanyCityStateZip;
+    QString CompanyPhone;
+    QString CompanyFax;
+    QString CompanyWebsite;
+    QString CompanyEmail;
+    bool AutoCompleteWord = false;
+    int16_t AutoStartPosition = 0;
+    bool ShowFUT = false;
+    bool MinimizeFUT = false;
+    QString DefaultPrinter;
+    QString DefaultFUTFile;
+    bool LoadFUTPosition = false;
+    QString FUTPosition;
+};
+
+struct ShellStateData {
+    QString AppPath; // program folder, ending in '/'
+    float TwipsPerPixelX = 15;
+    float TwipsPerPixelY = 15;
+    platform::Date TodaysDate = 0;
+    bool StartingUp = false;
+    bool ClosingProgram = false;
+    bool CancelPressed = false;
+    std::array<QString, 7> WeekdayAbbrev{};
+    bool PrinterAvailable = false;
+    bool NumbersOffset = false;
+
+    // Preferences
+    QStringList PrefLines;
+    int16_t PrefLineCount = 0;
+    UserPreferencesRecord UserPrefs;
+    QString SharedDriveLetter;
+
+    // Help topics
+    QStringList HelpTopicTitles;
+    QStringList HelpTopicTexts;
+    int16_t HelpTopicCount = 0;
+};
+
+inline ShellStateData shellState;
+
+inline auto& AppPath = shellState.AppPath;
+inline auto& TwipsPerPixelX = shellState.TwipsPerPixelX;
+inline auto& TwipsPerPixelY = shellState.TwipsPerPixelY;
+inline auto& TodaysDate = shellState.TodaysDate;
+inline auto& StartingUp = shellState.StartingUp;
+inline auto& ClosingProgram = shellState.ClosingProgram;
+inline auto& CancelPressed = shellState.CancelPressed;
+inline auto& WeekdayAbbrev = shellState.WeekdayAbbrev;
+inline auto& PrinterAvailable = shellState.PrinterAvailable;
+inline auto& NumbersOffset = shellState.NumbersOffset;
+inline auto& PrefLines = shellState.PrefLines;
+inline auto& PrefLineCount = shellState.PrefLineCount;
+inline auto& UserPrefs = shellState.UserPrefs;
+inline auto& SharedDriveLetter = shellState.SharedDriveLetter;
+inline auto& HelpTopicTitles = shellState.HelpTopicTitles;
+inline auto& HelpTopicTexts = shellState.HelpTopicTexts;
+inline auto& HelpTopicCount = shellState.HelpTopicCount;
+
+inline void ResetShellState() { shellState = ShellStateData{}; }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+class Form;
+}
+
+// The one error reporter: shows the "Program Error" box, then appends the same text to Error.log.
+void ReportError(const QString& procedureName, int32_t errorNumber, const QString& description);
+// Appends the text to AppPath + "Error.log", creating it when missing.
+void WriteErrorLog(const QString& logText);
+// The text of one report, as the box shows it and the log keeps it.
+QString ErrorReportText(const QString& procedureName, int32_t errorNumber, const QString& description);
+
+// Existence tests that ignore case. `folderPath` ends in '/'.
+bool FileExists(const QString& folderPath, const QString& fileName);
+bool FolderExists(const QString& folderPath, const QString& folderName);
+
+// Swaps the first two fields of "dd/mm/yy" (fullDate) or "dd/mm".
+QString ReverseDate(const QString& dateText, bool fullDate);
+// True, after one message, when the name holds a character that file names cannot hold.
+bool IllegalFileName(const QString& fileName);
+
+void MakeMeTopmost(platform::Form& form, bool topmost);
+void CenterForm(platform::Form& form);
+void CheckForPrinter();
+void ShowDateInCombos();
+void AskToSaveChanges();
+void FindCurrentDateCell();

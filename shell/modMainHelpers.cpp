@@ -1,0 +1,84 @@
+#include "shell/modMain.h"
+
+#include "calendar/CalendarState.h"
+#include "markings/MarkingsState.h"
+#include "notes/NotesState.h"
+#include "platform/core/Dates.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+
+using namespace platform;
+
+void MakeMeTopmost(Form& form, bool topmost) {
+    if (!topmost) return;
+    try {
+        form.setTopmost(true);
+        form.Show();
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("MakeMeTopmost"), e.number(), e.description());
+    }
+}
+
+void CenterForm(Form& form) {
+    if (form.windowState() == WindowState::Minimized) return;
+    form.Move(screenWidthTwips() / 2 - form.Width() / 2, screenHeightTwips() / 2 - form.Height() / 2);
+}
+
+void ShowDateInCombos() {
+    FrmMain& f = frmMain();
+    f.cmbMonth->setText(formatDate(SelectedDate, QStringLiteral("mmmm")));
+    f.cmbDay->setText(formatDate(SelectedDate, QStringLiteral("dd")));
+    f.cmbYear->setText(formatDate(SelectedDate, QStringLiteral("yyyy")));
+}
+
+void AskToSaveChanges() {
+    if (IconsChanged) {
+        MsgResult r = MsgBox(QStringLiteral("Monthly Icons have been changed. Do you want to save those changes?"),
+                             MsgButtons::YesNoCancel, QStringLiteral("Month Has Changed"));
+        if (r == MsgResult::Yes) {
+            // The month-icon savers (template or the shown month) join here.
+        } else if (r == MsgResult::No) {
+            IconsChanged = false;
+            TemplateMode = false;
+        } else {
+            CancelPressed = true;
+            return;
+        }
+    }
+    if (NotesFormOpen && NotesChanged) {
+        MsgResult r = MsgBox(QStringLiteral("The Notes have been changed. Do you want to save those changes?"),
+                             MsgButtons::YesNoCancel, QStringLiteral("Notes Have Changed"));
+        if (r == MsgResult::Yes) {
+            // The notes savers join here: the next year's notes while the note lies after New Year in the
+            // six-month view, else this year's; each read back unless the program is closing.
+        } else if (r == MsgResult::No) {
+            NotesChanged = false;
+            // The notes editor is closed here once it exists.
+        } else {
+            CancelPressed = true;
+        }
+    }
+}
+
+void FindCurrentDateCell() {
+    for (int m = 0; m < 12; ++m) {
+        for (int c = 0; c < 7; ++c) {
+            for (int r = 0; r < 6; ++r) {
+                const QString& cell = ThisYearsDateHolders[size_t(m)][size_t(c)][size_t(r)];
+                if (cell.isEmpty() || cell[0] == QChar(0)) continue;
+                // The cell's two-digit year belongs to the year the grid holds.
+                Date d = cDateInYear(cell, SelectedYear);
+                if (d == dateOnly(SelectedDate)) {
+                    CurrentCellMonth = int16_t(m);
+                    CurrentCellColumn = float(c);
+                    CurrentCellRow = float(r);
+                    return;
+                }
+            }
+        }
+    }
+}

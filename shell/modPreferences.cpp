@@ -1,0 +1,175 @@
+#include "shell/modPreferences.h"
+
+#include "notes/NotesState.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Printer.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+#include <array>
+
+using platform::RuntimeError;
+namespace err = platform::err;
+
+namespace {
+
+const QString PreferencesFileName = QStringLiteral("UserPreferences.txt");
+
+// The key text of every line. A line is known by its position only: its value is what follows as many
+// characters as its key has, whatever those characters are. Lines 0, 14 and 16 are reserved.
+const std::array<QString, 20> KeyTexts = {
+    QString(),
+    QStringLiteral("Shared Directory:"),
+    QStringLiteral("Company Name:"),
+    QStringLiteral("Company Address 1:"),
+    QStringLiteral("Company Address 2:"),
+    QStringLiteral("Company City, State Zip:"),
+    QStringLiteral("Company Phone:"),
+    QStringLiteral("Company Fax:"),
+    QStringLiteral("Company Website:"),
+    QStringLiteral("Company Email:"),
+    QStringLiteral("Auto Complete Word:"),
+    QStringLiteral("Auto Start Position:"),
+    QStringLiteral("Show FUT:"),
+    QStringLiteral("Minimize FUT:"),
+    QString(),
+    QStringLiteral("Default Printer:"),
+    QString(),
+    QStringLiteral("Frequent Terms File:"),
+    QStringLiteral("Load FUT Position:"),
+    QStringLiteral("FUT Position:"),
+};
+
+QString lineValue(int index) {
+    // A file of fewer lines fails at the first line it lacks.
+    if (index >= PrefLineCount || index >= PrefLines.size()) platform::raise(err::SubscriptOutOfRange);
+    const QString& line = PrefLines[index];
+    const QString& key = KeyTexts[size_t(index)];
+    if (line.size() < key.size()) platform::raise(err::InvalidProcedureCall);
+    return line.mid(key.size());
+}
+
+bool isPrinterError(const RuntimeError& e) {
+    return e.number() == err::PrinterError;
+}
+
+void showPrinterError() {
+    platform::MsgBox(QStringLiteral("Printer error."));
+}
+
+// The preferred printer by its exact device name, else the system's default. A printer that cannot be
+// asked or set is told once and the reading goes on without it.
+void choosePreferredPrinter(const QString& wanted) {
+    QStringList names;
+    try {
+        names = platform::printerBackend().deviceNames();
+    } catch (const RuntimeError& e) {
+        if (!isPrinterError(e)) throw;
+        showPrinterError();
+        return;
+    }
+    try {
+        for (const QString& name : names) {
+            if (name == wanted) {
+                platform::choosePrinter(name);
+                return;
+            }
+        }
+        platform::chooseDefaultPrinter();
+    } catch (const RuntimeError& e) {
+        if (!isPrinterError(e)) throw;
+        showPrinterError();
+    }
+}
+
+// "Left=120:Top=240:Width=360:Height=480"; a key that is missing leaves the window's own value.
+void readFutPosition(const QString& position) {
+    const struct {
+        QString key;
+        float& target;
+    } keyed[] = {
+        {QStringLiteral("Left="), FUTLeft}, {QStringLiteral("Top="), FUTTop}, {QStringLiteral("Width="), FUTWidth}};
+    for (const auto& k : keyed) {
+        const qsizetype at = position.indexOf(k.key);
+        if (at < 0) continue;
+        const qsizetype start = at + k.key.size();
+        const qsizetype end = position.indexOf(QChar(':'), start);
+        if (end < 0) platform::raise(err::InvalidProcedureCall);
+        k.target = platform::toSingle(position.mid(start, end - start));
+    }
+    const QString heightKey = QStringLiteral("Height=");
+    if (const qsizetype at = position.indexOf(heightKey); at >= 0)
+        FUTHeight = platform::toSingle(position.mid(at + heightKey.size()));
+}
+
+} // namespace
+
+void GetUserPreferences() {
+    try {
+        PrefLineCount = 0;
+        PrefLines.clear();
+        const auto path = platform::findNoCase(AppPath, PreferencesFileName, false);
+        if (!path) platform::raise(err::FileNotFound);
+        PrefLines = platform::readLines(*path);
+        PrefLineCount = int16_t(std::min<qsizetype>(PrefLines.size(), INT16_MAX));
+
+        UserPrefs.SharedDirectory = lineValue(1);
+        UserPrefs.CompanyName = lineValue(2);
+        UserPrefs.CompanyAddress1 = lineValue(3);
+        UserPrefs.CompanyAddress2 = lineValue(4);
+        UserPrefs.CompanyCityStateZip = lineValue(5);
+        UserPrefs.CompanyPhone = lineValue(6);
+        UserPrefs.CompanyFax = lineValue(7);
+        UserPrefs.CompanyWebsite = lineValue(8);
+        UserPrefs.CompanyEmail = lineValue(9);
+        UserPrefs.AutoCompleteWord = platform::toBoolean(lineValue(10));
+        UserPrefs.AutoStartPosition = platform::toInt16(lineValue(11));
+        UserPrefs.ShowFUT = platform::toBoolean(lineValue(12));
+        UserPrefs.MinimizeFUT = platform::toBoolean(lineValue(13));
+        UserPrefs.DefaultPrinter = lineValue(15);
+        UserPrefs.DefaultFUTFile = lineValue(17);
+        UserPrefs.LoadFUTPosition = platform::toBoolean(lineValue(18));
+        UserPrefs.FUTPosition = lineValue(19);
+
+        // The name comes from a data file, so it must stay a plain name inside the program folder.
+        if (!UserPrefs.DefaultFUTFile.isEmpty() && !IllegalFileName(UserPrefs.DefaultFUTFile))
+            FUTFileName = UserPrefs.DefaultFUTFile;
+
+        if (!UserPrefs.DefaultPrinter.isEmpty()) choosePreferredPrinter(UserPrefs.DefaultPrinter);
+
+        if (!UserPrefs.SharedDirectory.isEmpty()) {
+            const QString& line = PrefLines[1];
+            SharedDriveLetter = line.mid(line.indexOf(QChar(':')) + 1);
+        }
+
+        AutoStartPos = UserPrefs.AutoStartPosition;
+        AutoCompleteOn = UserPrefs.AutoCompleteWord;
+
+        readFutPosition(UserPrefs.FUTPosition);
+
+        if (!FolderExists(AppPath, QStringLiteral("Backup"))) platform::makeFolder(AppPath + QStringLiteral("Backup"));
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("GetUserPreferences"), e.number(), e.description());
+    }
+}
+
+void SaveUserPreferences() {
+    try {
+        QStringList lines;
+        for (int i = 0; i < PrefLineCount; ++i) {
+            if (i >= PrefLines.size()) platform::raise(err::SubscriptOutOfRange);
+            lines.append(PrefLines[i]);
+        }
+        // An existing file keeps its name on disk, whatever its case.
+        const auto existing = platform::findNoCase(AppPath, PreferencesFileName, false);
+        const QString path = existing ? *existing : AppPath + PreferencesFileName;
+        if (existing) platform::setNormalAttributes(path);
+        // Replaced whole in one step, so a failed write leaves the old preferences as they were.
+        platform::writeLines(path, lines);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("SaveUserPreferences"), e.number(), e.description());
+    }
+}

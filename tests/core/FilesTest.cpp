@@ -1,0 +1,355 @@
+#include "platform/core/Files.h"
+#include "CoreTestSupport.h"
+#include "platform/core/Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace platform;
+
+namespace {
+
+// A fresh folder per test, with helpers that touch the disk directly rather than through the code under test.
+class FilesTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        base_ = dir_.path() + u'/';
+    }
+
+    QString path(const QString& relative) const { return base_ + relative; }
+
+    void put(const QString& relative, const QByteArray& bytes) const {
+        const QFileInfo info(path(relative));
+        QDir().mkpath(info.absolutePath());
+        QFile f(info.filePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray bytesOf(const QString& relative) const {
+        QFile f(path(relative));
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+        return f.readAll();
+    }
+
+    QStringList entries(const QString& relative = QString()) const {
+        return QDir(path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    void makeReadOnly(const QString& relative) const {
+        QFile::setPermissions(path(relative), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+
+    QTemporaryDir dir_;
+    QString base_;
+};
+
+// Lets a test make every write past `bytes` fail, as a full disk would, for the rest of its scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+// ---- Bytes of text files ----
+
+TEST_F(FilesTest, LinesAreWrittenInTheCodePageEachWithCrLf) {
+    writeLines(path(QStringLiteral("To Do.dat")),
+               {QString(chr(243)) + QStringLiteral("Café"), QString(chr(245)), QString(), QStringLiteral("€5")});
+    EXPECT_EQ(bytesOf(QStringLiteral("To Do.dat")), QByteArray("\xF3"
+                                                               "Caf\xE9\r\n\xF5\r\n\r\n\x80"
+                                                               "5\r\n"));
+
+    writeLines(path(QStringLiteral("empty.dat")), {});
+    EXPECT_EQ(bytesOf(QStringLiteral("empty.dat")), QByteArray());
+}
+
+TEST_F(FilesTest, TextIsWrittenAsGiven) {
+    writeAllText(path(QStringLiteral("a.txt")), QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(bytesOf(QStringLiteral("a.txt")), QByteArray("one\r\ntwo"));
+    writeAllBytes(path(QStringLiteral("b.bin")), QByteArray("\x00\xFF\r", 3));
+    EXPECT_EQ(bytesOf(QStringLiteral("b.bin")), QByteArray("\x00\xFF\r", 3));
+}
+
+TEST_F(FilesTest, AFileOfTheWindowsProgramReadsAndWritesBackByteForByte) {
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') bytes += char(b);
+    const QByteArray file = bytes + "\r\n" + bytes.left(40) + "\r\n";
+    put(QStringLiteral("Notes.dat"), file);
+
+    const QStringList lines = readLines(path(QStringLiteral("Notes.dat")));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].size(), bytes.size());
+    writeLines(path(QStringLiteral("Notes.dat")), lines);
+    EXPECT_EQ(bytesOf(QStringLiteral("Notes.dat")), file);
+    EXPECT_EQ(toCp1252(readAllText(path(QStringLiteral("Notes.dat")))), file);
+    EXPECT_EQ(readAllBytes(path(QStringLiteral("Notes.dat"))), file);
+}
+
+TEST_F(FilesTest, LinesSplitAtEveryKindOfLineEnd) {
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"only", {"only"}},
+        {"x\r\n\r\n", {"x", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        put(QStringLiteral("lines.txt"), c.bytes);
+        EXPECT_EQ(readLines(path(QStringLiteral("lines.txt"))), c.lines);
+    }
+}
+
+TEST_F(FilesTest, AppendingAddsToTheEndAndCreatesTheFile) {
+    appendText(path(QStringLiteral("Error.log")), QStringLiteral("first\r\n"));
+    appendText(path(QStringLiteral("Error.log")), QStringLiteral("zweite Größe\r\n"));
+    EXPECT_EQ(bytesOf(QStringLiteral("Error.log")), QByteArray("first\r\nzweite Gr\xF6\xDF"
+                                                               "e\r\n"));
+}
+
+// ---- Names without regard to case ----
+
+TEST_F(FilesTest, NamesAreFoundWithoutRegardToCase) {
+    put(QStringLiteral("holidays/2026HOLIDAYS.DAT"), "01/01/26:New Year\r\n");
+    const QString real = path(QStringLiteral("holidays/2026HOLIDAYS.DAT"));
+
+    EXPECT_TRUE(fileExistsNoCase(path(QStringLiteral("Holidays/")), QStringLiteral("2026Holidays.dat")));
+    EXPECT_TRUE(fileExistsNoCase(path(QStringLiteral("Holidays")), QStringLiteral("2026holidays.DAT")));
+    EXPECT_TRUE(folderExistsNoCase(base_, QStringLiteral("HOLIDAYS")));
+    EXPECT_EQ(findNoCase(path(QStringLiteral("Holidays/")), QStringLiteral("2026Holidays.dat"), false), real);
+    EXPECT_EQ(findNoCase(base_, QStringLiteral("Holidays"), true), path(QStringLiteral("holidays")));
+    EXPECT_EQ(resolveNoCase(base_, QStringLiteral("Holidays/2026Holidays.dat")), real);
+    EXPECT_EQ(readLines(path(QStringLiteral("Holidays/2026Holidays.dat"))), QStringList{"01/01/26:New Year"});
+    EXPECT_EQ(fileLength(path(QStringLiteral("HOLIDAYS/2026holidays.dat"))), 19);
+}
+
+TEST_F(FilesTest, AnExistingFileOfAnotherSpellingIsTheOneReplaced) {
+    put(QStringLiteral("holidays/2026HOLIDAYS.DAT"), "old\r\n");
+    writeLines(path(QStringLiteral("Holidays/2026Holidays.dat")), {QStringLiteral("new")});
+    EXPECT_EQ(entries(), QStringList{"holidays"});
+    EXPECT_EQ(entries(QStringLiteral("holidays")), QStringList{"2026HOLIDAYS.DAT"});
+    EXPECT_EQ(bytesOf(QStringLiteral("holidays/2026HOLIDAYS.DAT")), QByteArray("new\r\n"));
+}
+
+TEST_F(FilesTest, ANewFileGetsTheProgramsSpellingInsideTheExistingFolder) {
+    QDir().mkpath(path(QStringLiteral("holidays")));
+    EXPECT_EQ(resolveNoCase(base_, QStringLiteral("Holidays/2027Holidays.dat")),
+              path(QStringLiteral("holidays/2027Holidays.dat")));
+    EXPECT_EQ(resolveNoCase(base_, QStringLiteral("2010/Notes.dat")), path(QStringLiteral("2010/Notes.dat")));
+    writeLines(path(QStringLiteral("Holidays/2027Holidays.dat")), {QStringLiteral("x")});
+    EXPECT_EQ(entries(QStringLiteral("holidays")), QStringList{"2027Holidays.dat"});
+}
+
+TEST_F(FilesTest, ExistenceTellsFilesFromFolders) {
+    QDir().mkpath(path(QStringLiteral("Images")));
+    put(QStringLiteral(".hidden"), "h");
+    put(QStringLiteral("Images/0.ico"), "i");
+    EXPECT_FALSE(fileExistsNoCase(base_, QStringLiteral("images")));
+    EXPECT_TRUE(folderExistsNoCase(base_, QStringLiteral("images")));
+    EXPECT_TRUE(fileExistsNoCase(base_, QStringLiteral(".HIDDEN")));
+    EXPECT_FALSE(folderExistsNoCase(base_, QStringLiteral(".hidden")));
+    EXPECT_TRUE(fileExistsNoCase(base_, QStringLiteral("images/0.ICO")));
+    // Missing names and folders answer false; nothing throws.
+    EXPECT_FALSE(fileExistsNoCase(base_, QStringLiteral("Alerts.dat")));
+    EXPECT_FALSE(fileExistsNoCase(path(QStringLiteral("nowhere/")), QStringLiteral("Alerts.dat")));
+    EXPECT_FALSE(folderExistsNoCase(path(QStringLiteral("nowhere/")), QStringLiteral("x")));
+    EXPECT_FALSE(fileExistsNoCase(base_, QString()));
+    EXPECT_EQ(findNoCase(base_, QStringLiteral("Images"), false), std::nullopt);
+}
+
+TEST_F(FilesTest, TheExactSpellingWinsOverOthers) {
+    put(QStringLiteral("a.txt"), "lower");
+    put(QStringLiteral("A.TXT"), "upper");
+    EXPECT_EQ(findNoCase(base_, QStringLiteral("A.TXT"), false), path(QStringLiteral("A.TXT")));
+    EXPECT_EQ(findNoCase(base_, QStringLiteral("a.txt"), false), path(QStringLiteral("a.txt")));
+    EXPECT_EQ(readAllBytes(path(QStringLiteral("A.TXT"))), QByteArray("upper"));
+    // Another spelling picks one of them, the same one every time.
+    const auto first = findNoCase(base_, QStringLiteral("a.TXT"), false);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(findNoCase(base_, QStringLiteral("a.TXT"), false), first);
+}
+
+// ---- Atomic replace ----
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAsItWas) {
+    put(QStringLiteral("Marks.dat"), "old contents\r\n");
+    {
+        FileSizeLimit limit(4096);
+        const QStringList many(2000, QStringLiteral("a line long enough to pass the limit"));
+        EXPECT_NE(errorNumberOf([&] { writeLines(path(QStringLiteral("Marks.dat")), many); }), 0);
+    }
+    EXPECT_EQ(bytesOf(QStringLiteral("Marks.dat")), QByteArray("old contents\r\n"));
+    EXPECT_EQ(entries(), QStringList{"Marks.dat"}); // no half-written file left beside it
+}
+
+TEST_F(FilesTest, AFailedFirstWriteLeavesNoFile) {
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_NE(errorNumberOf([&] { writeAllBytes(path(QStringLiteral("new.dat")), QByteArray(100000, 'x')); }), 0);
+    }
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(FilesTest, AReadOnlyFileIsKeptUntilItsAttributesAreCleared) {
+    put(QStringLiteral("Marker Colors.dat"), "old\r\n");
+    makeReadOnly(QStringLiteral("Marker Colors.dat"));
+    const QString file = path(QStringLiteral("marker colors.DAT"));
+    EXPECT_EQ(errorNumberOf([&] { writeLines(file, {QStringLiteral("new")}); }), err::PathFileAccess);
+    EXPECT_EQ(errorNumberOf([&] { appendText(file, QStringLiteral("more")); }), err::PathFileAccess);
+    EXPECT_EQ(errorNumberOf([&] { removeFile(file); }), err::PathFileAccess);
+    EXPECT_EQ(bytesOf(QStringLiteral("Marker Colors.dat")), QByteArray("old\r\n"));
+
+    setNormalAttributes(file);
+    writeLines(file, {QStringLiteral("new")});
+    EXPECT_EQ(bytesOf(QStringLiteral("Marker Colors.dat")), QByteArray("new\r\n"));
+    removeFile(file);
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(FilesTest, ReplacingKeepsTheFilesPermissions) {
+    put(QStringLiteral("run.sh"), "old");
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup;
+    QFile::setPermissions(path(QStringLiteral("run.sh")), mode);
+    writeAllBytes(path(QStringLiteral("run.sh")), "new");
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("run.sh"))).permissions() & 0x7077, mode); // owner, group, other bits
+}
+
+// ---- Failures and their numbers ----
+
+TEST_F(FilesTest, FailuresCarryTheProgramsNumbers) {
+    put(QStringLiteral("here.txt"), "x");
+    put(QStringLiteral("other.txt"), "y");
+    QDir().mkpath(path(QStringLiteral("Backup")));
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int expected;
+    };
+    const Case cases[] = {
+        {"read a missing file", [&] { readAllBytes(path(QStringLiteral("missing.txt"))); }, err::FileNotFound},
+        {"read lines of a missing file", [&] { readLines(path(QStringLiteral("missing.txt"))); }, err::FileNotFound},
+        {"read in a missing folder", [&] { readAllText(path(QStringLiteral("no/such.txt"))); }, err::PathNotFound},
+        {"read below a file", [&] { readAllBytes(path(QStringLiteral("here.txt/x"))); }, err::PathNotFound},
+        {"read a folder", [&] { readAllBytes(path(QStringLiteral("Backup"))); }, err::PathFileAccess},
+        {"read an empty path", [&] { readAllBytes(QString()); }, err::BadFileName},
+        {"write in a missing folder", [&] { writeLines(path(QStringLiteral("no/such.txt")), {}); }, err::PathNotFound},
+        {"write over a folder", [&] { writeAllText(path(QStringLiteral("backup")), QString()); }, err::PathFileAccess},
+        {"append in a missing folder", [&] { appendText(path(QStringLiteral("no/Error.log")), QString()); },
+         err::PathNotFound},
+        {"length of a missing file", [&] { fileLength(path(QStringLiteral("missing.txt"))); }, err::FileNotFound},
+        {"remove a missing file", [&] { removeFile(path(QStringLiteral("missing.txt"))); }, err::FileNotFound},
+        {"remove in a missing folder", [&] { removeFile(path(QStringLiteral("no/x.txt"))); }, err::PathNotFound},
+        {"make an existing folder", [&] { makeFolder(path(QStringLiteral("BACKUP"))); }, err::PathFileAccess},
+        {"make a folder in a missing one", [&] { makeFolder(path(QStringLiteral("no/2010"))); }, err::PathNotFound},
+        {"rename a missing file", [&] { renameFile(path(QStringLiteral("missing")), path(QStringLiteral("m2"))); },
+         err::FileNotFound},
+        {"rename onto another file",
+         [&] { renameFile(path(QStringLiteral("here.txt")), path(QStringLiteral("OTHER.txt"))); },
+         err::FileAlreadyExists},
+        {"rename into a missing folder",
+         [&] { renameFile(path(QStringLiteral("here.txt")), path(QStringLiteral("no/here.txt"))); }, err::PathNotFound},
+        {"copy a missing file", [&] { copyFile(path(QStringLiteral("missing")), path(QStringLiteral("c"))); },
+         err::FileNotFound},
+        {"copy into a missing folder",
+         [&] { copyFile(path(QStringLiteral("here.txt")), path(QStringLiteral("no/c"))); }, err::PathNotFound},
+        {"clear attributes of a missing file", [&] { setNormalAttributes(path(QStringLiteral("missing"))); },
+         err::FileNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(errorNumberOf(c.call), c.expected);
+    }
+    // None of them touched what was there.
+    EXPECT_EQ(entries(), (QStringList{"Backup", "here.txt", "other.txt"}));
+    EXPECT_EQ(bytesOf(QStringLiteral("here.txt")), QByteArray("x"));
+    EXPECT_EQ(bytesOf(QStringLiteral("other.txt")), QByteArray("y"));
+}
+
+// ---- Folders, renames and copies ----
+
+TEST_F(FilesTest, FoldersAreMadeWithTheSpellingGiven) {
+    makeFolder(path(QStringLiteral("Backup")));
+    makeFolder(path(QStringLiteral("backup/2010")));
+    EXPECT_EQ(entries(), QStringList{"Backup"});
+    EXPECT_EQ(entries(QStringLiteral("Backup")), QStringList{"2010"});
+}
+
+TEST_F(FilesTest, TheInstallersSwapOfExecutables) {
+    put(QStringLiteral("Velmora Aster.exe"), "version 1");
+    put(QStringLiteral("Downloads/Velmora Aster.qex"), "version 2");
+    QFile::setPermissions(path(QStringLiteral("Downloads/Velmora Aster.qex")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    renameFile(path(QStringLiteral("Velmora Aster.exe")), path(QStringLiteral("Velmora Aster.old")));
+    copyFile(path(QStringLiteral("Downloads/Velmora Aster.qex")), path(QStringLiteral("Velmora Aster.qex")));
+    renameFile(path(QStringLiteral("Velmora Aster.qex")), path(QStringLiteral("Velmora Aster.exe")));
+
+    EXPECT_EQ(entries(), (QStringList{"Downloads", "Velmora Aster.exe", "Velmora Aster.old"}));
+    EXPECT_EQ(bytesOf(QStringLiteral("Velmora Aster.exe")), QByteArray("version 2"));
+    EXPECT_EQ(bytesOf(QStringLiteral("Velmora Aster.old")), QByteArray("version 1"));
+    EXPECT_EQ(bytesOf(QStringLiteral("Downloads/Velmora Aster.qex")), QByteArray("version 2"));
+    // The copy still runs.
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("Velmora Aster.exe"))).permissions() & QFileDevice::ExeOwner);
+}
+
+TEST_F(FilesTest, CopyReplacesTheTarget) {
+    put(QStringLiteral("a"), "new");
+    put(QStringLiteral("B"), "old");
+    copyFile(path(QStringLiteral("a")), path(QStringLiteral("b")));
+    EXPECT_EQ(entries(), (QStringList{"B", "a"}));
+    EXPECT_EQ(bytesOf(QStringLiteral("B")), QByteArray("new"));
+}
+
+TEST_F(FilesTest, RenamingCanChangeOnlyTheCase) {
+    put(QStringLiteral("notes.dat"), "n");
+    renameFile(path(QStringLiteral("notes.dat")), path(QStringLiteral("Notes.dat")));
+    EXPECT_EQ(entries(), QStringList{"Notes.dat"});
+    renameFile(path(QStringLiteral("Notes.dat")), path(QStringLiteral("Notes.dat")));
+    EXPECT_EQ(entries(), QStringList{"Notes.dat"});
+}
+
+TEST_F(FilesTest, FoldersCanBeRenamed) {
+    put(QStringLiteral("2010/Notes.dat"), "n");
+    renameFile(path(QStringLiteral("2010")), path(QStringLiteral("2010-old")));
+    EXPECT_EQ(entries(), QStringList{"2010-old"});
+    EXPECT_EQ(bytesOf(QStringLiteral("2010-old/Notes.dat")), QByteArray("n"));
+}
+
+TEST_F(FilesTest, FileLengthCountsBytes) {
+    put(QStringLiteral("x.dat"), QByteArray(1234, 'x'));
+    put(QStringLiteral("empty.dat"), QByteArray());
+    EXPECT_EQ(fileLength(path(QStringLiteral("x.dat"))), 1234);
+    EXPECT_EQ(fileLength(path(QStringLiteral("empty.dat"))), 0);
+}

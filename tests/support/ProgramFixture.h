@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Dates.h"
+#include "platform/forms/Dialogs.h"
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Every test starts from a fresh program: a temporary program folder with the shipped resources copied
+// in, a fixed clock, the C locale, scripted dialogs and every application-wide variable at its start.
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program folder, ending in '/'.
+    QString folder() const { return folder_; }
+    QString path(const QString& relative) const { return folder_ + relative; }
+    void writeFile(const QString& relative, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& relative) const;
+    bool exists(const QString& relative) const;
+    void removeFile(const QString& relative) const;
+    void setNow(platform::Date moment);
+
+    platform::ScriptedDialogService& dialogs() { return *dialogs_; }
+
+    // The fixed moment every test starts at: 15 March 2010, 09:30:00.
+    static platform::Date defaultNow();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString folder_;
+    std::shared_ptr<platform::ScriptedDialogService> dialogs_;
+};
