@@ -1,3 +1,4 @@
+#include "platform/forms/Form.h"
 #include "platform/forms/Look.h"
 #include "shell/modStartup.h"
 
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     platform::applyProgramLook();
     Main();
+    if (platform::endRequested()) return 0;
     return app.exec();
 }

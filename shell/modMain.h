@@ -23,7 +23,9 @@ QString ReverseDate(const QString& dateText, bool fullDate);
 // True, after one message, when the name holds a character that file names cannot hold.
 bool IllegalFileName(const QString& fileName);
 
-void MakeMeTopmost(platform::Form& form, bool topmost);
+// Keeps the window above all others and shows it. Some callers pass four further numbers, which have no
+// effect: the window keeps its place and size.
+void MakeMeTopmost(platform::Form& form, bool topmost, double = 0, double = 0, double = 0, double = 0);
 void CenterForm(platform::Form& form);
 void CheckForPrinter();
 void ShowDateInCombos();

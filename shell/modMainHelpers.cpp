@@ -13,7 +13,7 @@
 
 using namespace platform;
 
-void MakeMeTopmost(Form& form, bool topmost) {
+void MakeMeTopmost(Form& form, bool topmost, double, double, double, double) {
     if (!topmost) return;
     try {
         form.setTopmost(true);

@@ -36,7 +36,7 @@ bool hasTime(Date d) {
 }
 
 QString generalDate(Date d) {
-    // A pure time shows no date, a pure date no time, as the old general format did.
+    // A pure time shows no date, a pure date no time, as the general format always has.
     if (dateOnly(d) == 0) return longTime(d);
     if (!hasTime(d)) return shortDate(d);
     return shortDate(d) + u' ' + longTime(d);

@@ -9,7 +9,7 @@ RuntimeError::RuntimeError(int32_t number, QString description)
       what_(QStringLiteral("Error %1: %2").arg(number).arg(description_).toStdString()) {}
 
 QString errorDescription(int32_t number) {
-    // The texts a user of the Windows program saw for these numbers; reports and logs quote them.
+    // The texts users have always seen for these numbers; reports and logs quote them.
     static const std::map<int32_t, const char*> descriptions = {
         {3, "Return without GoSub"},
         {5, "Invalid procedure call or argument"},

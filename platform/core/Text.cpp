@@ -33,7 +33,7 @@ std::optional<char> byteOf(char16_t unit) {
     return std::nullopt;
 }
 
-// "&H..." and "&O..." as the old runtime read them: up to four hex digits (six octal) are a 16-bit value, so
+// "&H..." and "&O..." as the program has always read them: up to four hex digits (six octal) are a 16-bit value, so
 // "&HFFFF" is -1; longer ones are 32-bit.
 std::optional<double> parseRadix(const QString& s) {
     const QChar kind = s.at(1).toUpper();
@@ -107,7 +107,7 @@ double readNumberOrRaise(const QString& text) {
     return parsed.value;
 }
 
-// Integer conversions round half to even, as the old runtime did (2.5 gives 2, 3.5 gives 4).
+// Integer conversions round half to even, as the program's numbers always have (2.5 gives 2, 3.5 gives 4).
 int64_t roundedInRange(const QString& text, double low, double high) {
     const double rounded = std::nearbyint(readNumberOrRaise(text));
     if (rounded < low || rounded > high) raise(err::Overflow);

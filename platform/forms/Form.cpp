@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace platform {
@@ -192,7 +193,11 @@ void Form::setWindowState(WindowState s) {
     QWidget* f = frameWidget();
     switch (s) {
     case WindowState::Minimized: f->setWindowState(Qt::WindowMinimized); break;
-    case WindowState::Maximized: f->setWindowState(Qt::WindowMaximized); break;
+    case WindowState::Maximized:
+        // Without a window manager nothing else would make the window fill the screen.
+        if (!sub_ && f->screen()) f->setGeometry(f->screen()->availableGeometry());
+        f->setWindowState(Qt::WindowMaximized);
+        break;
     default: f->setWindowState(Qt::WindowNoState); break;
     }
 }
@@ -261,7 +266,14 @@ bool Unload(Form& form, UnloadMode mode) {
 
 std::vector<Form*> loadedForms() { return registry(); }
 
+namespace {
+bool ended = false;
+}
+
+bool endRequested() { return ended; }
+
 void End() {
+    ended = true;
     if (endHandler()) endHandler()();
     else QCoreApplication::exit(0);
 }

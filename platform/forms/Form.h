@@ -107,6 +107,8 @@ std::vector<Form*> loadedForms();
 // Ends the program. Tests replace what that does.
 void End();
 void setEndHandler(std::function<void()> handler);
+// Whether End has been called: a program that ends before its event loop runs must not start it.
+bool endRequested();
 // Destroys every window at once, without asking (tests start each case from none).
 void destroyAllForms();
 

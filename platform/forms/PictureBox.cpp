@@ -49,6 +49,7 @@ void PictureBox::ensureSize() {
 
 void PictureBox::setAlign(Align a) {
     align_ = a;
+    widget()->setProperty("vaAlign", int(a));
     if (widget()->parentWidget()) {
         QResizeEvent e(widget()->parentWidget()->size(), widget()->parentWidget()->size());
         QCoreApplication::sendEvent(widget()->parentWidget(), &e);
@@ -111,8 +112,11 @@ void PictureBox::cls() {
 int64_t PictureBox::point(double x, double y) const { return surface_->point(x, y); }
 
 void PictureBox::setBackColor(Color c) {
+    // A new back colour clears the drawing, as it always has.
     surface_->setBackColor(c);
+    surface_->cls();
     Control::setBackColor(c);
+    widget()->update();
 }
 
 QPointF PictureBox::toEventUnits(QPointF px) const {
