@@ -18,6 +18,11 @@ SingleInstance& instanceLock() {
     static SingleInstance lock;
     return lock;
 }
+// The folder that lock belongs to: a lock on another folder says nothing about this one.
+QString& lockedFolder() {
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QString ProgramFolderPath() {
@@ -34,10 +39,15 @@ void InitializeGlobals() {
 }
 
 void Main() {
-    if (!instanceLock().isHeld() && !instanceLock().tryAcquire(programFolder())) {
-        MsgBox(QStringLiteral("Another instance of this application is already running."));
-        End();
-        return;
+    const QString folder = programFolder();
+    if (!instanceLock().isHeld() || lockedFolder() != folder) {
+        if (!instanceLock().tryAcquire(folder)) {
+            lockedFolder().clear();
+            MsgBox(QStringLiteral("Another instance of this application is already running."));
+            End();
+            return;
+        }
+        lockedFolder() = folder;
     }
     try {
         InitializeGlobals();

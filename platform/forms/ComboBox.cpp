@@ -8,7 +8,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
     combo()->setEditable(true);
     combo()->setInsertPolicy(QComboBox::NoInsert);
     combo()->setMaxVisibleItems(15);
-    focusSource_ = combo()->lineEdit();
+    // What is typed stays as typed: no completion from the list ("20" in a year box is not "2008").
+    combo()->setCompleter(nullptr);
+    // The box itself takes the focus (its line edit passes it on), so its focus events are the box's.
+    focusSource_ = combo();
     watch(combo()->lineEdit());
     QObject::connect(combo(), &QComboBox::activated, this, [this](int) { fire(Click); });
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { fire(Change); });

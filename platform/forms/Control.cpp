@@ -10,6 +10,9 @@ namespace platform {
 
 Control::Control(QWidget* widget, const QString& name) : QObject(widget), widget_(widget), name_(name) {
     widget_->setObjectName(name);
+    // The mouse belongs to the control under the pointer: a move over an image on a panel is the image's
+    // alone and never reaches the panel's own handlers as well.
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
     focusSource_ = widget_;
     watch(widget_);
 }
@@ -38,7 +41,8 @@ void Control::Move(double left, double top, double width, double height) {
 
 bool Control::Visible() const { return !widget_->isHidden(); }
 void Control::setVisible(bool on) { widget_->setVisible(on); }
-bool Control::Enabled() const { return widget_->isEnabled(); }
+// What was set on this control: one inside a disabled frame or window cannot be used, but keeps its setting.
+bool Control::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
 void Control::setEnabled(bool on) { widget_->setEnabled(on); }
 QString Control::ToolTipText() const { return widget_->toolTip(); }
 void Control::setToolTipText(const QString& text) { widget_->setToolTip(text); }
@@ -119,7 +123,8 @@ int keyCodeOf(const QKeyEvent* e) {
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     case Qt::Key_Space: return 32;
     case Qt::Key_PageUp: return 33;
     case Qt::Key_PageDown: return 34;
@@ -130,11 +135,22 @@ int keyCodeOf(const QKeyEvent* e) {
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
     default: break;
     }
     if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F24) return 112 + (e->key() - Qt::Key_F1);
     if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return 'A' + (e->key() - Qt::Key_A);
     if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) return '0' + (e->key() - Qt::Key_0);
+    // Qt's other special keys have no code here; cut to 16 bits they would pass for space or page up.
+    if (e->key() >= Qt::Key_Escape) return 0;
     return e->key() & 0xFFFF;
 }
 } // namespace
@@ -181,7 +197,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
         int code = keyCodeOf(e);
-        if (KeyDown) {
+        if (KeyDown && code != 0) {
             KeyDown(code, shiftOf(e->modifiers()));
             if (code == 0) return true;
         }
@@ -197,11 +213,18 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusIn:
-        if (w == focusSource_ && GotFocus) GotFocus();
+    case QEvent::FocusOut: {
+        // A pop-up (a list dropping down, a menu) borrows the focus without taking it from the control.
+        auto* e = static_cast<QFocusEvent*>(event);
+        if (e->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget()) break;
+        if (w != focusSource_) break;
+        if (event->type() == QEvent::FocusIn) {
+            if (GotFocus) GotFocus();
+        } else if (LostFocus) {
+            LostFocus();
+        }
         break;
-    case QEvent::FocusOut:
-        if (w == focusSource_ && LostFocus) LostFocus();
-        break;
+    }
     default: break;
     }
     return false;

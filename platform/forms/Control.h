@@ -99,7 +99,7 @@ protected:
     virtual bool clickOnRelease() const { return true; }
 
     QPointer<QWidget> widget_;
-    // Focus events count from this widget only (the line edit of a combo box, not the box around it).
+    // Focus events count from this widget only (a combo box, not the line edit inside it).
     QWidget* focusSource_ = nullptr;
 
 private:

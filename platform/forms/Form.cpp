@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -106,6 +107,10 @@ protected:
         QMainWindow::resizeEvent(e);
         if (form && !form->unloading()) form->Form_Resize();
     }
+    void showEvent(QShowEvent* e) override {
+        QMainWindow::showEvent(e);
+        if (form) form->applyWantedFrameSize();
+    }
     void changeEvent(QEvent* e) override {
         QMainWindow::changeEvent(e);
         if (e->type() == QEvent::ActivationChange && isActiveWindow() && form) form->Form_Activate();
@@ -138,6 +143,10 @@ Form::~Form() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
     if (slotReset_) slotReset_();
+    // The menu objects are children of the window's menu bar: they go first while the bar still exists,
+    // or are already gone with a window that went before its form.
+    if (window_) menuBar_.reset();
+    else (void)menuBar_.release();
     if (sub_) delete sub_.data();
     else if (window_) delete window_.data();
 }
@@ -172,6 +181,19 @@ void Form::Move(double left, double top, double width, double height) {
     int h = height >= 0 ? std::max(1, twipsToPixelsY(height) - extraH) : g.height();
     f->resize(w, h);
     f->move(twipsToPixelsX(left), twipsToPixelsY(top));
+    // A window not yet shown has no frame to measure; the outer size is made good once it has one.
+    if (!sub_ && !f->isVisible()) wantedFrameSize_ = QSize(w + extraW, h + extraH);
+    else wantedFrameSize_ = QSize();
+}
+
+void Form::applyWantedFrameSize() {
+    QSize wanted = wantedFrameSize_;
+    wantedFrameSize_ = QSize();
+    QWidget* f = frameWidget();
+    if (!wanted.isValid() || sub_ || (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
+    QSize extra = f->frameGeometry().size() - f->geometry().size();
+    if (extra == QSize(0, 0)) return;
+    f->resize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height()));
 }
 
 void Form::setLeft(double twips) { Move(twips, Top()); }
@@ -179,8 +201,29 @@ void Form::setTop(double twips) { Move(Left(), twips); }
 void Form::setWidth(double twips) { Move(Left(), Top(), twips, -1); }
 void Form::setHeight(double twips) { Move(Left(), Top(), -1, twips); }
 
-double Form::ScaleWidth() const { return pixelsToTwipsX(client_->width()); }
-double Form::ScaleHeight() const { return pixelsToTwipsY(client_->height()); }
+// A hidden window lays itself out only when it is shown, but load handlers ask for the client size (and
+// the docked panels' sizes) before that.
+void Form::settleLayout() const {
+    bool hidden = false;
+    for (QWidget* w : {static_cast<QWidget*>(sub_.data()), static_cast<QWidget*>(window_.data())}) {
+        if (!w || w->isVisible()) continue;
+        hidden = true;
+        if (QLayout* l = w->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+    }
+    if (hidden) static_cast<ClientArea*>(client_)->relayout();
+}
+
+double Form::ScaleWidth() const {
+    settleLayout();
+    return pixelsToTwipsX(client_->width());
+}
+double Form::ScaleHeight() const {
+    settleLayout();
+    return pixelsToTwipsY(client_->height());
+}
 
 WindowState Form::windowState() const {
     Qt::WindowStates s = frameWidget()->windowState();
@@ -191,6 +234,7 @@ WindowState Form::windowState() const {
 
 void Form::setWindowState(WindowState s) {
     QWidget* f = frameWidget();
+    wantedFrameSize_ = QSize();
     switch (s) {
     case WindowState::Minimized: f->setWindowState(Qt::WindowMinimized); break;
     case WindowState::Maximized:

@@ -84,6 +84,8 @@ public:
 private:
     friend bool Unload(Form& form, UnloadMode mode);
     class Window;
+    void applyWantedFrameSize();
+    void settleLayout() const;
     QString name_;
     FormKind kind_;
     QPointer<QMainWindow> window_;
@@ -95,6 +97,7 @@ private:
     std::function<void()> slotReset_;
     bool unloading_ = false;
     bool destroyed_ = false;
+    QSize wantedFrameSize_; // the outer size asked for before the window had a frame
 };
 
 // Closes a window: its query-unload handler may cancel, then its unload handler may cancel, then it is
@@ -117,12 +120,14 @@ template <class T>
 class FormSlot {
 public:
     T& get() {
-        if (!form_) {
-            form_ = new T();
-            form_->setSlotReset([this] { form_ = nullptr; });
-            form_->runLoad();
-        }
-        return *form_;
+        if (form_) return *form_;
+        // A window may unload itself while it loads; the caller still gets the (unloaded) window it made,
+        // which lives until the events in progress are done.
+        T* made = new T();
+        form_ = made;
+        made->setSlotReset([this] { form_ = nullptr; });
+        made->runLoad();
+        return *made;
     }
     bool loaded() const { return form_ != nullptr; }
     T* ifLoaded() const { return form_; }

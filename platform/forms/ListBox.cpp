@@ -27,14 +27,19 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
     });
     // A click on the item already selected changes no row but is still a click.
     QObject::connect(list(), &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
-        if (!settingIndex_) fire(Click);
+        if (!settingIndex_ && !afterDblClick_) fire(Click);
     });
     QObject::connect(list(), &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { fire(DblClick); });
 }
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list()->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) mouseDown_ = true;
+        if (event->type() == QEvent::MouseButtonPress) {
+            mouseDown_ = true;
+            afterDblClick_ = false;
+        }
+        // The release that ends a double-click is no second click.
+        if (event->type() == QEvent::MouseButtonDblClick) afterDblClick_ = true;
         bool r = Control::eventFilter(watched, event);
         if (event->type() == QEvent::MouseButtonRelease) mouseDown_ = false;
         return r;
@@ -61,7 +66,13 @@ void ListBox::AddItem(const QString& item) {
 
 void ListBox::RemoveItem(int index) {
     settingIndex_ = true;
+    const bool wasSelected = index >= 0 && index == ListIndex();
     delete list()->takeItem(index);
+    // Taking the selected item away leaves nothing selected; Qt would move the selection on to a neighbour.
+    if (wasSelected) {
+        list()->setCurrentRow(-1);
+        list()->clearSelection();
+    }
     settingIndex_ = false;
 }
 

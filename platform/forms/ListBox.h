@@ -31,6 +31,7 @@ private:
     bool sorted_;
     bool settingIndex_ = false;
     bool mouseDown_ = false; // a press is under way: its click comes with the release
+    bool afterDblClick_ = false;
 };
 
 } // namespace platform

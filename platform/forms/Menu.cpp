@@ -26,6 +26,8 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, bool subme
     } else {
         action_ = new QAction(caption, host);
         QObject::connect(action_, &QAction::triggered, this, [this] {
+            // The tick is the program's to set: a pick does not reverse it by itself, the command does.
+            if (action_->isChecked() != checked_) action_->setChecked(checked_);
             if (Click) Click();
         });
     }
@@ -43,6 +45,7 @@ void Menu::setCaption(const QString& text) {
 
 bool Menu::Checked() const { return action_ && action_->isChecked(); }
 void Menu::setChecked(bool on) {
+    checked_ = on;
     if (!action_) return;
     if (on) action_->setCheckable(true);
     action_->setChecked(on);

@@ -60,6 +60,7 @@ private:
     QMenuBar* bar_ = nullptr;
     QMenu* menu_ = nullptr;
     QAction* action_ = nullptr;
+    bool checked_ = false;
     std::vector<Menu*> items_;
 };
 

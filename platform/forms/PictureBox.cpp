@@ -37,8 +37,9 @@ PictureBox::~PictureBox() {
     if (auto* w = static_cast<Widget*>(widget())) w->owner = nullptr;
 }
 
-// The drawing grows with the control and keeps what was drawn; a smaller control shows part of it.
-void PictureBox::ensureSize() {
+// The drawing grows with the control and keeps what was drawn; a smaller control shows part of it. A
+// hidden control gets its resize events only when shown, so every drawing call makes sure of the size too.
+void PictureBox::ensureSize() const {
     const QImage& img = surface_->image();
     int w = std::max(img.width(), widget()->width());
     int h = std::max(img.height(), widget()->height());
@@ -86,33 +87,47 @@ void PictureBox::setForeColor(Color c) { surface_->setForeColor(c); }
 Color PictureBox::foreColor() const { return surface_->foreColor(); }
 
 void PictureBox::print(const QString& text) {
+    ensureSize();
     surface_->print(text);
     widget()->update();
 }
 
 void PictureBox::newLine() { surface_->newLine(); }
-double PictureBox::textWidth(const QString& text) const { return surface_->textWidth(text); }
-double PictureBox::textHeight(const QString& text) const { return surface_->textHeight(text); }
+double PictureBox::textWidth(const QString& text) const {
+    ensureSize();
+    return surface_->textWidth(text);
+}
+double PictureBox::textHeight(const QString& text) const {
+    ensureSize();
+    return surface_->textHeight(text);
+}
 
 void PictureBox::line(double x1, double y1, double x2, double y2, Color c) {
+    ensureSize();
     surface_->line(x1, y1, x2, y2, c);
     widget()->update();
 }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, Color c, bool filled) {
+    ensureSize();
     surface_->box(x1, y1, x2, y2, c, filled);
     widget()->update();
 }
 
 void PictureBox::cls() {
+    ensureSize();
     surface_->cls();
     widget()->update();
 }
 
-int64_t PictureBox::point(double x, double y) const { return surface_->point(x, y); }
+int64_t PictureBox::point(double x, double y) const {
+    ensureSize();
+    return surface_->point(x, y);
+}
 
 void PictureBox::setBackColor(Color c) {
     // A new back colour clears the drawing, as it always has.
+    ensureSize();
     surface_->setBackColor(c);
     surface_->cls();
     Control::setBackColor(c);

@@ -57,7 +57,7 @@ public:
 private:
     class Widget;
     friend class Widget;
-    void ensureSize();
+    void ensureSize() const;
     std::unique_ptr<ImageSurface> surface_;
     Align align_ = Align::None;
     bool scaled_ = false;

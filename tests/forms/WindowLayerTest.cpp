@@ -1,0 +1,551 @@
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/Screen.h"
+#include "support/ProgramFixture.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// What the test windows' handlers did, in order.
+std::vector<std::string>& events() {
+    static std::vector<std::string> e;
+    return e;
+}
+
+// How the next test window behaves; reset before every case.
+struct Behaviour {
+    int cancelQuery = 0;
+    int cancelUnload = 0;
+    bool touchBetaOnLoad = false;
+    bool unloadSelfInUnload = false;
+    bool unloadSelfInQuery = false;
+    UnloadMode lastMode = UnloadMode::Code;
+    int resizes = 0;
+};
+Behaviour& behaviour() {
+    static Behaviour b;
+    return b;
+}
+
+int nextSerial = 0;
+
+class FrmBeta;
+FrmBeta& frmBeta();
+
+class FrmAlpha : public Form {
+public:
+    FrmAlpha() : Form(QStringLiteral("frmAlpha")), serial(++nextSerial) {}
+    const int serial;
+    int loads = 0;
+
+    void Form_Load() override {
+        ++loads;
+        events().push_back("Alpha.Load");
+        if (behaviour().touchBetaOnLoad) (void)frmBeta();
+    }
+    void Form_QueryUnload(int& cancel, UnloadMode mode) override {
+        events().push_back("Alpha.QueryUnload");
+        behaviour().lastMode = mode;
+        if (behaviour().unloadSelfInQuery) EXPECT_TRUE(Unload(*this));
+        cancel = behaviour().cancelQuery;
+    }
+    void Form_Unload(int& cancel) override {
+        events().push_back("Alpha.Unload");
+        if (behaviour().unloadSelfInUnload) EXPECT_TRUE(Unload(*this));
+        cancel = behaviour().cancelUnload;
+    }
+    void Form_Resize() override { ++behaviour().resizes; }
+};
+
+class FrmBeta : public Form {
+public:
+    FrmBeta() : Form(QStringLiteral("frmBeta")) {}
+    void Form_Load() override { events().push_back("Beta.Load"); }
+};
+
+FormSlot<FrmAlpha> alphaSlot;
+FormSlot<FrmBeta> betaSlot;
+FrmAlpha& frmAlpha() {
+    return alphaSlot.get();
+}
+FrmBeta& frmBeta() {
+    return betaSlot.get();
+}
+
+class FrmFrame : public Form {
+public:
+    FrmFrame() : Form(QStringLiteral("frmFrame"), FormKind::MdiFrame) {}
+};
+FormSlot<FrmFrame> frameSlot;
+FrmFrame& frmFrame() {
+    return frameSlot.get();
+}
+
+class FrmChild : public Form {
+public:
+    FrmChild() : Form(QStringLiteral("frmChild"), FormKind::MdiChild, &frmFrame()) {}
+    void Form_QueryUnload(int& cancel, UnloadMode mode) override {
+        events().push_back("Child.QueryUnload");
+        behaviour().lastMode = mode;
+        cancel = behaviour().cancelQuery;
+    }
+    void Form_Unload(int&) override { events().push_back("Child.Unload"); }
+};
+FormSlot<FrmChild> childSlot;
+FrmChild& frmChild() {
+    return childSlot.get();
+}
+
+class WindowFormsTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        events().clear();
+        behaviour() = Behaviour();
+    }
+    static std::vector<std::string> loadedNames() {
+        std::vector<std::string> names;
+        for (Form* f : loadedForms())
+            names.push_back(f->name().toStdString());
+        return names;
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+} // namespace
+
+TEST_F(WindowFormsTest, FirstTouchCreatesAndLoadsOnceWithoutShowing) {
+    EXPECT_FALSE(alphaSlot.loaded());
+    EXPECT_EQ(alphaSlot.ifLoaded(), nullptr);
+    EXPECT_TRUE(events().empty()) << "asking whether a window is loaded must not load it";
+    EXPECT_TRUE(loadedForms().empty());
+
+    FrmAlpha& a = frmAlpha();
+    EXPECT_EQ(a.loads, 1);
+    EXPECT_FALSE(a.Visible());
+    EXPECT_FALSE(a.window()->isVisible());
+    EXPECT_TRUE(alphaSlot.loaded());
+    EXPECT_EQ(alphaSlot.ifLoaded(), &a);
+
+    FrmAlpha& again = frmAlpha();
+    EXPECT_EQ(&again, &a);
+    EXPECT_EQ(a.loads, 1);
+    EXPECT_EQ(events(), (std::vector<std::string>{"Alpha.Load"}));
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"frmAlpha"}));
+}
+
+TEST_F(WindowFormsTest, LoadedFormsKeepLoadOrderWithAWindowTouchedDuringAnothersLoadAfterIt) {
+    behaviour().touchBetaOnLoad = true;
+    frmAlpha();
+    EXPECT_EQ(events(), (std::vector<std::string>{"Alpha.Load", "Beta.Load"}));
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"frmAlpha", "frmBeta"}));
+
+    // Unloading the first and loading it again puts it at the end.
+    ASSERT_TRUE(Unload(frmAlpha()));
+    behaviour().touchBetaOnLoad = false;
+    frmAlpha();
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"frmBeta", "frmAlpha"}));
+}
+
+TEST_F(WindowFormsTest, UnloadRunsQueryUnloadThenUnloadAndEitherMayCancel) {
+    struct Case {
+        const char* what;
+        int cancelQuery;
+        int cancelUnload;
+        std::vector<std::string> handlers;
+        bool stays;
+    };
+    const std::vector<Case> cases = {
+        {"nobody cancels", 0, 0, {"Alpha.QueryUnload", "Alpha.Unload"}, false},
+        {"query-unload cancels", 1, 0, {"Alpha.QueryUnload"}, true},
+        {"unload cancels", 0, 1, {"Alpha.QueryUnload", "Alpha.Unload"}, true},
+        {"any non-zero cancels", -1, 0, {"Alpha.QueryUnload"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        destroyAllForms();
+        behaviour() = Behaviour();
+        FrmAlpha& a = frmAlpha();
+        a.Show();
+        const int serial = a.serial;
+        QPointer<QMainWindow> window = a.window();
+        events().clear();
+        behaviour().cancelQuery = c.cancelQuery;
+        behaviour().cancelUnload = c.cancelUnload;
+
+        EXPECT_EQ(Unload(a), !c.stays);
+        EXPECT_EQ(events(), c.handlers);
+        EXPECT_EQ(behaviour().lastMode, UnloadMode::Code);
+        EXPECT_EQ(alphaSlot.loaded(), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(frmAlpha().serial, serial) << "a cancelled unload keeps the same window";
+            EXPECT_EQ(frmAlpha().loads, 1);
+            EXPECT_TRUE(frmAlpha().Visible());
+            EXPECT_EQ(loadedNames(), (std::vector<std::string>{"frmAlpha"}));
+            // A later unload that nobody cancels still works.
+            behaviour() = Behaviour();
+            EXPECT_TRUE(Unload(frmAlpha()));
+            EXPECT_FALSE(alphaSlot.loaded());
+        } else {
+            EXPECT_TRUE(loadedForms().empty());
+            EXPECT_FALSE(window && window->isVisible());
+            flushDeletes();
+            EXPECT_TRUE(window.isNull()) << "the unloaded window's widgets are freed";
+            // The next touch makes a new window, which loads again.
+            events().clear();
+            FrmAlpha& b = frmAlpha();
+            EXPECT_NE(b.serial, serial);
+            EXPECT_EQ(b.loads, 1);
+            EXPECT_FALSE(b.Visible());
+            EXPECT_EQ(events(), (std::vector<std::string>{"Alpha.Load"}));
+        }
+    }
+}
+
+TEST_F(WindowFormsTest, UnloadFromInsideTheWindowsOwnUnloadIsHarmless) {
+    for (bool inQuery : {false, true}) {
+        SCOPED_TRACE(inQuery ? "from query-unload" : "from unload");
+        destroyAllForms();
+        behaviour() = Behaviour();
+        behaviour().unloadSelfInQuery = inQuery;
+        behaviour().unloadSelfInUnload = !inQuery;
+        frmAlpha().Show();
+        events().clear();
+        EXPECT_TRUE(Unload(frmAlpha()));
+        EXPECT_EQ(events(), (std::vector<std::string>{"Alpha.QueryUnload", "Alpha.Unload"}));
+        EXPECT_FALSE(alphaSlot.loaded());
+        EXPECT_TRUE(loadedForms().empty());
+        flushDeletes();
+    }
+}
+
+namespace {
+class FrmGone : public Form {
+public:
+    FrmGone() : Form(QStringLiteral("frmGone")) {}
+    void Form_Load() override {
+        events().push_back("Gone.Load");
+        Unload(*this);
+    }
+    void Form_Unload(int&) override { events().push_back("Gone.Unload"); }
+};
+FormSlot<FrmGone> goneSlot;
+} // namespace
+
+TEST_F(WindowFormsTest, WindowThatUnloadsItselfWhileLoadingIsGoneAfterTheTouch) {
+    FrmGone& g = goneSlot.get();
+    EXPECT_EQ(g.name(), "frmGone") << "the touch still hands back the window it made";
+    EXPECT_EQ(events(), (std::vector<std::string>{"Gone.Load", "Gone.Unload"}));
+    EXPECT_FALSE(goneSlot.loaded());
+    EXPECT_TRUE(loadedForms().empty());
+    flushDeletes();
+    goneSlot.get();
+    EXPECT_EQ(events().size(), 4u) << "the next touch loads a new one";
+    flushDeletes();
+}
+
+TEST_F(WindowFormsTest, ClosingTheWindowGoesThroughTheSameHandlers) {
+    for (int cancel : {1, 0}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "not cancelled");
+        destroyAllForms();
+        behaviour() = Behaviour();
+        FrmAlpha& a = frmAlpha();
+        a.Show();
+        const int serial = a.serial;
+        events().clear();
+        behaviour().cancelQuery = cancel;
+
+        const bool closed = a.window()->close();
+        EXPECT_EQ(closed, cancel == 0);
+        EXPECT_EQ(events().front(), "Alpha.QueryUnload");
+        EXPECT_EQ(behaviour().lastMode, UnloadMode::ControlMenu);
+        if (cancel) {
+            EXPECT_EQ(events().size(), 1u);
+            ASSERT_TRUE(alphaSlot.loaded());
+            EXPECT_EQ(frmAlpha().serial, serial);
+            EXPECT_TRUE(frmAlpha().Visible());
+        } else {
+            EXPECT_EQ(events(), (std::vector<std::string>{"Alpha.QueryUnload", "Alpha.Unload"}));
+            EXPECT_FALSE(alphaSlot.loaded());
+            EXPECT_TRUE(loadedForms().empty());
+        }
+        flushDeletes();
+    }
+}
+
+TEST_F(WindowFormsTest, EndCallsTheInstalledHandlerAndIsRemembered) {
+    int calls = 0;
+    setEndHandler([&] { ++calls; });
+    End();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(endRequested());
+    setEndHandler([] {});
+}
+
+TEST_F(WindowFormsTest, ShowMakesTheWindowVisibleAndHideHidesIt) {
+    FrmAlpha& a = frmAlpha();
+    a.Show();
+    EXPECT_TRUE(a.Visible());
+    EXPECT_TRUE(a.window()->isVisible());
+    EXPECT_EQ(a.loads, 1) << "showing a loaded window does not load it again";
+    a.Hide();
+    EXPECT_FALSE(a.Visible());
+    EXPECT_TRUE(alphaSlot.loaded()) << "hiding is not unloading";
+}
+
+TEST_F(WindowFormsTest, GeometryInTwipsRoundTripsAtTheScreensTwipsPerPixel) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    FrmAlpha& a = frmAlpha();
+
+    struct Case {
+        const char* what;
+        bool shown;
+    };
+    for (const Case& c : {Case{"hidden", false}, Case{"shown", true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.shown) a.Show();
+        // Whole pixels come back exactly.
+        a.Move(40 * tx, 30 * ty, 400 * tx, 300 * ty);
+        if (c.shown) QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(a.Left(), 40 * tx);
+        EXPECT_DOUBLE_EQ(a.Top(), 30 * ty);
+        EXPECT_DOUBLE_EQ(a.Width(), 400 * tx);
+        EXPECT_DOUBLE_EQ(a.Height(), 300 * ty);
+
+        // Anything else comes back within half a pixel.
+        a.Move(1000, 700, 6100, 4210);
+        if (c.shown) QApplication::processEvents();
+        EXPECT_NEAR(a.Left(), 1000, tx / 2);
+        EXPECT_NEAR(a.Top(), 700, ty / 2);
+        EXPECT_NEAR(a.Width(), 6100, tx / 2);
+        EXPECT_NEAR(a.Height(), 4210, ty / 2);
+
+        // Each property alone leaves the others as they were.
+        a.setWidth(500 * tx);
+        a.setHeight(250 * ty);
+        a.setLeft(12 * tx);
+        a.setTop(9 * ty);
+        if (c.shown) QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(a.Left(), 12 * tx);
+        EXPECT_DOUBLE_EQ(a.Top(), 9 * ty);
+        EXPECT_DOUBLE_EQ(a.Width(), 500 * tx);
+        EXPECT_DOUBLE_EQ(a.Height(), 250 * ty);
+    }
+}
+
+TEST_F(WindowFormsTest, WindowKeepsTheSizeItWasGivenBeforeItWasFirstShown) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    FrmAlpha& a = frmAlpha();
+    a.Move(50 * tx, 40 * ty, 420 * tx, 310 * ty);
+    a.Show();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(a.Width(), 420 * tx);
+    EXPECT_DOUBLE_EQ(a.Height(), 310 * ty);
+    EXPECT_DOUBLE_EQ(a.Left(), 50 * tx);
+    EXPECT_DOUBLE_EQ(a.Top(), 40 * ty);
+}
+
+TEST_F(WindowFormsTest, ScaleSizeIsTheClientAreaBelowTheMenuBar) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    FrmAlpha& a = frmAlpha();
+    a.Show();
+    a.Move(0, 0, 400 * tx, 300 * ty);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(a.ScaleWidth(), a.client()->width() * tx);
+    EXPECT_LE(a.ScaleWidth(), a.Width());
+    EXPECT_GT(a.ScaleWidth(), a.Width() - 20 * tx) << "borders take a few pixels at most";
+    const double withoutMenu = a.ScaleHeight();
+
+    a.menuBar().addMenu("mnuFile", "&File").addItem("mnuExit", "E&xit");
+    a.Move(0, 0, 400 * tx, 300 * ty);
+    QApplication::processEvents();
+    EXPECT_NEAR(a.ScaleHeight(), withoutMenu - a.window()->menuBar()->height() * ty, 0.5)
+        << "the menu bar takes its height from the client area";
+    EXPECT_DOUBLE_EQ(a.ScaleHeight(), a.client()->height() * ty);
+}
+
+TEST_F(WindowFormsTest, ScaleSizeIsKnownBeforeTheWindowIsShown) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    FrmAlpha& a = frmAlpha();
+    a.menuBar().addMenu("mnuFile", "&File").addItem("mnuExit", "E&xit");
+    a.Move(0, 0, 400 * tx, 300 * ty);
+    // Form_Load code lays its controls out from the client size before the window is ever shown.
+    const double w = a.ScaleWidth();
+    const double h = a.ScaleHeight();
+    EXPECT_NEAR(w, 400 * tx, 20 * tx);
+    EXPECT_LT(h, 300 * ty);
+    EXPECT_GT(h, 200 * ty);
+    // The frame is known only once the window is shown; the client may then lose the frame's few pixels,
+    // and the window hears of it through Form_Resize.
+    const int resizes = behaviour().resizes;
+    a.Show();
+    QApplication::processEvents();
+    EXPECT_NEAR(a.ScaleWidth(), w, 20 * tx);
+    EXPECT_NEAR(a.ScaleHeight(), h, 40 * ty);
+    EXPECT_DOUBLE_EQ(a.ScaleWidth(), a.client()->width() * tx);
+    EXPECT_GT(behaviour().resizes, resizes);
+}
+
+TEST_F(WindowFormsTest, ResizingTheWindowRaisesFormResize) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    FrmAlpha& a = frmAlpha();
+    a.Move(0, 0, 300 * tx, 200 * ty);
+    a.Show();
+    QApplication::processEvents();
+    const int before = behaviour().resizes;
+    a.Move(0, 0, 360 * tx, 240 * ty);
+    QApplication::processEvents();
+    EXPECT_GT(behaviour().resizes, before);
+
+    const int afterResize = behaviour().resizes;
+    a.Move(10 * tx, 10 * ty);
+    QApplication::processEvents();
+    EXPECT_EQ(behaviour().resizes, afterResize) << "moving without resizing is not a resize";
+}
+
+TEST_F(WindowFormsTest, MdiChildLivesInItsFramesMdiArea) {
+    FrmFrame& frame = frmFrame();
+    ASSERT_NE(frame.mdiArea(), nullptr);
+    frame.Show();
+    FrmChild& child = frmChild();
+    ASSERT_NE(child.subWindow(), nullptr);
+    EXPECT_TRUE(frame.mdiArea()->subWindowList().contains(child.subWindow()));
+    EXPECT_FALSE(child.Visible()) << "loading a child does not show it";
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"frmFrame", "frmChild"}));
+
+    child.Show();
+    QApplication::processEvents();
+    EXPECT_TRUE(child.Visible());
+    EXPECT_EQ(frame.mdiArea()->activeSubWindow(), child.subWindow());
+    EXPECT_EQ(child.window()->window(), frame.window()) << "a child is inside its frame, not a window of its own";
+
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    child.Move(10 * tx, 20 * ty, 200 * tx, 150 * ty);
+    EXPECT_EQ(child.subWindow()->geometry(), QRect(10, 20, 200, 150));
+    EXPECT_DOUBLE_EQ(child.Width(), 200 * tx);
+    EXPECT_DOUBLE_EQ(child.Left(), 10 * tx);
+
+    QPointer<QMdiSubWindow> sub = child.subWindow();
+    EXPECT_TRUE(Unload(child));
+    flushDeletes();
+    EXPECT_TRUE(sub.isNull());
+    EXPECT_TRUE(frame.mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(WindowFormsTest, ClosingAnMdiChildsFrameGoesThroughItsHandlers) {
+    frmFrame().Show();
+    FrmChild& child = frmChild();
+    child.Show();
+    QApplication::processEvents();
+
+    behaviour().cancelQuery = 1;
+    EXPECT_FALSE(child.subWindow()->close());
+    EXPECT_EQ(events(), (std::vector<std::string>{"Child.QueryUnload"}));
+    EXPECT_EQ(behaviour().lastMode, UnloadMode::ControlMenu);
+    EXPECT_TRUE(childSlot.loaded());
+    EXPECT_TRUE(child.Visible());
+
+    behaviour().cancelQuery = 0;
+    events().clear();
+    EXPECT_TRUE(child.subWindow()->close());
+    EXPECT_EQ(events(), (std::vector<std::string>{"Child.QueryUnload", "Child.Unload"}));
+    EXPECT_FALSE(childSlot.loaded());
+    EXPECT_EQ(loadedNames(), (std::vector<std::string>{"frmFrame"}));
+    flushDeletes();
+    EXPECT_TRUE(frmFrame().mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(WindowFormsTest, DockedPanelsTakeTheirEdgesInCreationOrderAndTheMdiAreaTheRest) {
+    FrmFrame& frame = frmFrame();
+    frame.Show();
+    frame.Move(0, 0, 600 * twipsPerPixelX(), 400 * twipsPerPixelY());
+    QApplication::processEvents();
+
+    auto* top = new PictureBox(frame.client(), "picTop");
+    top->widget()->resize(10, 30);
+    top->setAlign(Align::Top);
+    auto* right = new PictureBox(frame.client(), "picRight");
+    right->widget()->resize(50, 10);
+    right->setAlign(Align::Right);
+    auto* bottom = new PictureBox(frame.client(), "picBottom");
+    bottom->widget()->resize(10, 20);
+    bottom->setAlign(Align::Bottom);
+    for (PictureBox* p : {top, right, bottom})
+        p->setVisible(true);
+    QApplication::processEvents();
+
+    const int W = frame.client()->width();
+    const int H = frame.client()->height();
+    ASSERT_GT(W, 100);
+    ASSERT_GT(H, 100);
+    EXPECT_EQ(top->widget()->geometry(), QRect(0, 0, W, 30));
+    EXPECT_EQ(right->widget()->geometry(), QRect(W - 50, 30, 50, H - 30));
+    EXPECT_EQ(bottom->widget()->geometry(), QRect(0, H - 20, W - 50, 20));
+    EXPECT_EQ(frame.mdiArea()->geometry(), QRect(0, 30, W - 50, H - 50));
+
+    // A hidden panel gives its room back.
+    right->setVisible(false);
+    QApplication::processEvents();
+    EXPECT_EQ(bottom->widget()->geometry(), QRect(0, H - 20, W, 20));
+    EXPECT_EQ(frame.mdiArea()->geometry(), QRect(0, 30, W, H - 50));
+    right->setVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.mdiArea()->geometry(), QRect(0, 30, W - 50, H - 50));
+
+    // A panel that changes its height moves the others.
+    top->setHeight(40 * twipsPerPixelY());
+    QApplication::processEvents();
+    EXPECT_EQ(right->widget()->geometry(), QRect(W - 50, 40, 50, H - 40));
+    EXPECT_EQ(frame.mdiArea()->geometry(), QRect(0, 40, W - 50, H - 60));
+
+    // A larger window gives the extra room to the MDI area.
+    frame.Move(0, 0, 700 * twipsPerPixelX(), 450 * twipsPerPixelY());
+    QApplication::processEvents();
+    const int W2 = frame.client()->width();
+    const int H2 = frame.client()->height();
+    EXPECT_GT(W2, W);
+    EXPECT_EQ(right->widget()->geometry(), QRect(W2 - 50, 40, 50, H2 - 40));
+    EXPECT_EQ(frame.mdiArea()->geometry(), QRect(0, 40, W2 - 50, H2 - 60));
+}
+
+TEST_F(WindowFormsTest, PanelHiddenWhileTheWindowIsHiddenGivesItsRoomBackOnShow) {
+    FrmFrame& frame = frmFrame();
+    frame.Move(0, 0, 600 * twipsPerPixelX(), 400 * twipsPerPixelY());
+    auto* top = new PictureBox(frame.client(), "picTop");
+    top->widget()->resize(10, 30);
+    top->setAlign(Align::Top);
+    auto* right = new PictureBox(frame.client(), "picRight");
+    right->widget()->resize(50, 10);
+    right->setAlign(Align::Right);
+    right->setVisible(false);
+
+    frame.Show();
+    QApplication::processEvents();
+    const int W = frame.client()->width();
+    const int H = frame.client()->height();
+    EXPECT_EQ(top->widget()->geometry(), QRect(0, 0, W, 30));
+    EXPECT_EQ(frame.mdiArea()->geometry(), QRect(0, 30, W, H - 30));
+
+    right->setVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(right->widget()->geometry(), QRect(W - 50, 30, 50, H - 30));
+    EXPECT_EQ(frame.mdiArea()->geometry(), QRect(0, 30, W - 50, H - 30));
+}
