@@ -25,8 +25,6 @@ bool frmHelpLoaded() { return slot.loaded(); }
 FrmHelp::FrmHelp() : Form(QStringLiteral("frmHelp")) {
     setCaption(QStringLiteral("Velmora Help"));
     setMaxButton(false);
-    Move(std::max(0.0, (screenWidthTwips() - FormWidth) / 2), std::max(0.0, (screenHeightTwips() - FormHeight) / 2),
-         FormWidth, FormHeight);
 
     framTopics = new Frame(client(), QStringLiteral("framTopics"), QStringLiteral("Help Topics"));
     framTopics->Move(120, 180, 6375, 2175);
@@ -60,6 +58,8 @@ FrmHelp::FrmHelp() : Form(QStringLiteral("frmHelp")) {
     txtHelp->setLocked(true);
 
     mnuHelp = &menuBar().addItem(QStringLiteral("mnuHelp"), QStringLiteral("&Help on Search"));
+    // The controls need the whole design area below the menu bar.
+    setClientSizeCentred(FormWidth, FormHeight);
     mnuHelp->Click = [this] { mnuHelp_Click(); };
 }
 

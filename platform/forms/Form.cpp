@@ -196,6 +196,17 @@ void Form::applyWantedFrameSize() {
     f->resize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height()));
 }
 
+void Form::setClientSizeCentred(double width, double height) {
+    settleLayout();
+    QWidget* f = frameWidget();
+    const QSize around = f->size() - client_->size();
+    const QSize size(twipsToPixelsX(width) + around.width(), twipsToPixelsY(height) + around.height());
+    wantedFrameSize_ = QSize();
+    f->resize(size);
+    f->move(std::max(0, twipsToPixelsX(screenWidthTwips() / 2) - size.width() / 2),
+            std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - size.height() / 2));
+}
+
 void Form::setLeft(double twips) { Move(twips, Top()); }
 void Form::setTop(double twips) { Move(Left(), twips); }
 void Form::setWidth(double twips) { Move(Left(), Top(), twips, -1); }

@@ -49,6 +49,9 @@ public:
     void setWidth(double twips);
     void setHeight(double twips);
     void Move(double left, double top, double width = -1, double height = -1);
+    // Sizes the window so that its client area (below its menu bar) is width x height twips, centred on
+    // the screen.
+    void setClientSizeCentred(double width, double height);
     double ScaleWidth() const; // the client area, in twips
     double ScaleHeight() const;
     WindowState windowState() const;

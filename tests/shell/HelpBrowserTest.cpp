@@ -107,14 +107,16 @@ TEST_F(HelpBrowserTest, HelpContentsOpensTheBrowserOnTheFirstTopic) {
     // Placed as it loads, before the window system adds its frame.
     FrmHelp& loaded = frmHelp();
     EXPECT_FALSE(loaded.Visible());
-    EXPECT_NEAR(loaded.Width(), 6645, platform::twipsPerPixelX());
-    EXPECT_NEAR(loaded.Height(), 7305, platform::twipsPerPixelY());
-    EXPECT_NEAR(loaded.Left(), (platform::screenWidthTwips() - 6645) / 2, platform::twipsPerPixelX());
-    EXPECT_NEAR(loaded.Top(), (platform::screenHeightTwips() - 7305) / 2, platform::twipsPerPixelY());
+    EXPECT_NEAR(loaded.ScaleWidth(), 6645, platform::twipsPerPixelX());
+    EXPECT_NEAR(loaded.ScaleHeight(), 7305, platform::twipsPerPixelY());
+    EXPECT_NEAR(loaded.Left(), (platform::screenWidthTwips() - loaded.Width()) / 2, platform::twipsPerPixelX());
+    EXPECT_NEAR(loaded.Top(), (platform::screenHeightTwips() - loaded.Height()) / 2, platform::twipsPerPixelY());
 
     FrmHelp& help = openFromMenu();
     EXPECT_EQ(&help, &loaded);
     EXPECT_TRUE(help.Visible());
+    // Shown, the lowest frame still fits the window's client area.
+    EXPECT_LE(help.framDesc->Top() + help.framDesc->Height(), help.ScaleHeight() + platform::twipsPerPixelY());
     EXPECT_EQ(help.Caption(), "Velmora Help");
     EXPECT_FALSE(help.window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
