@@ -68,7 +68,8 @@ bool FrmMain::ReadSelectorDate() {
 
 // Steps shared by the view switch and the action buttons: check the date, offer to save, take the date.
 static bool takeSelectorDate(FrmMain& f) {
-    if (!selectorDate(f)) {
+    const std::optional<Date> d = selectorDate(f);
+    if (!d) {
         MsgBox(QStringLiteral("Invalid Date"));
         return false;
     }
@@ -77,7 +78,7 @@ static bool takeSelectorDate(FrmMain& f) {
         CancelPressed = false;
         return false;
     }
-    f.ReadSelectorDate();
+    SelectedDate = *d;
     SetDateVariables();
     TaskListDate = SelectedDate;
     for (ComboBox* c : {f.cmbMonth, f.cmbDay, f.cmbYear}) c->setSelLength(0);
