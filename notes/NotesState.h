@@ -2,9 +2,17 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // The variables of the notes, to-do and frequent-terms features that other windows read or set.
 struct NotesStateData {
+    // The day notes of the displayed year and of the year after it; dates "mm/dd/yy", month first.
+    std::vector<QString> NoteDates;
+    std::vector<QString> NoteTexts;
+    int32_t NoteCount = 0;
+    std::vector<QString> NextYearsNoteDates;
+    std::vector<QString> NextYearsNoteTexts;
+    int32_t NextYearsNoteCount = 0;
     int16_t NoteIndex = -1;
     int16_t NextYearsNoteIndex = -1;
     bool NotesChanged = false;
@@ -22,6 +30,12 @@ struct NotesStateData {
 
 inline NotesStateData notesState;
 
+inline auto& NoteDates = notesState.NoteDates;
+inline auto& NoteTexts = notesState.NoteTexts;
+inline auto& NoteCount = notesState.NoteCount;
+inline auto& NextYearsNoteDates = notesState.NextYearsNoteDates;
+inline auto& NextYearsNoteTexts = notesState.NextYearsNoteTexts;
+inline auto& NextYearsNoteCount = notesState.NextYearsNoteCount;
 inline auto& NoteIndex = notesState.NoteIndex;
 inline auto& NextYearsNoteIndex = notesState.NextYearsNoteIndex;
 inline auto& NotesChanged = notesState.NotesChanged;

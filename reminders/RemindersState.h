@@ -23,6 +23,10 @@ struct RemindersStateData {
     std::vector<BirthdayRecord> BirthdayRecords;
     int32_t BirthdayCount = 0;
     std::vector<QString> PendingBirthdayLines;
+    // Each birthday's cell key "MMCCRR" in the displayed year and in the year after it; empty where the
+    // day does not occur (29 February in a common year).
+    std::vector<QString> ThisYearsBirthdayCells;
+    std::vector<QString> NextYearsBirthdayCells;
     bool ShowPendingAlertsOnly = false;
     bool AddingNewAlert = false;
     platform::Date AlertEditDate = 0;
@@ -38,6 +42,8 @@ inline auto& PendingAlertLines = remindersState.PendingAlertLines;
 inline auto& BirthdayRecords = remindersState.BirthdayRecords;
 inline auto& BirthdayCount = remindersState.BirthdayCount;
 inline auto& PendingBirthdayLines = remindersState.PendingBirthdayLines;
+inline auto& ThisYearsBirthdayCells = remindersState.ThisYearsBirthdayCells;
+inline auto& NextYearsBirthdayCells = remindersState.NextYearsBirthdayCells;
 inline auto& ShowPendingAlertsOnly = remindersState.ShowPendingAlertsOnly;
 inline auto& AddingNewAlert = remindersState.AddingNewAlert;
 inline auto& AlertEditDate = remindersState.AlertEditDate;

@@ -1,4 +1,5 @@
 #include "platform/forms/Control.h"
+#include "platform/forms/KeyCodes.h"
 #include "platform/forms/Screen.h"
 
 #include <QApplication>
@@ -109,6 +110,7 @@ int buttonOf(Qt::MouseButtons b) {
     if (b & Qt::MiddleButton) r |= mouse::Middle;
     return r;
 }
+} // namespace
 int shiftOf(Qt::KeyboardModifiers m) {
     int r = 0;
     if (m & Qt::ShiftModifier) r |= shiftkey::Shift;
@@ -153,7 +155,6 @@ int keyCodeOf(const QKeyEvent* e) {
     if (e->key() >= Qt::Key_Escape) return 0;
     return e->key() & 0xFFFF;
 }
-} // namespace
 
 bool Control::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);

@@ -1,4 +1,5 @@
 #include "platform/forms/Form.h"
+#include "platform/forms/KeyCodes.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QtColor.h"
 #include "platform/forms/Screen.h"
@@ -117,7 +118,44 @@ protected:
     }
 };
 
+namespace {
+// Hands every key press to the window it happens in before its focused control sees it, for the windows
+// that ask for that (KeyPreview).
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(std::function<Form*(QWidget*)> owner) : owner_(std::move(owner)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        // A key press travels up the parents of the focused widget; the window sees it once, first.
+        if (!w || (QApplication::focusWidget() && w != QApplication::focusWidget())) return false;
+        Form* form = owner_(w);
+        if (!form || !form->KeyPreview || form->unloading()) return false;
+        auto* e = static_cast<QKeyEvent*>(event);
+        int code = keyCodeOf(e);
+        if (code == 0) return false;
+        form->Form_KeyDown(code, shiftOf(e->modifiers()));
+        return code == 0;
+    }
+
+private:
+    std::function<Form*(QWidget*)> owner_;
+};
+} // namespace
+
 Form::Form(const QString& name, FormKind kind, Form* mdiParent) : name_(name), kind_(kind), mdiParent_(mdiParent) {
+    static KeyPreviewFilter* preview = [] {
+        auto* f = new KeyPreviewFilter([](QWidget* w) -> Form* {
+            for (; w; w = w->parentWidget())
+                if (auto* win = dynamic_cast<Window*>(w)) return win->form.data();
+            return nullptr;
+        });
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)preview;
     setObjectName(name);
     auto* w = new Window(this);
     window_ = w;

@@ -76,6 +76,13 @@ public:
         (void)mode;
     }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
+    // With KeyPreview on, every key pressed in the window reaches this first; setting keyCode to 0
+    // keeps it from the control that has the focus.
+    virtual void Form_KeyDown(int& keyCode, int shift) {
+        (void)keyCode;
+        (void)shift;
+    }
+    bool KeyPreview = false;
 
     // The layer's own bookkeeping.
     void runLoad();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QKeyEvent>
+
+namespace platform {
+
+// The key code and shift state of a key event as the program's key handlers receive them (37 Left,
+// 39 Right, 27 Escape, ...; 0 for keys the program has no code for).
+int keyCodeOf(const QKeyEvent* e);
+int shiftOf(Qt::KeyboardModifiers m);
+
+} // namespace platform
