@@ -129,6 +129,20 @@ void AssignNextYearsDateholders() {
 void PrepareThisYearsCalendar() {
     ClearDateHolders();
     SetDateVariables();
-    // The notes reader joins here once day notes exist.
+    // ReadThisYearsNotes joins here.
     AssignThisYearsDateHolders();
+}
+
+void StartMonthWalk(platform::Date firstOfMonth) {
+    CellDate = firstOfMonth;
+    CellColumn = int16_t(platform::weekday(CellDate));
+    CellRow = 1;
+}
+
+void StepToNextDay() {
+    if (++CellColumn > 7) {
+        CellColumn = 1;
+        CellRow += 1;
+    }
+    CellDate += 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Dates.h"
 #include <QString>
 
 // Clearing and filling the date grids of calendar/CalendarState.h, and the date parts of SelectedDate.
@@ -14,6 +15,11 @@ void AssignThisYearsDateHolders();
 void AssignNextYearsDateholders();
 // The first step of every paint: clear, derive the date parts, read this year's notes, fill this year.
 void PrepareThisYearsCalendar();
+
+// Puts the running position (CellDate, CellColumn, CellRow) on a month's first day: its weekday, the first row.
+void StartMonthWalk(platform::Date firstOfMonth);
+// Moves the running position one day on: the next column, or the first column of the next row after Saturday.
+void StepToNextDay();
 
 // The key naming a cell in files and lists: "MMCCRR", month index, column and row in two digits each.
 QString CellKey(int month, int column, int row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Dates.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -12,6 +13,8 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
+
+#include <optional>
 
 // The main window: a frame for the calendar views with the top bar, the right panel (help, pending alerts
 // and birthdays), the lower panel (to-do rows and the month's tasks) and the status strip.
@@ -189,6 +192,8 @@ public:
     void mnuOptDateOpenNotes_Click();
     void mnuOptDateSetAlert_Click();
     void mnuOptCalNumbersOffset_Click();
+    void mnuFilePrintCalendar_Click();
+    void mnuFilePrintCalendarNoIcons_Click();
     void mnuManageAlerts_Click();
     void mnuManageToDo_Click();
     void mnuOptNetworkShare_Click();
@@ -212,3 +217,8 @@ private:
 
 FrmMain& frmMain();
 bool frmMainLoaded();
+
+// The date that texts of the date selector name, read as "month day, year" (a month name of the locale, full
+// or short, a day number and a year of up to four digits); nothing when they name no day.
+std::optional<platform::Date> SelectorTextsDate(const QString& monthText, const QString& dayText,
+                                                const QString& yearText);

@@ -2,6 +2,12 @@
 
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
+#include "calendar/Frm6Months.h"
+#include "calendar/FrmMonth.h"
+#include "calendar/FrmYear.h"
+#include "calendar/MonthSummaries.h"
+#include "calendar/Painters.h"
+#include "calendar/modPrint.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
@@ -41,11 +47,10 @@ bool allDigits(const QString& t) {
 
 } // namespace
 
-// The date that the selector's three boxes name, read as "month day, year"; nothing when they name no day.
-static std::optional<Date> selectorDate(const FrmMain& f) {
-    const int m = monthOfText(f.cmbMonth->Text());
-    const QString dayText = f.cmbDay->Text().trimmed();
-    const QString yearText = f.cmbYear->Text().trimmed();
+std::optional<Date> SelectorTextsDate(const QString& monthText, const QString& dayTyped, const QString& yearTyped) {
+    const int m = monthOfText(monthText);
+    const QString dayText = dayTyped.trimmed();
+    const QString yearText = yearTyped.trimmed();
     if (m == 0 || !allDigits(dayText) || !allDigits(yearText) || dayText.size() > 2 || yearText.size() > 4)
         return std::nullopt;
     int y = yearText.toInt();
@@ -54,6 +59,11 @@ static std::optional<Date> selectorDate(const FrmMain& f) {
     const int d = dayText.toInt();
     if (!isValidDay(y, m, d)) return std::nullopt;
     return dateSerial(y, m, d);
+}
+
+// The date that the selector's three boxes name; nothing when they name no day.
+static std::optional<Date> selectorDate(const FrmMain& f) {
+    return SelectorTextsDate(f.cmbMonth->Text(), f.cmbDay->Text(), f.cmbYear->Text());
 }
 
 bool FrmMain::ReadSelectorDate() {
@@ -85,11 +95,25 @@ static bool takeSelectorDate(FrmMain& f) {
     return true;
 }
 
+// The painter of a view: 1, 6 or 12 months.
+static void PaintView(int view) {
+    if (view == 1) {
+        Show1MonthCalendar();
+    } else if (view == 6) {
+        Show6MonthCalendar();
+    } else if (view == 12) {
+        Show1YearCalendar();
+    }
+}
+
 void FrmMain::SwitchView(int target) {
     if (!takeSelectorDate(*this)) return;
-    // The view windows and their painters join here: close the other two views, paint the target view,
-    // then list the month's tasks.
-    (void)target;
+    // Only one view window is open at a time; the target's own window is repainted, not closed.
+    if (FrmMonth* w = frmMonthIfLoaded(); w && target != 1) Unload(*w);
+    if (Frm6Months* w = frm6MonthsIfLoaded(); w && target != 6) Unload(*w);
+    if (FrmYear* w = frmYearIfLoaded(); w && target != 12) Unload(*w);
+    PaintView(target);
+    ListMonthTasks();
 }
 
 void FrmMain::imgCal_MouseDown(int index, int, int, double, double) {
@@ -104,9 +128,11 @@ void FrmMain::mnuCalOneYear_Click() { SwitchView(12); }
 void FrmMain::imgOpt_Click(int index) {
     if (!takeSelectorDate(*this)) return;
     if (index == 0) {
-        // The painters join here: repaint the current view at the selected date, then list the tasks.
+        PaintView(CurrentView);
+        ListMonthTasks();
     } else {
-        // The month's tasks and the notes editor join here.
+        ListMonthTasks();
+        // DisplayThisNote joins here.
     }
 }
 
@@ -244,7 +270,18 @@ void FrmMain::picBottom_MouseUp(int index, int, int, double, double) {
 void FrmMain::mnuOptCalNumbersOffset_Click() {
     mnuOptCalNumbersOffset->setChecked(!mnuOptCalNumbersOffset->Checked());
     NumbersOffset = mnuOptCalNumbersOffset->Checked();
-    // The month and six-month painters join here; the year view does not show the offset.
+    // The year view does not show the offset.
+    if (CurrentView == 1 || CurrentView == 6) PaintView(CurrentView);
+}
+
+void FrmMain::mnuFilePrintCalendar_Click() {
+    PrintWithoutIcons = false;
+    Print1MonthCalendar();
+}
+
+void FrmMain::mnuFilePrintCalendarNoIcons_Click() {
+    PrintWithoutIcons = true;
+    Print1MonthCalendar();
 }
 
 void FrmMain::DateDiffMenu_Click(const QString& code, const QString& unitName) {

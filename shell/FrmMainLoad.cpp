@@ -2,6 +2,8 @@
 
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
+#include "calendar/MonthSummaries.h"
+#include "calendar/Painters.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
@@ -55,10 +57,14 @@ void FrmMain::Form_Load() {
     AssignThisYearsDateHolders();
     FindCurrentDateCell();
     SelectedDayText = left(ThisYearsDateHolders[size_t(CurrentCellMonth)][size_t(CurrentCellColumn)][size_t(CurrentCellRow)], 2);
-    // The alerts and birthdays readers join here, then the 12-month view paints the year.
+    // ReadAlerts joins here.
+    // ReadBirthdays joins here.
+    // The program always starts in the 12-month view.
+    Show1YearCalendar();
 
     ReadHelpTopics();
-    // The pending birthday and alert lists are filled here once their readers exist.
+    // ListPendingBirthdays joins here.
+    // ListPendingAlerts joins here.
 
     lblDate->setCaption(QStringLiteral("Today is ") + formatDate(now(), QStringLiteral("Long Date")));
 
@@ -69,7 +75,7 @@ void FrmMain::Form_Load() {
     lblTemplate->setVisible(false);
 
     LoadToDo();
-    // The month's tasks are listed here once the views exist.
+    ListMonthTasks();
 
     StartingUp = false;
 }

@@ -23,6 +23,8 @@ void FrmMain::buildMenus() {
     mnuFilePrintCalendarNoIcons =
         &mnuFile->addItem("mnuFilePrintCalendarNoIcons", "Print 1 Month Calendar &Without Icons");
     mnuFileOpenFUT = &mnuFile->addItem("mnuFileOpenFUT", "Open &Frequently Used Terms");
+    mnuFilePrintCalendar->Click = [this] { mnuFilePrintCalendar_Click(); };
+    mnuFilePrintCalendarNoIcons->Click = [this] { mnuFilePrintCalendarNoIcons_Click(); };
 
     mnuEdit = &bar.addMenu("mnuEdit", "&Edit");
     mnuEditFind = &mnuEdit->addItem("mnuEditFind", "&Find", key(Qt::Key_F, Qt::ControlModifier));

@@ -27,6 +27,17 @@ public:
         return *items_[index];
     }
 
+    // Removes element `index` as the old toolkit's Unload statement did: the control goes away with its
+    // widget (once the events in progress are done); a missing index is an error.
+    void Unload(int index) {
+        auto it = items_.find(index);
+        if (it == items_.end()) throw std::out_of_range("Control array element does not exist");
+        T* control = it->second;
+        items_.erase(it);
+        control->setVisible(false);
+        control->widget()->deleteLater();
+    }
+
     bool exists(int index) const { return items_.count(index) != 0; }
     T& operator[](int index) const {
         auto it = items_.find(index);

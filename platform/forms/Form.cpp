@@ -198,8 +198,10 @@ void Form::runLoad() { Form_Load(); }
 
 void Form::relayout() { static_cast<ClientArea*>(client_)->relayout(); }
 
-QString Form::Caption() const { return window_->windowTitle(); }
+// The caption as the program set it: a maximised child window adds its own to the title that Qt shows.
+QString Form::Caption() const { return caption_; }
 void Form::setCaption(const QString& text) {
+    caption_ = text;
     window_->setWindowTitle(text);
     if (sub_) sub_->setWindowTitle(text);
 }

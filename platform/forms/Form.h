@@ -97,6 +97,7 @@ private:
     void applyWantedFrameSize();
     void settleLayout() const;
     QString name_;
+    QString caption_;
     FormKind kind_;
     QPointer<QMainWindow> window_;
     QWidget* client_ = nullptr;

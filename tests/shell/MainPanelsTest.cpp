@@ -440,7 +440,8 @@ TEST_F(MainPanelsTest, BuildingTheToDoPanelAgainMakesNoNewRowsAndEmptiesThem) {
 TEST_F(MainPanelsTest, LowerPanelFramesCarryTheirCaptions) {
     FrmMain& main = frmMain();
     EXPECT_EQ(main.framToDo->Caption(), "To Do List - Edit To Do List under \"Manage\"");
-    EXPECT_EQ(main.framTasks->Caption(), "Tasks for January");
+    // The start-up lists the tasks of today's month.
+    EXPECT_EQ(main.framTasks->Caption(), "Defined Tasks for March");
     EXPECT_EQ(main.lstTasks->ToolTipText(), "Double Click to Open Notes");
     EXPECT_EQ(main.lblAlerts->Caption(), "Pending Alerts: Sorted by Message");
     EXPECT_EQ(main.lblBirthdays->Caption(), "Pending Birthdays: Sorted by Name");

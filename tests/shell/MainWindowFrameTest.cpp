@@ -353,8 +353,8 @@ TEST_F(MainWindowPicturesTest, TheThreeLooksOfEveryButtonDiffer) {
     for (int i = 0; i < 2; ++i)
         EXPECT_FALSE(samePicture(f.imgOptNoFocus[i].Picture(), f.imgOptUp[i].Picture()));
     EXPECT_FALSE(samePicture(f.imgOptNoFocus[1].Picture(), f.imgOptExists[1].Picture()));
-    // At the start every button is normal.
-    expectViewButtons(f, N, N, N);
+    // The program starts in the year view: its button is pressed, the others normal.
+    expectViewButtons(f, N, N, D);
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(samePicture(f.imgOpt[i].Picture(), f.imgOptNoFocus[i].Picture()));
 }
@@ -635,9 +635,13 @@ TEST_F(MainWindowSplitterTest, DraggingTheLowerPanelsTopEdgeChangesOnlyItsHeight
 
 TEST_F(MainWindowFrameTest, ShowNumbersOffsetTogglesItsTickAndTheMode) {
     FrmMain& f = shown();
-    for (int view : {12, 1, 6}) {
-        SCOPED_TRACE(view);
-        CurrentView = uint8_t(view);
+    // Only the month view offers the day-number option.
+    EXPECT_FALSE(f.mnuOptCalNumbersOffset->reachable());
+    ASSERT_TRUE(f.mnuCalSixMonths->click());
+    EXPECT_FALSE(f.mnuOptCalNumbersOffset->reachable());
+    ASSERT_TRUE(f.mnuCalOneMonth->click());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
         ASSERT_TRUE(f.mnuOptCalNumbersOffset->click());
         EXPECT_TRUE(f.mnuOptCalNumbersOffset->Checked());
         EXPECT_TRUE(NumbersOffset);
@@ -748,8 +752,10 @@ TEST_F(MainWindowFrameTest, TheViewItemsOwnF1F6AndF12) {
     typeSelector(f, "May", "2", "2011");
     QTest::keyClick(editOf(f.cmbYear), Qt::Key_F1);
     EXPECT_EQ(SelectedDate, dateSerial(2011, 5, 2));
+    QStringList windows;
     for (platform::Form* form : platform::loadedForms())
-        EXPECT_EQ(form->name(), "frmMain");
+        windows << form->name();
+    EXPECT_EQ(windows, QStringList({"frmMain", "frmMonth"}));
 }
 
 TEST_F(MainWindowFrameTest, ChangeFrequentlyUsedTermsOptionsDoesNothing) {

@@ -172,7 +172,8 @@ TEST_F(MainWindowStartupTest, TheYearListReachesTenYearsPastTheClocksYear) {
 TEST_F(MainWindowStartupTest, StatusMenusAndTemplateLabelAsAViewExpectsThem) {
     FrmMain& f = frmMain();
 
-    EXPECT_EQ(f.Caption(), "Velmora");
+    // The year view painted at the start names its year.
+    EXPECT_EQ(f.Caption(), "Velmora Aster: 2010 Calendar");
     EXPECT_EQ(f.lblDate->Caption(), "Today is Monday, 15 March 2010");
     for (platform::Menu* m : {f.mnuFilePrintCalendar, f.mnuFilePrintCalendarNoIcons, f.mnuOptDateRemoveIcon,
                               f.mnuOptDateShowIcons, f.mnuOptDateClearMark, f.mnuOptDateRemoveAll}) {
@@ -429,7 +430,7 @@ TEST_F(MainWindowCloseTest, CancelAtTheIconsQuestionKeepsTheProgramRunningAndALa
     EXPECT_TRUE(log.empty()) << "no window was asked to close and the program did not end";
     ASSERT_TRUE(frmMainLoaded());
     EXPECT_TRUE(f.window()->isVisible());
-    EXPECT_EQ(platform::loadedForms().size(), 3u);
+    EXPECT_EQ(platform::loadedForms().size(), 4u) << "the main window, the year view and the two others";
     EXPECT_FALSE(ClosingProgram);
     EXPECT_FALSE(CancelPressed);
     EXPECT_TRUE(IconsChanged) << "the icons are still unsaved";
@@ -540,7 +541,7 @@ TEST_F(MainWindowCloseTest, AWindowThatKeepsItselfOpenStopsTheShutdown) {
     ASSERT_TRUE(frmMainLoaded());
     EXPECT_TRUE(f.window()->isVisible());
     EXPECT_FALSE(ClosingProgram);
-    EXPECT_EQ(platform::loadedForms().size(), 2u);
+    EXPECT_EQ(platform::loadedForms().size(), 3u) << "the main window, the year view and the one that stayed";
 
     first->keepOpen = false;
     f.window()->close();

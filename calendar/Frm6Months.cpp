@@ -1,0 +1,89 @@
+#include "calendar/Frm6Months.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/ViewControls.h"
+#include "shell/FrmMain.h"
+
+using namespace platform;
+
+namespace {
+FormSlot<Frm6Months> slot;
+} // namespace
+
+Frm6Months& frm6Months() {
+    return slot.get();
+}
+Frm6Months* frm6MonthsIfLoaded() {
+    return slot.ifLoaded();
+}
+
+Frm6Months::Frm6Months() : Form(QStringLiteral("frm6Months"), FormKind::MdiChild, &frmMain()) {
+    setCaption(QStringLiteral("6 Month View"));
+    KeyPreview = true;
+
+    picMain = new PictureBox(client(), QStringLiteral("picMain"));
+    picMain->Move(0, 0, 11790, 7500);
+    picMain->setBackColor(colors::ButtonFace);
+    picMain->MouseMove = [this](int, int, double, double) { picMain_MouseMove(); };
+    QWidget* sheet = picMain->widget();
+
+    auto makePicture = [this, sheet](int i) {
+        auto* p = new PictureBox(sheet, QStringLiteral("picMonth"));
+        p->Move(180, 360, 3615, 3135);
+        p->setBackColor(colors::WindowBackground);
+        SetUpMonthPicture(*p);
+        p->MouseDown = [this, i](int b, int s, double x, double y) { picMonth_MouseDown(i, b, s, x, y); };
+        p->MouseMove = [this, i](int b, int s, double x, double y) { picMonth_MouseMove(i, b, s, x, y); };
+        p->DblClick = [this, i] { picMonth_DblClick(i); };
+        return p;
+    };
+    auto makeButton = [this, sheet](int i) {
+        auto* b = new CommandButton(sheet, QStringLiteral("cmdView"), QStringLiteral("View this Month's Details"));
+        b->Move(240, 60, 3495, 285);
+        b->Click = [this, i] { cmdView_Click(i); };
+        b->KeyDown = [this, i](int& k, int s) { cmdView_KeyDown(i, k, s); };
+        return b;
+    };
+    picMonth.setFactory(makePicture);
+    cmdView.setFactory(makeButton);
+    picMonth.add(0, makePicture(0));
+    cmdView.add(0, makeButton(0));
+
+    const NavStrip nav = MakeNavStrip(sheet, 9780, 6840);
+    picNav = nav.picNav;
+    cmdPrev = nav.cmdPrev;
+    cmdNext = nav.cmdNext;
+    cmdPrev->Click = [this] { cmdPrev_Click(); };
+    cmdNext->Click = [this] { cmdNext_Click(); };
+}
+
+void Frm6Months::Form_Load() {
+    SixMonthViewOpen = true;
+    picMain->Move(0, 0, 11790, 7500);
+    LoadTheMonths();
+    setWindowState(WindowState::Maximized);
+}
+
+void Frm6Months::LoadTheMonths() {
+    for (int i = 1; i <= 5; ++i) {
+        picMonth.Load(i);
+        cmdView.Load(i);
+    }
+    for (int i = 0; i <= 5; ++i) {
+        const bool firstRow = i < 3;
+        const double step = 3840.0 * (i % 3);
+        cmdView[i].Move(240 + step, firstRow ? 60 : 3660);
+        picMonth[i].Move(180 + step, firstRow ? 360 : 3990);
+        cmdView[i].setVisible(true);
+        picMonth[i].setVisible(true);
+    }
+    picNav->setHeight(285);
+    picNav->Move(picMonth[5].Left() + picMonth[5].Width() - picNav->Width(),
+                 picMonth[5].Top() + picMonth[5].Height() - picNav->Height());
+    // The strip lies over the last picture, which was made after it.
+    picNav->widget()->raise();
+}
+
+void Frm6Months::Form_Unload(int&) {
+    SixMonthViewOpen = false;
+}

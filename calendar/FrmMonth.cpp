@@ -1,0 +1,118 @@
+#include "calendar/FrmMonth.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/ViewControls.h"
+#include "markings/MarkingsState.h"
+#include "shell/FrmMain.h"
+
+using namespace platform;
+
+namespace {
+FormSlot<FrmMonth> slot;
+} // namespace
+
+FrmMonth& frmMonth() {
+    return slot.get();
+}
+FrmMonth* frmMonthIfLoaded() {
+    return slot.ifLoaded();
+}
+
+FrmMonth::FrmMonth() : Form(QStringLiteral("frmMonth"), FormKind::MdiChild, &frmMain()) {
+    setCaption(QStringLiteral("1 Month View"));
+    KeyPreview = true;
+
+    picMonth = new PictureBox(client(), QStringLiteral("picMonth"));
+    picMonth->Move(840, 120, 9060, 7140);
+    picMonth->setBackColor(colors::White);
+    SetUpMonthPicture(*picMonth);
+    picMonth->MouseDown = [this](int b, int s, double x, double y) { picMonth_MouseDown(b, s, x, y); };
+    picMonth->MouseMove = [this](int b, int s, double x, double y) { picMonth_MouseMove(b, s, x, y); };
+    picMonth->DblClick = [this] { picMonth_DblClick(); };
+
+    const NavStrip nav = MakeNavStrip(picMonth->widget(), 0, 0);
+    picNav = nav.picNav;
+    cmdPrev = nav.cmdPrev;
+    cmdNext = nav.cmdNext;
+    cmdPrev->Click = [this] { cmdPrev_Click(); };
+    cmdNext->Click = [this] { cmdNext_Click(); };
+
+    // Weekday names held unseen, as the window always had them.
+    static const char* days[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+    lblDay.setFactory([this](int i) {
+        auto* l = new Label(picMonth->widget(), QStringLiteral("lblDay"), QString::fromLatin1(days[i]));
+        l->setVisible(false);
+        return l;
+    });
+    lblDay.add(0, new Label(picMonth->widget(), QStringLiteral("lblDay"), QString::fromLatin1(days[0])));
+    lblDay[0].setVisible(false);
+
+    picIcon.add(0, new PictureBox(picMonth->widget(), QStringLiteral("picIcon")));
+    picIcon[0].setVisible(false);
+
+    picLeft = new PictureBox(client(), QStringLiteral("picLeft"));
+    picLeft->Move(120, 120, 2460, 7000);
+    picLeft->setBackColor(colors::White);
+    picLeft->setVisible(false);
+    picTTT = new PictureBox(picLeft->widget(), QStringLiteral("picTTT"));
+    picTTT->Move(0, 0, 2205, 10800);
+    picTTT->setBackColor(colors::White);
+    lblTTT.setFactory([this](int i) {
+        auto* l = new Label(picTTT->widget(), QStringLiteral("lblTTT"));
+        l->setAutoSize(true);
+        l->Move(lblTTT[0].Left(), lblTTT[0].Top() + 300 * i);
+        l->MouseMove = [this, i](int b, int s, double x, double y) { lblTTT_MouseMove(i, b, s, x, y); };
+        return l;
+    });
+    auto* first = new Label(picTTT->widget(), QStringLiteral("lblTTT"));
+    first->setAutoSize(true);
+    first->Move(60, 60);
+    first->MouseMove = [this](int b, int s, double x, double y) { lblTTT_MouseMove(0, b, s, x, y); };
+    lblTTT.add(0, first);
+    VScroll1 = new ScrollBar(picLeft->widget(), QStringLiteral("VScroll1"));
+    VScroll1->Move(2205, 0, 255, 7000);
+    VScroll1->Change = [this] { VScroll1_Change(); };
+}
+
+void FrmMonth::Form_Load() {
+    MonthViewOpen = true;
+    for (int i = 1; i <= 6; ++i)
+        lblDay.Load(i);
+    for (int i = 1; i <= 35; ++i)
+        lblTTT.Load(i);
+    for (int i = 1; i <= 123; ++i)
+        IconControlUsed[size_t(i)] = false;
+    IconSlotLeft = {0.04f, 0.28f, 0.52f, 0.76f};
+    IconTopOffset = 1.45f;
+    setWindowState(WindowState::Maximized);
+}
+
+void FrmMonth::Form_Resize() {
+    picMonth->setWidth(8900);
+    picMonth->setHeight(7000);
+    picMonth->scale(0, 0, 7, 6.75);
+    // The strip sits over the right end of the last week row, where no month has a day.
+    picNav->Move(picMonth->Width() - picNav->Width(), 6.4 * picMonth->Height() / 6.75);
+    if (Width() <= 11500) {
+        picLeft->setVisible(false);
+        picMonth->setLeft((ScaleWidth() - picMonth->Width()) / 2);
+        return;
+    }
+    picLeft->Move(120, picLeft->Top(), 2460, picMonth->Height());
+    picMonth->setLeft(2700);
+    VScroll1->Move(picLeft->Width() - 255, 0, 255, picLeft->Height());
+    VScroll1->setMin(0);
+    VScroll1->setMax(5400);
+    VScroll1->setValue(0);
+    VScroll1->setSmallChange(300);
+    VScroll1->setLargeChange(5400);
+    picTTT->Move(0, 0, VScroll1->Left(), 10800);
+    // The template editor keeps the panel hidden.
+    if (!TemplateMode) picLeft->setVisible(true);
+}
+
+void FrmMonth::Form_Unload(int&) {
+    MonthViewOpen = false;
+    // The icon pictures go with the window.
+    IconControlCount = 0;
+}

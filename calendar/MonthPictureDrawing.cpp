@@ -1,0 +1,77 @@
+#include "calendar/MonthPictureDrawing.h"
+
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+
+using namespace platform;
+
+namespace {
+constexpr int Columns = 7;
+constexpr double PageWidth = 7;
+constexpr double PageHeight = 6.75;
+constexpr double HeadingBand = 0.75;
+constexpr int WeekRows = 6;
+} // namespace
+
+DayNumberTexts::DayNumberTexts(const Surface& picture) {
+    for (int day = 1; day <= 31; ++day) {
+        texts_[size_t(day)] = QString::number(day);
+        widths_[size_t(day)] = picture.textWidth(texts_[size_t(day)]);
+    }
+    height_ = picture.textHeight(texts_[1]);
+}
+
+TextPlace MultiMonthNumberPlace(int column, int row, double width, double height, bool inCorner) {
+    if (inCorner) return {column + 0.05, row + 1 - height / 2};
+    return {column + 0.5 - width / 2, row + 1.0};
+}
+
+TextPlace MonthViewNumberPlace(int column, int row, double width, double height, bool offset) {
+    if (offset) return {column + 0.05, row + 1 - height};
+    return {column + 0.5 - width / 2, row + 1.05};
+}
+
+void PrintAt(Surface& picture, const TextPlace& place, const QString& text, Color colour) {
+    picture.setForeColor(colour);
+    picture.setCurrentX(place.left);
+    picture.setCurrentY(place.top);
+    picture.print(text);
+}
+
+void DrawMonthPage(Surface& picture, int letters, double headingTop, double linesTop) {
+    for (int c = 0; c < Columns; ++c) {
+        if (letters != 0) {
+            const QString& name = WeekdayAbbrev[size_t(c)];
+            const QString heading = letters < 0 ? name : name.left(letters);
+            PrintAt(picture, {c + 0.5 - picture.textWidth(heading) / 2, headingTop}, heading, colors::Black);
+        }
+        if (c > 0) picture.line(c, linesTop, c, PageHeight, colors::Black);
+    }
+    for (int r = 0; r < WeekRows; ++r)
+        picture.line(0, HeadingBand + r, PageWidth, HeadingBand + r, colors::Black);
+}
+
+void DrawDayBox(Surface& picture, int column, int row, Color colour) {
+    picture.box(column + 0.1, row + 0.85, column + 0.9, row + 1.65, colour, true);
+}
+
+QString MonthButtonCaption(Date d) {
+    return formatDate(d, QStringLiteral("mmmm, yyyy"));
+}
+
+void ShowViewButtons(int pressed) {
+    FrmMain& f = frmMain();
+    for (int i = 0; i < 3; ++i)
+        f.imgCal[i].setPicture(i == pressed ? f.imgCalDown[i].Picture() : f.imgCalNoFocus[i].Picture());
+}
+
+void DisableMonthOnlyMenus() {
+    FrmMain& f = frmMain();
+    for (Menu* m : {f.mnuFileSaveTemplate, f.mnuFileSaveCalendar, f.mnuFilePrintCalendar, f.mnuFilePrintCalendarNoIcons,
+                    f.mnuOptDateRemoveIcon, f.mnuOptDateShowIcons, f.mnuOptCal, f.mnuOptDateRemoveAll})
+        m->setEnabled(false);
+}
+
+void SetCalendarCaption(const QString& text) {
+    frmMain().setCaption(QStringLiteral("Velmora Aster: ") + text + QStringLiteral(" Calendar"));
+}

@@ -1,0 +1,120 @@
+#include "calendar/MonthSummaries.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/DateGrid.h"
+#include "calendar/DayMessages.h"
+#include "calendar/FrmMonth.h"
+#include "markings/MarkingsState.h"
+#include "notes/NotesState.h"
+#include "platform/core/Dates.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/FrmMain.h"
+#include "shell/modMain.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+constexpr int MessageLines = 36;
+constexpr double LineSpacing = 300;
+
+bool holdsDay(const QString& cell) {
+    return !cell.isEmpty() && cell[0] != QChar(0);
+}
+} // namespace
+
+void DisplayTTTLabels() {
+    if (TemplateMode) return;
+    try {
+        MonthIconsFile = monthName(month(SelectedDate), true) + QStringLiteral("_Icons.dat");
+        ThisYear = int16_t(year(SelectedDate));
+        NextYear = int16_t(ThisYear + 1);
+        SpansNextYear = false;
+
+        const int shownMonth = month(SelectedDate);
+        std::vector<DayMessage> messages;
+        StartMonthWalk(dateSerial(year(SelectedDate), shownMonth, 1));
+        for (int d = 1; d <= 31 && month(CellDate) == shownMonth; ++d) {
+            AddDayMessages(shownMonth, d, DayMatch::ByCellKey, messages);
+            StepToNextDay();
+        }
+
+        if (messages.size() > size_t(MessageLines)) {
+            MsgBox(QStringLiteral("There are more than 36 assigned messages for the month and only the") + CrLf +
+                   QStringLiteral("first 36 can be listed. You may wish to hide some of the marks and") + CrLf +
+                   QStringLiteral("refresh the calendar. Sorry for the inconvenience."));
+            messages.resize(size_t(MessageLines));
+        }
+
+        FrmMonth& f = frmMonth();
+        for (int k = 0; k < MessageLines; ++k) {
+            f.lblTTT[k].setCaption(QString());
+            if (k > 0) f.lblTTT[k].setTop(f.lblTTT[k - 1].Top() + LineSpacing);
+        }
+        for (size_t k = 0; k < messages.size(); ++k) {
+            Label& line = f.lblTTT[int(k)];
+            line.setForeColor(messages[k].color);
+            line.setCaption(formatNumber(messages[k].day, QStringLiteral("00")) + QStringLiteral(": ") +
+                            messages[k].text);
+            line.setVisible(true);
+        }
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("DisplayTTTLabels"), e.number(), e.description());
+    }
+}
+
+void ListMonthTasks() {
+    FrmMain& f = frmMain();
+    try {
+        const int taskMonth = month(TaskListDate);
+        f.lstTasks->Clear();
+        f.framTasks->setCaption(QStringLiteral("Defined Tasks for ") + monthName(taskMonth));
+
+        // While the six-month view crosses New Year, a date in its second year lists from that year's data.
+        const bool nextYear = SpansNextYear && SelectedYear == SecondYear;
+        const auto& lines = nextYear ? NextYearsMarkLines : MarkLines;
+        const int32_t lineCount = nextYear ? NextYearsMarkLineCount : MarkLineCount;
+        const auto& hoverNotes = nextYear ? NextYearsHoverNotes : ThisYearsHoverNotes;
+        const auto& dates = nextYear ? NextYearsDateHolders : ThisYearsDateHolders;
+        const auto& noteDates = nextYear ? NextYearsNoteDates : NoteDates;
+        const auto& noteTexts = nextYear ? NextYearsNoteTexts : NoteTexts;
+        const int32_t noteCount = nextYear ? NextYearsNoteCount : NoteCount;
+
+        const size_t lineTotal = std::min(size_t(std::max(lineCount, 0)), lines.size());
+        for (size_t i = 0; i < lineTotal; ++i) {
+            // A line that names no cell of the grid lists nothing; the others still do.
+            try {
+                const QString& line = lines[i];
+                if (MarkLineMonthIndex(line) + 1 != taskMonth) continue;
+                const int m = taskMonth - 1;
+                const int column = MarkLineColumn(line);
+                const int row = MarkLineRow(line);
+                const QString& note = hoverNotes[m][column][row];
+                if (!note.isEmpty() && holdsDay(dates[m][column][row]))
+                    f.lstTasks->AddItem(dates[m][column][row] + QStringLiteral(": ") + note);
+            } catch (const RuntimeError&) {
+            }
+        }
+
+        const size_t noteTotal = std::min({size_t(std::max(noteCount, 0)), noteDates.size(), noteTexts.size()});
+        for (size_t i = 0; i < noteTotal; ++i) {
+            const QString& date = noteDates[i];
+            const QString& text = noteTexts[i];
+            if (text.isEmpty() || mid(date, 1, 2) != formatNumber(taskMonth, QStringLiteral("00"))) continue;
+            const QString dayFirst = ReverseDate(date, true);
+            const auto& page = dates[size_t(taskMonth - 1)];
+            for (const auto& column : page) {
+                const auto cell = std::find(column.begin(), column.end(), dayFirst);
+                if (cell == column.end()) continue;
+                // The list's click finds a note item by "Notes" at its eleventh character.
+                f.lstTasks->AddItem(*cell + QStringLiteral(": Notes: ") + left(text, 30) + QStringLiteral("..."));
+                break;
+            }
+        }
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("ListMonthTasks"), e.number(), e.description());
+    }
+}

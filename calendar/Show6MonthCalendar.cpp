@@ -1,0 +1,135 @@
+#include "calendar/CalendarState.h"
+#include "calendar/DateGrid.h"
+#include "calendar/Frm6Months.h"
+#include "calendar/MonthPictureDrawing.h"
+#include "calendar/Painters.h"
+#include "markings/MarkingsState.h"
+#include "markings/SetMarkerTextColor.h"
+#include "notes/NotesState.h"
+#include "platform/core/Clock.h"
+#include "platform/core/RuntimeError.h"
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int Pictures = 6;
+
+QString TwoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
+}
+
+// The tag the overlays find a month's picture by: four-digit year, two-digit month, picture index.
+QString MonthTag(Date d, int picture) {
+    return QString::number(year(d)) + TwoDigits(month(d)) + QString::number(picture);
+}
+
+void PaintSixMonths() {
+    TemplateMode = false;
+    // Unload frmNotes joins here (while NotesFormOpen; it asks to save a changed note).
+    Frm6Months& f = frm6Months();
+    for (int i = 0; i < Pictures; ++i) {
+        f.picMonth[i].cls();
+        f.picMonth[i].setVisible(false);
+    }
+    CurrentView = 6;
+
+    ShowViewButtons(1);
+    DisableMonthOnlyMenus();
+    frmMain().mnuEditDeleteMarks->setEnabled(false);
+
+    SpansNextYear = false;
+    PrepareThisYearsCalendar();
+    SetMarkerTextColor(MarkerColors[11]);
+    ThisYear = int16_t(year(SelectedDate));
+    NextYear = int16_t(ThisYear + 1);
+
+    for (int i = 0; i < Pictures; ++i)
+        DrawMonthPage(f.picMonth[i], 3, 0.05, 0);
+
+    FirstYearShown = int16_t(year(SelectedDate));
+    const Date now = today();
+
+    const Date start = dateSerial(year(SelectedDate), month(SelectedDate), 1);
+    // The last day of the sixth month.
+    const Date end = dateAdd(QStringLiteral("d"), -1, dateAdd(QStringLiteral("m"), Pictures, start));
+
+    StartMonthWalk(start);
+    f.cmdView[0].setCaption(MonthButtonCaption(CellDate));
+    f.picMonth[0].Tag = MonthTag(CellDate, 0);
+
+    // All six pictures are the same size and font, so the numbers are measured once.
+    const DayNumberTexts numbers(f.picMonth[0]);
+    const int selectedYear = year(SelectedDate);
+    for (int i = 0; i < Pictures && CellDate < end;) {
+        const int y = year(CellDate);
+        SpansNextYear = y != selectedYear;
+        SecondYear = int16_t(SpansNextYear ? y : 0);
+
+        PictureBox& pic = f.picMonth[i];
+        const int m = month(CellDate);
+        // Today by the clock at the time of painting: a view left open past midnight boxes the new day.
+        const int todaysDay = ShowTodayMark && y == year(now) && m == month(now) ? day(now) : 0;
+        for (int v = 1; v <= 31 && month(CellDate) == m; ++v) {
+            const int c = CellColumn - 1;
+            const int r = int(CellRow) - 1;
+            Color colour = colors::Black;
+            if (v == todaysDay) {
+                DrawDayBox(pic, c, r, MarkerColors[11]);
+                colour = TextColor;
+            }
+            PrintAt(pic, MultiMonthNumberPlace(c, r, numbers.width(v), numbers.height(), NumbersOffset),
+                    numbers.text(v), colour);
+            StepToNextDay();
+        }
+
+        StartMonthWalk(CellDate);
+        if (++i >= Pictures) break;
+        f.cmdView[i].setCaption(MonthButtonCaption(CellDate));
+        f.picMonth[i].Tag = MonthTag(CellDate, i);
+    }
+
+    for (int i = 0; i < Pictures; ++i)
+        f.picMonth[i].setVisible(true);
+
+    if (!MarkerHidden[8]) {
+        // AssignThisYearsHolidays joins here.
+        // DisplayThisYearsHolidays joins here.
+    }
+    if (!MarkerHidden[4]) {
+        // ReadAndMarkBirthdays joins here.
+    }
+    // ReadAndDisplayThisYearsMarks joins here.
+    frmMain().lblTemplate->setVisible(false);
+
+    // Across New Year the following year's months are laid over from its own grid and files; there the
+    // marks come before the holidays and birthdays.
+    if (SpansNextYear) {
+        AssignNextYearsDateholders();
+        // ReadAndDisplayNextYearsMarks joins here.
+        if (!MarkerHidden[8]) {
+            // AssignNextYearsHolidays joins here.
+            // DisplayNextYearsHolidays joins here.
+        }
+        if (!MarkerHidden[4]) {
+            // ReadAndMarkNextYearsBirthdays joins here.
+        }
+        // ReadNextYearsNotes joins here.
+    }
+
+    f.Show();
+    SetCalendarCaption(QString::number(year(SelectedDate)));
+}
+
+} // namespace
+
+void Show6MonthCalendar() {
+    try {
+        PaintSixMonths();
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("Show6MonthCalendar"), e.number(), e.description());
+    }
+}
