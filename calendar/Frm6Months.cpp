@@ -21,20 +21,11 @@ Frm6Months::Frm6Months() : Form(QStringLiteral("frm6Months"), FormKind::MdiChild
     setCaption(QStringLiteral("6 Month View"));
     KeyPreview = true;
 
-    picMain = new PictureBox(client(), QStringLiteral("picMain"));
-    picMain->Move(0, 0, 11790, 7500);
-    picMain->setBackColor(colors::ButtonFace);
-    picMain->MouseMove = [this](int, int, double, double) { picMain_MouseMove(); };
-    QWidget* sheet = picMain->widget();
+    QWidget* sheet = AddMonthSheet(*this, client());
 
     auto makePicture = [this, sheet](int i) {
-        auto* p = new PictureBox(sheet, QStringLiteral("picMonth"));
+        PictureBox* p = MakeMonthPicture(*this, sheet, i, colors::WindowBackground);
         p->Move(180, 360, 3615, 3135);
-        p->setBackColor(colors::WindowBackground);
-        SetUpMonthPicture(*p);
-        p->MouseDown = [this, i](int b, int s, double x, double y) { picMonth_MouseDown(i, b, s, x, y); };
-        p->MouseMove = [this, i](int b, int s, double x, double y) { picMonth_MouseMove(i, b, s, x, y); };
-        p->DblClick = [this, i] { picMonth_DblClick(i); };
         return p;
     };
     auto makeButton = [this, sheet](int i) {
@@ -49,12 +40,7 @@ Frm6Months::Frm6Months() : Form(QStringLiteral("frm6Months"), FormKind::MdiChild
     picMonth.add(0, makePicture(0));
     cmdView.add(0, makeButton(0));
 
-    const NavStrip nav = MakeNavStrip(sheet, 9780, 6840);
-    picNav = nav.picNav;
-    cmdPrev = nav.cmdPrev;
-    cmdNext = nav.cmdNext;
-    cmdPrev->Click = [this] { cmdPrev_Click(); };
-    cmdNext->Click = [this] { cmdNext_Click(); };
+    AddNavStrip(*this, sheet, 9780, 6840);
 }
 
 void Frm6Months::Form_Load() {

@@ -30,12 +30,7 @@ FrmMonth::FrmMonth() : Form(QStringLiteral("frmMonth"), FormKind::MdiChild, &frm
     picMonth->MouseMove = [this](int b, int s, double x, double y) { picMonth_MouseMove(b, s, x, y); };
     picMonth->DblClick = [this] { picMonth_DblClick(); };
 
-    const NavStrip nav = MakeNavStrip(picMonth->widget(), 0, 0);
-    picNav = nav.picNav;
-    cmdPrev = nav.cmdPrev;
-    cmdNext = nav.cmdNext;
-    cmdPrev->Click = [this] { cmdPrev_Click(); };
-    cmdNext->Click = [this] { cmdNext_Click(); };
+    AddNavStrip(*this, picMonth->widget(), 0, 0);
 
     // Weekday names held unseen, as the window always had them.
     static const char* days[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};

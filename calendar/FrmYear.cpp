@@ -21,21 +21,12 @@ FrmYear::FrmYear() : Form(QStringLiteral("frmYear"), FormKind::MdiChild, &frmMai
     setCaption(QStringLiteral("12 Month View"));
     KeyPreview = true;
 
-    picMain = new PictureBox(client(), QStringLiteral("picMain"));
-    picMain->Move(0, 0, 11790, 7500);
-    picMain->setBackColor(colors::ButtonFace);
-    picMain->MouseMove = [this](int, int, double, double) { picMain_MouseMove(); };
-    QWidget* sheet = picMain->widget();
+    QWidget* sheet = AddMonthSheet(*this, client());
 
     auto makePicture = [this, sheet](int i) {
-        auto* p = new PictureBox(sheet, QStringLiteral("picMonth"));
+        PictureBox* p = MakeMonthPicture(*this, sheet, i, colors::White);
         p->Move(150, 450, 2700, 1920);
-        p->setBackColor(colors::White);
-        SetUpMonthPicture(*p);
         p->setVisible(false);
-        p->MouseDown = [this, i](int b, int s, double x, double y) { picMonth_MouseDown(i, b, s, x, y); };
-        p->MouseMove = [this, i](int b, int s, double x, double y) { picMonth_MouseMove(i, b, s, x, y); };
-        p->DblClick = [this, i] { picMonth_DblClick(i); };
         return p;
     };
     auto makeButton = [this, sheet](int i) {
@@ -51,12 +42,7 @@ FrmYear::FrmYear() : Form(QStringLiteral("frmYear"), FormKind::MdiChild, &frmMai
     picMonth.add(0, makePicture(0));
     cmdMonth.add(0, makeButton(0));
 
-    const NavStrip nav = MakeNavStrip(sheet, 9930, 6765);
-    picNav = nav.picNav;
-    cmdPrev = nav.cmdPrev;
-    cmdNext = nav.cmdNext;
-    cmdPrev->Click = [this] { cmdPrev_Click(); };
-    cmdNext->Click = [this] { cmdNext_Click(); };
+    AddNavStrip(*this, sheet, 9930, 6765);
 }
 
 void FrmYear::Form_Load() {
