@@ -296,7 +296,10 @@ void FrmMain::txtDate_Change() {
     // The views post the grid's own "dd/mm/yy" texts, which belong to the year they show.
     if (t.size() == 8 && t[2] == QChar('/') && t[5] == QChar('/')) {
         try {
-            PointedCellDate = cDateInYear(t, FirstYearShown > 0 ? FirstYearShown : year(now()));
+            int known = FirstYearShown > 0 ? FirstYearShown : year(now());
+            // A six-month view that crosses New Year also posts days of the year after.
+            if (SpansNextYear && SecondYear > 0 && t.mid(6, 2).toInt() == SecondYear % 100) known = SecondYear;
+            PointedCellDate = cDateInYear(t, known);
             return;
         } catch (const RuntimeError&) {
         }

@@ -308,6 +308,7 @@ TEST_F(DaySelectionTest, TwoDigitCellYearsKeepTheGridsCentury) {
     EXPECT_EQ(dateText(SelectedDate), dateText(january));
     EXPECT_EQ(main->cmbYear->Text(), "2100");
     EXPECT_EQ(SelectedYear, 2100);
+    EXPECT_EQ(dateText(PointedCellDate), dateText(january)) << "the day pointed at is of 2100 too";
 }
 
 // ---- Double-click ----
