@@ -13,6 +13,7 @@
 
 #include <QTest>
 #include <ostream>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -74,6 +75,20 @@ protected:
         ASSERT_EQ(CurrentView, 12);
     }
 
+    // Paints the view ("month", "six" or "year") at d, a day of March 2010, and answers March's picture.
+    PictureBox& showMarch(const std::string& view, Date d) {
+        if (view == "month") {
+            showMonth(d);
+            return *frmMonth().picMonth;
+        }
+        if (view == "six") {
+            showSixMonths(d);
+            return frm6Months().picMonth[0];
+        }
+        showYear(d);
+        return frmYear().picMonth[2];
+    }
+
     void expectSelected(Date d) {
         EXPECT_EQ(dateText(SelectedDate), dateText(d));
         EXPECT_EQ(dateText(TaskListDate), dateText(d));
@@ -122,17 +137,7 @@ TEST_F(DaySelectionTest, RightPressOnADayPopsUpTheDateOptions) {
         SCOPED_TRACE(c.view);
         popups.clear();
         const Date day = dateSerial(2010, 3, 24);
-        PictureBox* pic = nullptr;
-        if (c.view == std::string("month")) {
-            showMonth(day);
-            pic = frmMonth().picMonth;
-        } else if (c.view == std::string("six")) {
-            showSixMonths(dateSerial(2010, 3, 1));
-            pic = &frm6Months().picMonth[0];
-        } else {
-            showYear(day);
-            pic = &frmYear().picMonth[2];
-        }
+        PictureBox* pic = &showMarch(c.view, c.view == std::string("six") ? dateSerial(2010, 3, 1) : day);
         main->mnuOptDateRemoveIcon->setEnabled(true);
         const GridCell cell = cellOf(ThisYearsDateHolders, day);
         pressAt(*pic, midX(cell), midY(cell), Qt::RightButton);
@@ -169,14 +174,7 @@ TEST_F(DaySelectionTest, RightPressOnAnEmptyCellShowsNoMenuAndKeepsThePointedDay
     for (const char* view : {"month", "year"}) {
         SCOPED_TRACE(view);
         popups.clear();
-        PictureBox* pic = nullptr;
-        if (view == std::string("month")) {
-            showMonth(dateSerial(2010, 3, 10));
-            pic = frmMonth().picMonth;
-        } else {
-            showYear(dateSerial(2010, 3, 10));
-            pic = &frmYear().picMonth[2];
-        }
+        PictureBox* pic = &showMarch(view, dateSerial(2010, 3, 10));
         const Date day = dateSerial(2010, 3, 10);
         const GridCell cell = cellOf(ThisYearsDateHolders, day);
         pressAt(*pic, midX(cell), midY(cell));
@@ -203,17 +201,7 @@ TEST_F(DaySelectionTest, HeadingBandSelectsNoDay) {
     for (const Case& c : {Case{"month", false}, Case{"six", false}, Case{"year", true}}) {
         SCOPED_TRACE(c.view);
         popups.clear();
-        PictureBox* pic = nullptr;
-        if (c.view == std::string("month")) {
-            showMonth(dateSerial(2010, 3, 10));
-            pic = frmMonth().picMonth;
-        } else if (c.view == std::string("six")) {
-            showSixMonths(dateSerial(2010, 3, 10));
-            pic = &frm6Months().picMonth[0];
-        } else {
-            showYear(dateSerial(2010, 3, 10));
-            pic = &frmYear().picMonth[2];
-        }
+        PictureBox* pic = &showMarch(c.view, dateSerial(2010, 3, 10));
         const Date day = dateSerial(2010, 3, 10);
         const GridCell cell = cellOf(ThisYearsDateHolders, day);
         pressAt(*pic, midX(cell), midY(cell));
