@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -153,6 +154,21 @@ std::optional<QString> findNoCase(const QString& folder, const QString& name, bo
 QString resolveNoCase(const QString& base, const QString& relative) {
     if (relative.isEmpty()) return base;
     return resolvePath(joinPath(base, relative));
+}
+
+QStringList filesWithExtension(const QString& folder, const QString& ext) {
+    const QString dir = resolvePath(folder);
+    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+    if (!d.exists()) return {};
+    QStringList names;
+    for (const QString& entry : d.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        if (entry.endsWith(ext, Qt::CaseInsensitive)) names << entry;
+    // Names that differ only in case keep one order every time.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
 }
 
 bool fileExistsNoCase(const QString& folder, const QString& name) {

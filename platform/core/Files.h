@@ -24,6 +24,10 @@ std::optional<QString> findNoCase(const QString& folder, const QString& name, bo
 // case. Components that do not exist keep the spelling given, so a new file gets the program's own name.
 QString resolveNoCase(const QString& base, const QString& relative);
 
+// The names of the files of `folder` ending in `ext` (".fut") without regard to case, as spelt on disk,
+// hidden ones left out, sorted without regard to case. A missing folder has none.
+QStringList filesWithExtension(const QString& folder, const QString& ext);
+
 bool fileExistsNoCase(const QString& folder, const QString& name);
 bool folderExistsNoCase(const QString& folder, const QString& name);
 

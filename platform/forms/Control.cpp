@@ -3,9 +3,13 @@
 #include "platform/forms/Screen.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace platform {
 
@@ -16,6 +20,7 @@ Control::Control(QWidget* widget, const QString& name) : QObject(widget), widget
     widget_->setAttribute(Qt::WA_NoMousePropagation);
     focusSource_ = widget_;
     watch(widget_);
+    widget_->setAcceptDrops(true);
 }
 
 Control::~Control() = default;
@@ -103,6 +108,33 @@ void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 QPointF Control::toEventUnits(QPointF px) const { return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())}; }
 
 namespace {
+// What a drag of one of the program's controls carries: the control itself. Drags from elsewhere carry
+// none and are left to the widgets.
+const QString ControlDragFormat = QStringLiteral("application/x-velmora-control");
+
+class ControlDragData : public QMimeData {
+public:
+    explicit ControlDragData(Control* source) : source(source) { setData(ControlDragFormat, QByteArray()); }
+    QPointer<Control> source;
+};
+
+Control* draggedControl(const QMimeData* data) {
+    auto* d = dynamic_cast<const ControlDragData*>(data);
+    return d ? d->source.data() : nullptr;
+}
+
+// A control without an icon of its own drags a small sheet of paper.
+QPixmap defaultDragIcon() {
+    QPixmap px(24, 24);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 2, 15, 19);
+    for (int y = 7; y <= 17; y += 4) p.drawLine(7, y, 16, y);
+    return px;
+}
+
 int buttonOf(Qt::MouseButtons b) {
     int r = 0;
     if (b & Qt::LeftButton) r |= mouse::Left;
@@ -156,10 +188,64 @@ int keyCodeOf(const QKeyEvent* e) {
     return e->key() & 0xFFFF;
 }
 
+QPixmap Control::DragIcon() const { return dragIcon_.isNull() ? defaultDragIcon() : dragIcon_; }
+
+void Control::Drag() {
+    if (dragging_ || !widget_) return;
+    QPointer<Control> guard(this);
+    auto* drag = new QDrag(widget_);
+    drag->setMimeData(new ControlDragData(this));
+    const QPixmap icon = DragIcon();
+    drag->setPixmap(icon);
+    drag->setHotSpot(QPoint(icon.width() / 2, icon.height() / 2));
+    dragging_ = true;
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    if (guard) dragging_ = false;
+}
+
+void Control::EndDrag() { dragging_ = false; }
+
+void dropOnto(Control& source, Control& target, double xTwips, double yTwips) {
+    QWidget* w = target.dropWidget();
+    QPoint at = w->mapFrom(target.widget(), QPoint(twipsToPixelsX(xTwips), twipsToPixelsY(yTwips)));
+    ControlDragData data(&source);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+}
+
 bool Control::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !widget_) return false;
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (!draggedControl(e->mimeData())) break;
+        // Only a control with a drop handler takes the program's drags; the box's own text drop stays out.
+        if (DragDrop) e->acceptProposedAction();
+        else e->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        Control* source = draggedControl(e->mimeData());
+        if (!source) break;
+        if (!DragDrop) return true;
+        e->acceptProposedAction();
+        QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
+        DragDrop(*source, p.x(), p.y());
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->isAutoRepeat() || !KeyUp) break;
+        int code = keyCodeOf(e);
+        if (code != 0) KeyUp(code, shiftOf(e->modifiers()));
+        break;
+    }
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));

@@ -1,6 +1,7 @@
 #include "platform/forms/ListBox.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -15,6 +16,7 @@ public:
         return tab >= 0 ? t.left(tab) : t;
     }
 };
+bool lessNoCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 } // namespace
 
 ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
@@ -52,14 +54,32 @@ void ListBox::AddItem(const QString& item) {
     if (!sorted_) {
         list()->addItem(item);
     } else {
-        int pos = list()->count();
-        for (int i = 0; i < list()->count(); ++i) {
-            if (QString::compare(item, list()->item(i)->text(), Qt::CaseInsensitive) < 0) {
-                pos = i;
-                break;
-            }
+        // The first item greater than the new one, by halves.
+        int lo = 0;
+        int hi = list()->count();
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (lessNoCase(item, list()->item(mid)->text())) hi = mid;
+            else lo = mid + 1;
         }
-        list()->insertItem(pos, item);
+        list()->insertItem(lo, item);
+    }
+    settingIndex_ = false;
+}
+
+void ListBox::AddItems(const QStringList& items) {
+    if (items.isEmpty()) return;
+    if (sorted_ && list()->count() > 0) {
+        for (const QString& item : items) AddItem(item);
+        return;
+    }
+    settingIndex_ = true;
+    if (!sorted_) {
+        list()->addItems(items);
+    } else {
+        QStringList ordered = items;
+        std::stable_sort(ordered.begin(), ordered.end(), lessNoCase);
+        list()->addItems(ordered);
     }
     settingIndex_ = false;
 }

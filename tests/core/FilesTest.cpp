@@ -353,3 +353,16 @@ TEST_F(FilesTest, FileLengthCountsBytes) {
     EXPECT_EQ(fileLength(path(QStringLiteral("x.dat"))), 1234);
     EXPECT_EQ(fileLength(path(QStringLiteral("empty.dat"))), 0);
 }
+
+TEST_F(FilesTest, FilesWithAnExtensionAreListedInAnyCaseSortedAndWithTheirOwnNames) {
+    put("b.fut", "");
+    put("A.FUT", "");
+    put("c.Fut", "");
+    put(".hidden.fut", "");
+    put("notes.futx", "");
+    put("fut", "");
+    QDir().mkpath(path("folder.fut"));
+    EXPECT_EQ(platform::filesWithExtension(base_, ".fut"), QStringList({"A.FUT", "b.fut", "c.Fut"}));
+    EXPECT_EQ(platform::filesWithExtension(base_, ".qex"), QStringList());
+    EXPECT_EQ(platform::filesWithExtension(path("missing/"), ".fut"), QStringList());
+}
