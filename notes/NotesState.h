@@ -26,6 +26,22 @@ struct NotesStateData {
     float FUTHeight = 0;
     bool AutoCompleteOn = false;
     int32_t AutoStartPos = 0;
+
+    // Frequent terms: the current list in file order, the list F3 opened last, and the word being typed in
+    // the note with the term offered for it.
+    std::vector<QString> FUTTerms;
+    int16_t FUTTermCount = 0;
+    int16_t FUTFileIndex = 0;
+    QString DraggedTerm;
+    int32_t NotesCaretPos = 0;
+    int32_t TypedWordStart = 0;
+    int32_t TypedWordLength = 0;
+    QString PartialWord;
+    bool WordStartFound = false;
+    bool InWord = false;
+    bool CompletionPending = false;
+    QString CompletionTerm;
+    int32_t CompletionEnd = 0;
 };
 
 inline NotesStateData notesState;
@@ -49,5 +65,19 @@ inline auto& FUTWidth = notesState.FUTWidth;
 inline auto& FUTHeight = notesState.FUTHeight;
 inline auto& AutoCompleteOn = notesState.AutoCompleteOn;
 inline auto& AutoStartPos = notesState.AutoStartPos;
+
+inline auto& FUTTerms = notesState.FUTTerms;
+inline auto& FUTTermCount = notesState.FUTTermCount;
+inline auto& FUTFileIndex = notesState.FUTFileIndex;
+inline auto& DraggedTerm = notesState.DraggedTerm;
+inline auto& NotesCaretPos = notesState.NotesCaretPos;
+inline auto& TypedWordStart = notesState.TypedWordStart;
+inline auto& TypedWordLength = notesState.TypedWordLength;
+inline auto& PartialWord = notesState.PartialWord;
+inline auto& WordStartFound = notesState.WordStartFound;
+inline auto& InWord = notesState.InWord;
+inline auto& CompletionPending = notesState.CompletionPending;
+inline auto& CompletionTerm = notesState.CompletionTerm;
+inline auto& CompletionEnd = notesState.CompletionEnd;
 
 inline void ResetNotesState() { notesState = NotesStateData{}; }

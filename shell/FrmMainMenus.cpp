@@ -1,5 +1,8 @@
 #include "shell/FrmMain.h"
 
+#include "notes/FrmFUT.h"
+#include "notes/FrmPref.h"
+
 using namespace platform;
 
 namespace {
@@ -24,6 +27,7 @@ void FrmMain::buildMenus() {
         &mnuFile->addItem("mnuFilePrintCalendarNoIcons", "Print 1 Month Calendar &Without Icons");
     mnuFileOpenFUT = &mnuFile->addItem("mnuFileOpenFUT", "Open &Frequently Used Terms");
     mnuFilePrintCalendar->Click = [this] { mnuFilePrintCalendar_Click(); };
+    mnuFileOpenFUT->Click = [] { OpenFrequentTermsWindow(); };
     mnuFilePrintCalendarNoIcons->Click = [this] { mnuFilePrintCalendarNoIcons_Click(); };
 
     mnuEdit = &bar.addMenu("mnuEdit", "&Edit");
@@ -93,6 +97,8 @@ void FrmMain::buildMenus() {
     mnuManageFUT = &mnuManage->addMenu("mnuManageFUT", "Frequently Used Terms");
     mnuManageFUTList = &mnuManageFUT->addItem("mnuManageFUTList", "Edit List");
     mnuManageFUTPreferences = &mnuManageFUT->addItem("mnuManageFUTPreferences", "Edit Preferences");
+    mnuManageFUTList->Click = [] { OpenFrequentTermsWindow(); };
+    mnuManageFUTPreferences->Click = [] { frmPref().Show(); };
     mnuManageMarkers = &mnuManage->addMenu("mnuManageMarkers", "Date Markers");
     mnuManageDisplayedMarks = &mnuManageMarkers->addItem("mnuManageDisplayedMarks", "Select Markers to Display and Hide");
     mnuManageUserColors = &mnuManageMarkers->addItem("mnuManageUserColors", "Select Colors and Captions for Markers");

@@ -216,6 +216,30 @@ void dropOnto(Control& source, Control& target, double xTwips, double yTwips) {
     QCoreApplication::sendEvent(w, &drop);
 }
 
+namespace {
+// The Qt key of a program key code, for the keys a handler may turn a key into.
+int qtKeyOf(int code) {
+    switch (code) {
+    case 8: return Qt::Key_Backspace;
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 32: return Qt::Key_Space;
+    case 33: return Qt::Key_PageUp;
+    case 34: return Qt::Key_PageDown;
+    case 35: return Qt::Key_End;
+    case 36: return Qt::Key_Home;
+    case 37: return Qt::Key_Left;
+    case 38: return Qt::Key_Up;
+    case 39: return Qt::Key_Right;
+    case 40: return Qt::Key_Down;
+    case 45: return Qt::Key_Insert;
+    case 46: return Qt::Key_Delete;
+    default: return 0;
+    }
+}
+} // namespace
+
 bool Control::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !widget_) return false;
@@ -284,9 +308,20 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
         int code = keyCodeOf(e);
-        if (KeyDown && code != 0) {
+        if (KeyDown && code != 0 && !resendingKey_) {
+            const int pressed = code;
             KeyDown(code, shiftOf(e->modifiers()));
             if (code == 0) return true;
+            // A handler that turned the key into another has the box handle that one instead.
+            if (code != pressed) {
+                if (const int qtKey = qtKeyOf(code)) {
+                    QKeyEvent replaced(QEvent::KeyPress, qtKey, e->modifiers());
+                    resendingKey_ = true;
+                    QCoreApplication::sendEvent(w, &replaced);
+                    resendingKey_ = false;
+                    return true;
+                }
+            }
         }
         if (KeyPress) {
             int ascii = 0;

@@ -80,6 +80,8 @@ public:
     std::function<void(int button, int shift, double x, double y)> MouseDown;
     std::function<void(int button, int shift, double x, double y)> MouseMove;
     std::function<void(int button, int shift, double x, double y)> MouseUp;
+    // Setting keyCode to 0 keeps the key from the control; setting another code has the control handle that
+    // key in its place (Enter turned into Right moves the caret instead of breaking the line).
     std::function<void(int& keyCode, int shift)> KeyDown;
     std::function<void(int& keyAscii)> KeyPress;
     // A key let go; a key held down repeats its KeyDown only, so it raises one KeyUp at its release.
@@ -125,6 +127,7 @@ private:
     MousePointer pointer_ = MousePointer::Default;
     QPixmap dragIcon_;
     bool dragging_ = false;
+    bool resendingKey_ = false;
 };
 
 // Delivers a drop of `source` at a point of `target` (twips), as the drag of a person would end there.

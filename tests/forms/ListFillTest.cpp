@@ -21,6 +21,7 @@ struct FillCase {
     QStringList added;
     QStringList expected;
 };
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class SortedFillTest : public ::testing::TestWithParam<FillCase> {
 protected:
