@@ -44,6 +44,21 @@ TEST_F(KeyUpAndDragTest, KeyUpComesOnceAtTheReleaseWithTheProgramsCodeAndShift) 
     EXPECT_EQ(downs, 6);
 }
 
+TEST_F(KeyUpAndDragTest, AKeyTurnedIntoAnotherIsHandledAsThatKey) {
+    TextBox box(host.get(), "txt", true);
+    box.setText("ab");
+    box.setSelStart(0);
+    std::vector<int> seen;
+    box.KeyDown = [&](int& code, int) {
+        seen.push_back(code);
+        if (code == 13) code = 39; // Enter moves on like Right
+    };
+    QTest::keyClick(box.widget(), Qt::Key_Return);
+    EXPECT_EQ(box.Text(), "ab") << "no line break";
+    EXPECT_EQ(box.SelStart(), 1);
+    EXPECT_EQ(seen, std::vector<int>({13})) << "the handler sees the key once";
+}
+
 TEST_F(KeyUpAndDragTest, ADropReachesTheTargetWithItsSourceAndLeavesTheTextAlone) {
     ListBox source(host.get(), "lstFUT", true);
     source.AddItem("term");
