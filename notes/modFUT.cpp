@@ -23,19 +23,6 @@ constexpr int MaxTerms = 32767;
 QString listPath() { return AppPath + FUTFileName; }
 } // namespace
 
-QStringList SplitFUTLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != u'\r') continue;
-        lines << text.mid(start, i - start);
-        if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines << text.mid(start);
-    return lines;
-}
-
 void WriteFUTFile(const QString& text) {
     if (FUTFileName.isEmpty()) raise(err::FileNotFound);
     // Clearing the attributes fails on a missing file, so the write never brings a deleted list back.
@@ -54,7 +41,8 @@ void ReadFrequentlyUsedTerms() {
         if (!FUTFileExists()) appendText(listPath(), QString());
         FrmFUT& f = frmFUT();
         f.setCaption(FUTFileName.left(FUTFileName.size() - 4));
-        const QStringList lines = SplitFUTLines(readAllText(listPath()));
+        // A line ends at CR LF or a lone CR; a lone LF stays in its term.
+        const QStringList lines = readLines(listPath());
         if (lines.size() > MaxTerms) raise(err::Overflow);
         FUTTerms.assign(lines.begin(), lines.end());
         FUTTermCount = int16_t(lines.size());

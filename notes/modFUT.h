@@ -21,8 +21,5 @@ void LoadSelectedFUTFile();
 // Makes the next list file current (F3 in the notes editor).
 void LoadNextFUTFile();
 
-// A list file's terms: a line ends at CR LF or a lone CR, a lone LF stays in its term, a line end at the
-// very end adds no term.
-QStringList SplitFUTLines(const QString& text);
 // Replaces the current list's file with `text`; a missing file is not made anew (File not found).
 void WriteFUTFile(const QString& text);

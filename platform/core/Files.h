@@ -31,7 +31,8 @@ QStringList filesWithExtension(const QString& folder, const QString& ext);
 bool fileExistsNoCase(const QString& folder, const QString& name);
 bool folderExistsNoCase(const QString& folder, const QString& name);
 
-// Reading: the whole file as Windows-1252 text, or its lines (split at CR LF, and at a lone CR or LF).
+// Reading: the whole file as Windows-1252 text, or its lines (split at CR LF and at a lone CR; a lone LF
+// stays in its line).
 QString readAllText(const QString& path);
 QStringList readLines(const QString& path);
 QByteArray readAllBytes(const QString& path);

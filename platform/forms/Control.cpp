@@ -1,4 +1,5 @@
 #include "platform/forms/Control.h"
+#include "platform/forms/HandlerGuard.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Screen.h"
 
@@ -94,6 +95,12 @@ void Control::setFontBold(bool bold) {
 
 void Control::setMousePointer(MousePointer p) {
     pointer_ = p;
+    // A pointer belongs to its control alone: the controls inside keep their own (the arrow, or a text
+    // box's beam) instead of taking the container's.
+    if (p != MousePointer::Default) {
+        for (QWidget* child : widget_->findChildren<QWidget*>())
+            if (!child->testAttribute(Qt::WA_SetCursor)) child->setCursor(Qt::ArrowCursor);
+    }
     switch (p) {
     case MousePointer::SizeWE: widget_->setCursor(Qt::SizeHorCursor); break;
     case MousePointer::SizeNS: widget_->setCursor(Qt::SizeVerCursor); break;
@@ -104,6 +111,19 @@ void Control::setMousePointer(MousePointer p) {
 }
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+QString Control::handlerName(const char* event) const { return name_ + QChar('_') + QLatin1String(event); }
+
+void Control::fire(const std::function<void()>& handler) const {
+    if (!handler) return;
+    const char* event = &handler == &Click      ? "Click"
+                        : &handler == &DblClick ? "DblClick"
+                        : &handler == &Change   ? "Change"
+                        : &handler == &GotFocus ? "GotFocus"
+                        : &handler == &LostFocus ? "LostFocus"
+                                                 : "Event";
+    runHandler(handlerName(event), handler);
+}
 
 QPointF Control::toEventUnits(QPointF px) const { return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())}; }
 
@@ -260,21 +280,23 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         if (!DragDrop) return true;
         e->acceptProposedAction();
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
-        DragDrop(*source, p.x(), p.y());
+        runHandler(handlerName("DragDrop"), [&] { DragDrop(*source, p.x(), p.y()); });
         return true;
     }
     case QEvent::KeyRelease: {
         auto* e = static_cast<QKeyEvent*>(event);
         if (e->isAutoRepeat() || !KeyUp) break;
         int code = keyCodeOf(e);
-        if (code != 0) KeyUp(code, shiftOf(e->modifiers()));
+        if (code != 0) runHandler(handlerName("KeyUp"), [&] { KeyUp(code, shiftOf(e->modifiers())); });
         break;
     }
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
         pressedInside_ = true;
-        if (MouseDown) MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseDown)
+            runHandler(handlerName("MouseDown"),
+                       [&] { MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseButtonDblClick: {
@@ -282,7 +304,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QMouseEvent*>(event);
         pressedInside_ = false;
         if (DblClick && e->button() == Qt::LeftButton) {
-            DblClick();
+            fire(DblClick);
             return true;
         }
         break;
@@ -290,7 +312,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
-        if (MouseMove) MouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseMove)
+            runHandler(handlerName("MouseMove"),
+                       [&] { MouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseButtonRelease: {
@@ -299,10 +323,12 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         bool wasPressed = pressedInside_;
         pressedInside_ = false;
         QPointer<QWidget> guard(widget_);
-        if (MouseUp) MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseUp)
+            runHandler(handlerName("MouseUp"),
+                       [&] { MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y()); });
         if (guard && wasPressed && clickOnRelease() && e->button() == Qt::LeftButton &&
             widget_->rect().contains(w->mapTo(widget_, e->position().toPoint())) && Click)
-            Click();
+            fire(Click);
         break;
     }
     case QEvent::KeyPress: {
@@ -310,7 +336,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         int code = keyCodeOf(e);
         if (KeyDown && code != 0 && !resendingKey_) {
             const int pressed = code;
-            KeyDown(code, shiftOf(e->modifiers()));
+            runHandler(handlerName("KeyDown"), [&] { KeyDown(code, shiftOf(e->modifiers())); });
             if (code == 0) return true;
             // A handler that turned the key into another has the box handle that one instead.
             if (code != pressed) {
@@ -328,7 +354,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             if (code == 13 || code == 27 || code == 8) ascii = code;
             else if (!e->text().isEmpty()) ascii = e->text().at(0).unicode();
             if (ascii != 0) {
-                KeyPress(ascii);
+                runHandler(handlerName("KeyPress"), [&] { KeyPress(ascii); });
                 if (ascii == 0) return true;
             }
         }
@@ -340,11 +366,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QFocusEvent*>(event);
         if (e->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget()) break;
         if (w != focusSource_) break;
-        if (event->type() == QEvent::FocusIn) {
-            if (GotFocus) GotFocus();
-        } else if (LostFocus) {
-            LostFocus();
-        }
+        if (event->type() == QEvent::FocusIn) fire(GotFocus);
+        else fire(LostFocus);
         break;
     }
     default: break;
