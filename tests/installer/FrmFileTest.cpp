@@ -138,6 +138,17 @@ TEST_F(FrmFileTest, FileClicksConfirmAndReturnToListGoesBackToBrowsing) {
     EXPECT_EQ(f.Caption(), "Open File From...");
 }
 
+TEST_F(FrmFileTest, TabbingIntoTheFileListChoosesNothing) {
+    put(P() + "Velmora Aster.qex", "new");
+    FrmFile& f = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    f.Dir1->list()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.Dir1->list(), Qt::Key_Tab);
+    ASSERT_TRUE(f.FileList1->list()->hasFocus());
+    EXPECT_FALSE(f.picFileOpen->Visible());
+    EXPECT_EQ(f.Caption(), "Open Upgrade File From...");
+}
+
 TEST_F(FrmFileTest, OkWithAWrongCaseNameRefusesAndStaysConfirming) {
     put(P() + "velmora aster.QEX", "new");
     FrmFile& f = open();
