@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -134,6 +138,41 @@ QByteArray joinLines(const QStringList& lines) {
     return toCp1252(text);
 }
 
+enum class EntryType { Other, File, Folder };
+
+// Reads the entry's type from the folder listing itself where the file system gives it, so a mount point
+// among the entries (a network share, perhaps on a dead server) is never looked at.
+EntryType typeOf(const QByteArray& folder, const dirent* entry) {
+    if (entry->d_type == DT_DIR) return EntryType::Folder;
+    if (entry->d_type == DT_REG) return EntryType::File;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return EntryType::Other;
+    struct stat st {};
+    if (::stat((folder + '/' + entry->d_name).constData(), &st) != 0) return EntryType::Other;
+    if (S_ISDIR(st.st_mode)) return EntryType::Folder;
+    if (S_ISREG(st.st_mode)) return EntryType::File;
+    return EntryType::Other;
+}
+
+// The visible entries of one type in a folder, sorted without regard to case (ties in plain order, so the
+// same folder always lists the same way). Throws when the folder cannot be opened.
+QStringList visibleEntries(const QString& folder, EntryType wanted) {
+    if (folder.isEmpty()) raise(err::BadFileName);
+    const QByteArray dirPath = QFile::encodeName(resolvePath(folder));
+    DIR* dir = ::opendir(dirPath.constData());
+    if (!dir) raise(errno == ENOENT || errno == ENOTDIR ? err::PathNotFound : err::PathFileAccess);
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        if (typeOf(dirPath, entry) == wanted) names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
 } // namespace
 
 std::optional<QString> findNoCase(const QString& folder, const QString& name, bool wantFolder) {
@@ -154,21 +193,6 @@ std::optional<QString> findNoCase(const QString& folder, const QString& name, bo
 QString resolveNoCase(const QString& base, const QString& relative) {
     if (relative.isEmpty()) return base;
     return resolvePath(joinPath(base, relative));
-}
-
-QStringList filesWithExtension(const QString& folder, const QString& ext) {
-    const QString dir = resolvePath(folder);
-    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
-    if (!d.exists()) return {};
-    QStringList names;
-    for (const QString& entry : d.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
-        if (entry.endsWith(ext, Qt::CaseInsensitive)) names << entry;
-    // Names that differ only in case keep one order every time.
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return names;
 }
 
 bool fileExistsNoCase(const QString& folder, const QString& name) {
@@ -279,6 +303,34 @@ void setNormalAttributes(const QString& path) {
     if (!info.exists()) fail(real, true);
     if (!QFile::setPermissions(real, modeBits(info.permissions()) | QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         raise(err::PathFileAccess);
+}
+
+void copyPermissions(const QString& from, const QString& to) {
+    const QString source = existingFile(from);
+    const QString target = existingFile(to);
+    if (!QFile::setPermissions(target, modeBits(QFileInfo(source).permissions()))) raise(err::PathFileAccess);
+}
+
+bool samePath(const QString& a, const QString& b) {
+    const QString left = QFileInfo(resolvePath(a)).canonicalFilePath();
+    return !left.isEmpty() && left == QFileInfo(resolvePath(b)).canonicalFilePath();
+}
+
+QStringList filesWithExtension(const QString& folder, const QString& ext) {
+    QStringList files;
+    try {
+        files = visibleEntries(folder, EntryType::File);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    QStringList matching;
+    for (const QString& name : files)
+        if (name.endsWith(ext, Qt::CaseInsensitive)) matching << name;
+    return matching;
+}
+
+QStringList subFolders(const QString& folder) {
+    return visibleEntries(folder, EntryType::Folder);
 }
 
 } // namespace platform

@@ -232,7 +232,7 @@ void Form::Move(double left, double top, double width, double height) {
     int extraH = fg.height() - g.height();
     int w = width >= 0 ? std::max(1, twipsToPixelsX(width) - extraW) : g.width();
     int h = height >= 0 ? std::max(1, twipsToPixelsY(height) - extraH) : g.height();
-    f->resize(w, h);
+    resizeFrame(QSize(w, h));
     f->move(twipsToPixelsX(left), twipsToPixelsY(top));
     // A window not yet shown has no frame to measure; the outer size is made good once it has one.
     if (!sub_ && !f->isVisible()) wantedFrameSize_ = QSize(w + extraW, h + extraH);
@@ -246,7 +246,14 @@ void Form::applyWantedFrameSize() {
     if (!wanted.isValid() || sub_ || (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
     QSize extra = f->frameGeometry().size() - f->geometry().size();
     if (extra == QSize(0, 0)) return;
-    f->resize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height()));
+    resizeFrame(QSize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height())));
+}
+
+// A fixed window is held at its size by its minimum and maximum, which every size the program sets moves along.
+void Form::resizeFrame(QSize size) {
+    QWidget* f = frameWidget();
+    if (fixedBorder_) f->setFixedSize(size);
+    else f->resize(size);
 }
 
 void Form::setClientSizeCentred(double width, double height) {
@@ -255,7 +262,7 @@ void Form::setClientSizeCentred(double width, double height) {
     const QSize around = f->size() - client_->size();
     const QSize size(twipsToPixelsX(width) + around.width(), twipsToPixelsY(height) + around.height());
     wantedFrameSize_ = QSize();
-    f->resize(size);
+    resizeFrame(size);
     f->move(std::max(0, twipsToPixelsX(screenWidthTwips() / 2) - size.width() / 2),
             std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - size.height() / 2));
 }
@@ -321,6 +328,21 @@ void Form::setBackColor(Color c) {
 
 void Form::setMaxButton(bool on) {
     window_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+}
+
+void Form::setMinButton(bool on) {
+    window_->setWindowFlag(Qt::WindowMinimizeButtonHint, on);
+}
+
+void Form::setFixedBorder(bool on) {
+    fixedBorder_ = on;
+    QWidget* f = frameWidget();
+    if (on) {
+        f->setFixedSize(f->size());
+    } else {
+        f->setMinimumSize(0, 0);
+        f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void Form::Show() {

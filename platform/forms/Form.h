@@ -59,6 +59,10 @@ public:
     bool Visible() const;
     void setBackColor(Color c);
     void setMaxButton(bool on);
+    void setMinButton(bool on);
+    // A fixed border: the window keeps the size the program gives it, and the person cannot resize it.
+    void setFixedBorder(bool on);
+    bool FixedBorder() const { return fixedBorder_; }
 
     void Show(); // shows modeless and brings forward
     void Hide();
@@ -96,6 +100,7 @@ private:
     class Window;
     void applyWantedFrameSize();
     void settleLayout() const;
+    void resizeFrame(QSize size);
     QString name_;
     QString caption_;
     FormKind kind_;
@@ -108,6 +113,7 @@ private:
     std::function<void()> slotReset_;
     bool unloading_ = false;
     bool destroyed_ = false;
+    bool fixedBorder_ = false;
     QSize wantedFrameSize_; // the outer size asked for before the window had a frame
 };
 

@@ -24,8 +24,10 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
     list()->setItemDelegate(new ShownPartDelegate(list()));
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
     watch(list()->viewport());
+    // Only a row that becomes selected is a pick: the focus coming into a list without a selection makes its
+    // first row current without selecting it.
     QObject::connect(list(), &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!settingIndex_ && !mouseDown_ && row >= 0) fire(Click);
+        if (!settingIndex_ && !mouseDown_ && row >= 0 && ListIndex() == row) fire(Click);
     });
     // A click on the item already selected changes no row but is still a click.
     QObject::connect(list(), &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
