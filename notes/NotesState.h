@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,16 @@ struct NotesStateData {
     float FUTHeight = 0;
     bool AutoCompleteOn = false;
     int32_t AutoStartPos = 0;
+
+    // The to-do list's ten rows, element i being row i + 1: the file's lines as last read or written, marks
+    // included; the copy the main window's panel works on; the editor's texts as they are saved; and each
+    // row's done state.
+    std::array<QString, 10> ToDoLines;
+    std::array<QString, 10> ToDoPanelLines;
+    std::array<QString, 10> ToDoSaveLines;
+    std::array<bool, 10> ToDoDone{};
+    bool ToDoChanged = false;
+    bool LoadingToDo = false;
 };
 
 inline NotesStateData notesState;
@@ -49,5 +60,12 @@ inline auto& FUTWidth = notesState.FUTWidth;
 inline auto& FUTHeight = notesState.FUTHeight;
 inline auto& AutoCompleteOn = notesState.AutoCompleteOn;
 inline auto& AutoStartPos = notesState.AutoStartPos;
+
+inline auto& ToDoLines = notesState.ToDoLines;
+inline auto& ToDoPanelLines = notesState.ToDoPanelLines;
+inline auto& ToDoSaveLines = notesState.ToDoSaveLines;
+inline auto& ToDoDone = notesState.ToDoDone;
+inline auto& ToDoChanged = notesState.ToDoChanged;
+inline auto& LoadingToDo = notesState.LoadingToDo;
 
 inline void ResetNotesState() { notesState = NotesStateData{}; }
