@@ -9,6 +9,7 @@
 #include "platform/forms/Look.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinterBackend.h"
+#include "shell/modStartup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,8 @@ int runBenchmarks(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The windows and the folder's lock go while the temporary program folder still exists.
     destroyAllForms();
+    ReleaseInstanceLock();
     return 0;
 }
