@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,15 @@ struct NotesStateData {
     bool CompletionPending = false;
     QString CompletionTerm;
     int32_t CompletionEnd = 0;
+    // The to-do list's ten rows, element i being row i + 1: the file's lines as last read or written, marks
+    // included; the copy the main window's panel works on; the editor's texts as they are saved; and each
+    // row's done state.
+    std::array<QString, 10> ToDoLines;
+    std::array<QString, 10> ToDoPanelLines;
+    std::array<QString, 10> ToDoSaveLines;
+    std::array<bool, 10> ToDoDone{};
+    bool ToDoChanged = false;
+    bool LoadingToDo = false;
 };
 
 inline NotesStateData notesState;
@@ -79,5 +89,11 @@ inline auto& InWord = notesState.InWord;
 inline auto& CompletionPending = notesState.CompletionPending;
 inline auto& CompletionTerm = notesState.CompletionTerm;
 inline auto& CompletionEnd = notesState.CompletionEnd;
+inline auto& ToDoLines = notesState.ToDoLines;
+inline auto& ToDoPanelLines = notesState.ToDoPanelLines;
+inline auto& ToDoSaveLines = notesState.ToDoSaveLines;
+inline auto& ToDoDone = notesState.ToDoDone;
+inline auto& ToDoChanged = notesState.ToDoChanged;
+inline auto& LoadingToDo = notesState.LoadingToDo;
 
 inline void ResetNotesState() { notesState = NotesStateData{}; }

@@ -9,7 +9,9 @@
 #include "calendar/Painters.h"
 #include "calendar/modPrint.h"
 #include "markings/MarkingsState.h"
+#include "notes/FrmToDo.h"
 #include "notes/NotesState.h"
+#include "notes/ToDoStore.h"
 #include "platform/core/Clock.h"
 #include "reminders/RemindersState.h"
 #include "platform/core/Dates.h"
@@ -324,6 +326,11 @@ void FrmMain::mnuManageAlerts_Click() {
 }
 
 void FrmMain::mnuManageToDo_Click() {
+    // A refill would replace the open editor's unsaved edits with the file's rows.
+    if (frmToDoLoaded() && ToDoChanged) {
+        frmToDo().Show();
+        return;
+    }
     ShowToDoForm = true;
-    // The to-do reader joins here; it fills and shows the to-do editor and refreshes the panel.
+    ReadToDoList();
 }

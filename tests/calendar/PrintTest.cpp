@@ -3,12 +3,12 @@
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Printer.h"
-#include "platform/forms/QtPrinterDevice.h"
 #include "platform/forms/RecordingPrinter.h"
 #include "platform/forms/RecordingPrinterBackend.h"
 #include "shell/modMain.h"
 
 #include "MonthDataFixture.h"
+#include "support/PdfPrinterBackend.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -294,26 +294,10 @@ TEST_F(PrintTest, AFailurePartWayAbortsTheJobAndTheNextPrintoutStartsClean) {
     EXPECT_TRUE(dialogs().asked().back().text.contains("Error Number: 482"));
 }
 
-// A printer whose pages go into a PDF file.
-class PdfBackend : public platform::PrinterBackend {
-public:
-    explicit PdfBackend(QString path) : path_(std::move(path)) {}
-    QStringList deviceNames() override { return {"PDF"}; }
-    QString defaultDeviceName() override { return "PDF"; }
-    std::unique_ptr<platform::PrinterDevice> open(const QString&) override {
-        auto device = std::make_unique<platform::QtPrinterDevice>(QString());
-        device->setOutputFileName(path_);
-        return device;
-    }
-
-private:
-    QString path_;
-};
-
 TEST_F(PrintTest, ARealPrintoutIsAOnePagePdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("month.pdf");
-    platform::setPrinterBackend(std::make_shared<PdfBackend>(pdf));
+    platform::setPrinterBackend(std::make_shared<PdfPrinterBackend>(pdf));
     CheckForPrinter();
     ASSERT_TRUE(PrinterAvailable);
     addHoliday(3, 17, "St Patrick");
@@ -321,14 +305,7 @@ TEST_F(PrintTest, ARealPrintoutIsAOnePagePdf) {
 
     Print1MonthCalendar();
     EXPECT_TRUE(dialogs().asked().empty());
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    int pages = 0;
-    for (qsizetype i = bytes.indexOf("/Type /Page"); i >= 0; i = bytes.indexOf("/Type /Page", i + 1))
-        if (bytes.mid(i + 11, 1) != "s") ++pages;
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
 }
 
 TEST_F(PrintTest, ThePrintCommandOfTheMonthViewPrintsTheMonthShown) {

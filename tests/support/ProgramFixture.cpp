@@ -97,3 +97,11 @@ FrmMain& ProgramFixture::showMainWindow() {
 }
 
 void ProgramFixture::setNow(platform::Date moment) { platform::setFixedNow(moment); }
+
+int ProgramFixture::errorReportsOf(const QString& procedure) const {
+    int n = 0;
+    for (const auto& a : dialogs_->asked())
+        if (a.title == QStringLiteral("Program Error") && a.text.contains("An error occurred in " + procedure + "."))
+            ++n;
+    return n;
+}

@@ -26,6 +26,8 @@ protected:
     void setNow(platform::Date moment);
 
     platform::ScriptedDialogService& dialogs() { return *dialogs_; }
+    // The boxes shown that report an error of the named procedure.
+    int errorReportsOf(const QString& procedure) const;
 
     // The main window as the program shows it, active, on the small test screen (12000 x 9000 twips).
     FrmMain& showMainWindow();
