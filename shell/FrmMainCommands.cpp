@@ -91,19 +91,19 @@ static bool takeSelectorDate(FrmMain& f) {
     SelectedDate = *d;
     SetDateVariables();
     TaskListDate = SelectedDate;
+    // The cell pressed before belongs to another date: no command may act on it now.
+    CurrentCellRow = -1;
     for (ComboBox* c : {f.cmbMonth, f.cmbDay, f.cmbYear}) c->setSelLength(0);
     return true;
 }
 
-// The painter of a view: 1, 6 or 12 months.
-static void PaintView(int view) {
-    if (view == 1) {
-        Show1MonthCalendar();
-    } else if (view == 6) {
-        Show6MonthCalendar();
-    } else if (view == 12) {
-        Show1YearCalendar();
-    }
+// After a paint for the selector's date, that date's cell is the current one, in the first picture and the
+// displayed year.
+static void PaintViewForSelectorDate(int view) {
+    PaintView(view);
+    FindCurrentDateCell();
+    ClickedPicture = 0;
+    NextYearClicked = 0;
 }
 
 void FrmMain::SwitchView(int target) {
@@ -112,7 +112,7 @@ void FrmMain::SwitchView(int target) {
     if (FrmMonth* w = frmMonthIfLoaded(); w && target != 1) Unload(*w);
     if (Frm6Months* w = frm6MonthsIfLoaded(); w && target != 6) Unload(*w);
     if (FrmYear* w = frmYearIfLoaded(); w && target != 12) Unload(*w);
-    PaintView(target);
+    PaintViewForSelectorDate(target);
     ListMonthTasks();
 }
 
@@ -128,7 +128,7 @@ void FrmMain::mnuCalOneYear_Click() { SwitchView(12); }
 void FrmMain::imgOpt_Click(int index) {
     if (!takeSelectorDate(*this)) return;
     if (index == 0) {
-        PaintView(CurrentView);
+        PaintViewForSelectorDate(CurrentView);
         ListMonthTasks();
     } else {
         ListMonthTasks();

@@ -27,4 +27,6 @@ void Label::setBorder(bool single) {
     label()->setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
+bool Label::Border() const { return label()->frameShape() != QFrame::NoFrame; }
+
 } // namespace platform

@@ -14,6 +14,7 @@ public:
     void setAutoSize(bool on);
     void setAlignment(Qt::Alignment a);
     void setBorder(bool single);
+    bool Border() const;
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 
 private:
