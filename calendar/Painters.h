@@ -5,8 +5,3 @@
 void Show1MonthCalendar();
 void Show6MonthCalendar();
 void Show1YearCalendar();
-
-// The painter of a view: 1, 6 or 12 months; any other number paints nothing.
-void PaintView(int view);
-// Paints the open view again (CurrentView); nothing before the first paint.
-void RepaintCurrentView();

@@ -1,6 +1,7 @@
 #include "markings/FrmHolidays.h"
 
 #include "calendar/Painters.h"
+#include "shell/FrmMain.h"
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "platform/core/Clock.h"

@@ -34,7 +34,6 @@ void FrmMain::buildMenus() {
     mnuEditMarks = &mnuEdit->addMenu("mnuEditMarks", "Displayed Marks");
     mnuEditMarksHideAll = &mnuEditMarks->addItem("mnuEditMarksHideAll", "Hide (Uncheck) All Marks");
     mnuEditMarksShowAll = &mnuEditMarks->addItem("mnuEditMarksShowAll", "Show (Check) All Marks");
-    mnuEditMarks->addSeparator();
     // The category items take their captions from the marker table when it is read; until then they carry
     // the design captions, ticked as displayed.
     for (int i = 0; i < 14; ++i) {
@@ -43,7 +42,6 @@ void FrmMain::buildMenus() {
         mnuEditMark.add(i, &m);
         m.Click = [this, i] { mnuEditMark_Click(i); };
     }
-    mnuEditMarks->addSeparator();
     mnuEditMarkerSaveSettings = &mnuEditMarks->addItem("mnuEditMarkerSaveSettings", "Save the Above Settings");
     mnuEditDeleteMarks->Click = [this] { mnuEditDeleteMarks_Click(); };
     mnuEditMarksHideAll->Click = [this] { mnuEditMarksHideAll_Click(); };
