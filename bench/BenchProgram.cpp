@@ -44,6 +44,8 @@ int runBenchmarks(int argc, char** argv) {
     applyProgramLook();
     QTemporaryDir dir;
     copyTree(QStringLiteral(VA_RESOURCES_DIR), dir.path());
+    // The program never makes the holidays folder; the build lays it out, so the benchmark does too.
+    QDir().mkpath(dir.path() + "/Holidays");
     setProgramFolder(dir.path());
     setFixedNow(dateSerial(2010, 3, 15) + timeSerial(9, 30, 0));
     auto dialogs = std::make_shared<ScriptedDialogService>();

@@ -7,14 +7,18 @@
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/Painters.h"
+#include "markings/DateMarks.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
+#include "platform/core/Files.h"
+#include "platform/core/ProgramInfo.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Printer.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
+#include "shell/modMain.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
@@ -118,6 +122,122 @@ void BM_HoverMonthView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HoverMonthView)->Unit(benchmark::kMicrosecond);
+
+// ---- The markings at their fullest: a mark with a note on every day of 2010 and 2011, 30 holidays in each ----
+
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
+}
+
+void writeFullYears() {
+    static bool written = false;
+    if (written) return;
+    written = true;
+    const Color colours[] = {128, 32768, 65280, 8421376, 8388736, 16512, 32896, 8388608};
+    for (int y = 2010; y <= 2011; ++y) {
+        QStringList marks;
+        QStringList holidays;
+        for (int m = 1; m <= 12; ++m) {
+            const int first = weekday(dateSerial(y, m, 1)) - 1;
+            for (int d = 1; isValidDay(y, m, d); ++d) {
+                const int cell = first + d - 1;
+                marks << QStringLiteral("%1:%2:%3:%4-Note for day %5 of the month")
+                             .arg(twoDigits(m - 1), twoDigits(cell % 7), twoDigits(cell / 7))
+                             .arg(colours[d % 8])
+                             .arg(d);
+                if (d == 5 || d == 20 || (d == 12 && m % 2 == 0))
+                    holidays << formatDate(dateSerial(y, m, d), QStringLiteral("dd")) + "/" + twoDigits(m) + "/" +
+                                    QString::number(y % 100) + ":Holiday " + QString::number(d);
+            }
+        }
+        marks.sort();
+        holidays.sort();
+        writeAllText(AppPath + QString::number(y) + "Marks.dat", marks.join("\r\n"));
+        writeLines(AppPath + "Holidays/" + QString::number(y) + "Holidays.dat", holidays.mid(0, 30));
+    }
+}
+
+void BM_FullMarkingsPaintYearView(benchmark::State& state) {
+    frmMain();
+    writeFullYears();
+    for (auto _ : state) {
+        SelectedDate = dateSerial(2010, 3, 15);
+        Show1YearCalendar();
+    }
+}
+BENCHMARK(BM_FullMarkingsPaintYearView)->Unit(benchmark::kMillisecond);
+
+void BM_FullMarkingsPaintSixMonthsAcrossNewYear(benchmark::State& state) {
+    frmMain();
+    writeFullYears();
+    for (auto _ : state) {
+        SelectedDate = dateSerial(2010, 10, 15);
+        Show6MonthCalendar();
+    }
+}
+BENCHMARK(BM_FullMarkingsPaintSixMonthsAcrossNewYear)->Unit(benchmark::kMillisecond);
+
+void BM_FullMarkingsPaintMonthView(benchmark::State& state) {
+    frmMain();
+    writeFullYears();
+    for (auto _ : state) {
+        SelectedDate = dateSerial(2010, 3, 15);
+        Show1MonthCalendar();
+    }
+}
+BENCHMARK(BM_FullMarkingsPaintMonthView)->Unit(benchmark::kMillisecond);
+
+// A mark command on a full year: the cell repainted, the year written, read back and repainted.
+void BM_FullMarkingsQuickMark(benchmark::State& state) {
+    FrmMain& f = frmMain();
+    writeFullYears();
+    SelectedDate = dateSerial(2010, 3, 9);
+    Show1YearCalendar();
+    FindCurrentDateCell();
+    for (auto _ : state) f.mnuOptDateQuickMark_Click();
+}
+BENCHMARK(BM_FullMarkingsQuickMark)->Unit(benchmark::kMillisecond);
+
+void BM_FullMarkingsHideAll(benchmark::State& state) {
+    FrmMain& f = frmMain();
+    writeFullYears();
+    SelectedDate = dateSerial(2010, 10, 15);
+    Show6MonthCalendar();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.mnuEditMarksShowAll_Click();
+        state.ResumeTiming();
+        f.mnuEditMarksHideAll_Click();
+    }
+}
+BENCHMARK(BM_FullMarkingsHideAll)->Unit(benchmark::kMillisecond);
+
+void BM_FullMarkingsShowAll(benchmark::State& state) {
+    FrmMain& f = frmMain();
+    writeFullYears();
+    SelectedDate = dateSerial(2010, 10, 15);
+    Show6MonthCalendar();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.mnuEditMarksHideAll_Click();
+        state.ResumeTiming();
+        f.mnuEditMarksShowAll_Click();
+    }
+}
+BENCHMARK(BM_FullMarkingsShowAll)->Unit(benchmark::kMillisecond);
+
+// The read alone, with no view to paint on.
+void BM_FullMarkingsReadYearsMarks(benchmark::State& state) {
+    frmMain();
+    writeFullYears();
+    SelectedDate = dateSerial(2010, 3, 15);
+    Show1YearCalendar();
+    const uint8_t view = CurrentView;
+    CurrentView = 0;
+    for (auto _ : state) ReadAndDisplayThisYearsMarks();
+    CurrentView = view;
+}
+BENCHMARK(BM_FullMarkingsReadYearsMarks)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "calendar/MonthPictureDrawing.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
+#include "markings/DateMarks.h"
+#include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
@@ -161,13 +163,13 @@ void PaintMonth() {
     }
 
     if (!MarkerHidden[8]) {
-        // AssignThisYearsHolidays joins here.
-        // DisplayThisYearsHolidays joins here.
+        AssignThisYearsHolidays();
+        DisplayThisYearsHolidays();
     }
     if (!MarkerHidden[4]) {
         // ReadAndMarkBirthdays joins here.
     }
-    // ReadAndDisplayThisYearsMarks joins here.
+    ReadAndDisplayThisYearsMarks();
     f.picIcon[0].setVisible(false);
 
     ShowMonthIconState(main);

@@ -3,6 +3,8 @@
 #include "calendar/FrmYear.h"
 #include "calendar/MonthPictureDrawing.h"
 #include "calendar/Painters.h"
+#include "markings/DateMarks.h"
+#include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
 #include "markings/SetMarkerTextColor.h"
 #include "notes/NotesState.h"
@@ -74,13 +76,13 @@ void PaintYear() {
         f.cmdMonth[k].setCaption(MonthButtonCaption(cDateInYear(ThisYearsDateHolders[size_t(k)][3][3], ThisYear)));
 
     if (!MarkerHidden[8]) {
-        // AssignThisYearsHolidays joins here.
-        // DisplayThisYearsHolidays joins here.
+        AssignThisYearsHolidays();
+        DisplayThisYearsHolidays();
     }
     if (!MarkerHidden[4]) {
         // ReadAndMarkBirthdays joins here.
     }
-    // ReadAndDisplayThisYearsMarks joins here.
+    ReadAndDisplayThisYearsMarks();
 
     frmMain().lblTemplate->setVisible(false);
     for (int k = 0; k < Months; ++k) {

@@ -3,6 +3,8 @@
 #include "calendar/Frm6Months.h"
 #include "calendar/MonthPictureDrawing.h"
 #include "calendar/Painters.h"
+#include "markings/DateMarks.h"
+#include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
 #include "markings/SetMarkerTextColor.h"
 #include "notes/NotesState.h"
@@ -96,23 +98,23 @@ void PaintSixMonths() {
         f.picMonth[i].setVisible(true);
 
     if (!MarkerHidden[8]) {
-        // AssignThisYearsHolidays joins here.
-        // DisplayThisYearsHolidays joins here.
+        AssignThisYearsHolidays();
+        DisplayThisYearsHolidays();
     }
     if (!MarkerHidden[4]) {
         // ReadAndMarkBirthdays joins here.
     }
-    // ReadAndDisplayThisYearsMarks joins here.
+    ReadAndDisplayThisYearsMarks();
     frmMain().lblTemplate->setVisible(false);
 
     // Across New Year the following year's months are laid over from its own grid and files; there the
     // marks come before the holidays and birthdays.
     if (SpansNextYear) {
         AssignNextYearsDateholders();
-        // ReadAndDisplayNextYearsMarks joins here.
+        ReadAndDisplayNextYearsMarks();
         if (!MarkerHidden[8]) {
-            // AssignNextYearsHolidays joins here.
-            // DisplayNextYearsHolidays joins here.
+            AssignNextYearsHolidays();
+            DisplayNextYearsHolidays();
         }
         if (!MarkerHidden[4]) {
             // ReadAndMarkNextYearsBirthdays joins here.

@@ -14,6 +14,10 @@ struct MarkingsStateData {
     std::array<uint32_t, 14> MarkerTextColors{};
     std::array<bool, 14> MarkerHidden{};
     bool ShowTodayMark = false;
+    // The table was read since the colour editor last closed (its load reads the file only while false).
+    bool MarkerColorsRead = false;
+    // The next SaveMarkerColors writes the hidden flags as "*".
+    bool SaveHiddenMarkers = false;
     // The colour of a day number printed on a coloured box (SetMarkerTextColor).
     uint32_t TextColor = 0;
 
@@ -56,6 +60,8 @@ inline auto& MarkerColors = markingsState.MarkerColors;
 inline auto& MarkerTextColors = markingsState.MarkerTextColors;
 inline auto& MarkerHidden = markingsState.MarkerHidden;
 inline auto& ShowTodayMark = markingsState.ShowTodayMark;
+inline auto& MarkerColorsRead = markingsState.MarkerColorsRead;
+inline auto& SaveHiddenMarkers = markingsState.SaveHiddenMarkers;
 inline auto& TextColor = markingsState.TextColor;
 inline auto& MarkLines = markingsState.MarkLines;
 inline auto& MarkLineCount = markingsState.MarkLineCount;

@@ -200,6 +200,20 @@ public:
     void mnuOptCreateShortcut_Click();
     void mnuHelpSoftwareVersion_Click();
     void mnuHelpContents_Click();
+
+    // The day markings' commands.
+    void mnuEditDeleteMarks_Click();
+    void mnuEditMarksHideAll_Click();
+    void mnuEditMarksShowAll_Click();
+    void mnuEditMark_Click(int index);
+    void mnuEditMarkerSaveSettings_Click();
+    void mnuOptDateQuickMark_Click();
+    void mnuOptDateMarkAs_Click(int index);
+    void mnuOptDateClearMark_Click();
+    void mnuOptDateAttachHoverText_Click();
+    void mnuManageHolidays_Click();
+    void mnuManageDisplayedMarks_Click();
+    void mnuManageUserColors_Click();
     void DateDiffMenu_Click(const QString& code, const QString& unitName);
 
     // Reads the date selector into SelectedDate; says "Invalid Date" and answers false when it names no day.
@@ -220,6 +234,8 @@ bool frmMainLoaded();
 
 // Paints a view: 1, 6 or 12 months.
 void PaintView(int view);
+// Paints the open view again (CurrentView); nothing before the first paint.
+void RepaintCurrentView();
 // The date that texts of the date selector name, read as "month day, year" (a month name of the locale, full
 // or short, a day number and a year of up to four digits); nothing when they name no day.
 std::optional<platform::Date> SelectorTextsDate(const QString& monthText, const QString& dayText,

@@ -94,6 +94,8 @@ static bool takeSelectorDate(FrmMain& f) {
     SelectedDate = *d;
     SetDateVariables();
     TaskListDate = SelectedDate;
+    // The cell pressed before belongs to another date: no command may act on it now.
+    CurrentCellRow = -1;
     for (ComboBox* c : {f.cmbMonth, f.cmbDay, f.cmbYear}) c->setSelLength(0);
     return true;
 }
@@ -108,13 +110,26 @@ void PaintView(int view) {
     }
 }
 
+void RepaintCurrentView() {
+    PaintView(CurrentView);
+}
+
+// After a paint for the selector's date, that date's cell is the current one, in the first picture and the
+// displayed year.
+static void PaintViewForSelectorDate(int view) {
+    PaintView(view);
+    FindCurrentDateCell();
+    ClickedPicture = 0;
+    NextYearClicked = 0;
+}
+
 void FrmMain::SwitchView(int target) {
     if (!takeSelectorDate(*this)) return;
     // Only one view window is open at a time; the target's own window is repainted, not closed.
     if (FrmMonth* w = frmMonthIfLoaded(); w && target != 1) Unload(*w);
     if (Frm6Months* w = frm6MonthsIfLoaded(); w && target != 6) Unload(*w);
     if (FrmYear* w = frmYearIfLoaded(); w && target != 12) Unload(*w);
-    PaintView(target);
+    PaintViewForSelectorDate(target);
     ListMonthTasks();
 }
 
@@ -130,7 +145,7 @@ void FrmMain::mnuCalOneYear_Click() { SwitchView(12); }
 void FrmMain::imgOpt_Click(int index) {
     if (!takeSelectorDate(*this)) return;
     if (index == 0) {
-        PaintView(CurrentView);
+        PaintViewForSelectorDate(CurrentView);
         ListMonthTasks();
     } else {
         ListMonthTasks();

@@ -4,6 +4,7 @@
 #include "calendar/DateGrid.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
+#include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
@@ -53,7 +54,8 @@ void FrmMain::Form_Load() {
 
     LoadComboBoxes();
     SetDateVariables();
-    // The marker table joins here (it also loads its two editors unseen).
+    // It also loads the two marker editors unseen.
+    ReadMarkerColors();
     AssignThisYearsDateHolders();
     FindCurrentDateCell();
     SelectedDayText = left(ThisYearsDateHolders[size_t(CurrentCellMonth)][size_t(CurrentCellColumn)][size_t(CurrentCellRow)], 2);

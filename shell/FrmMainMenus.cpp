@@ -1,5 +1,6 @@
 #include "shell/FrmMain.h"
 
+#include "markings/MarkerTable.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmPref.h"
 
@@ -36,14 +37,19 @@ void FrmMain::buildMenus() {
     mnuEditMarks = &mnuEdit->addMenu("mnuEditMarks", "Displayed Marks");
     mnuEditMarksHideAll = &mnuEditMarks->addItem("mnuEditMarksHideAll", "Hide (Uncheck) All Marks");
     mnuEditMarksShowAll = &mnuEditMarks->addItem("mnuEditMarksShowAll", "Show (Check) All Marks");
-    // The category items take their captions from the marker table when it is read; until then they stay
-    // out of sight.
+    // The category items take their captions from the marker table when it is read; until then they carry
+    // the design captions, ticked as displayed.
     for (int i = 0; i < 14; ++i) {
-        Menu& m = mnuEditMarks->addItem("mnuEditMark", QString());
-        m.setVisible(false);
+        Menu& m = mnuEditMarks->addItem("mnuEditMark", QString::fromLatin1(DesignMarkerCaptions[i]));
+        m.setChecked(true);
         mnuEditMark.add(i, &m);
+        m.Click = [this, i] { mnuEditMark_Click(i); };
     }
     mnuEditMarkerSaveSettings = &mnuEditMarks->addItem("mnuEditMarkerSaveSettings", "Save the Above Settings");
+    mnuEditDeleteMarks->Click = [this] { mnuEditDeleteMarks_Click(); };
+    mnuEditMarksHideAll->Click = [this] { mnuEditMarksHideAll_Click(); };
+    mnuEditMarksShowAll->Click = [this] { mnuEditMarksShowAll_Click(); };
+    mnuEditMarkerSaveSettings->Click = [this] { mnuEditMarkerSaveSettings_Click(); };
 
     mnuCal = &bar.addMenu("mnuCal", "Calendar &View");
     mnuCalOneMonth = &mnuCal->addItem("mnuCalOneMonth", "Show 1 Month Calendar", key(Qt::Key_F1));
@@ -66,9 +72,9 @@ void FrmMain::buildMenus() {
         &mnuDateOptions->addItem("mnuOptDateQuickMark", "Quick Mark Selected Date", key(Qt::Key_Q, Qt::ControlModifier));
     mnuOptDateMarkAsMenu = &mnuDateOptions->addMenu("mnuOptDateMarkAsMenu", "Mark Selected Date as...");
     for (int i = 0; i < 12; ++i) {
-        Menu& m = mnuOptDateMarkAsMenu->addItem("mnuOptDateMarkAs", QString());
-        m.setVisible(false);
+        Menu& m = mnuOptDateMarkAsMenu->addItem("mnuOptDateMarkAs", QString::fromLatin1(DesignMarkerCaptions[i]));
         mnuOptDateMarkAs.add(i, &m);
+        m.Click = [this, i] { mnuOptDateMarkAs_Click(i); };
     }
     mnuOptDateClearMark = &mnuDateOptions->addItem("mnuOptDateClearMark", "Clear Mark from Selected Date");
     mnuOptDateAttachHoverText =
@@ -78,6 +84,9 @@ void FrmMain::buildMenus() {
     mnuOptDateShowIcons = &mnuDateOptions->addItem("mnuOptDateShowIcons", "View Insertable Icons");
     mnuOptDateRemoveIcon = &mnuDateOptions->addItem("mnuOptDateRemoveIcon", "Remove Selected Icon");
     mnuOptDateRemoveAll = &mnuDateOptions->addItem("mnuOptDateRemoveAll", "Remove All Icons");
+    mnuOptDateQuickMark->Click = [this] { mnuOptDateQuickMark_Click(); };
+    mnuOptDateClearMark->Click = [this] { mnuOptDateClearMark_Click(); };
+    mnuOptDateAttachHoverText->Click = [this] { mnuOptDateAttachHoverText_Click(); };
     mnuOptDateOpenNotes->Click = [this] { mnuOptDateOpenNotes_Click(); };
     mnuOptDateSetAlert->Click = [this] { mnuOptDateSetAlert_Click(); };
 
@@ -101,6 +110,9 @@ void FrmMain::buildMenus() {
     mnuManageDisplayedMarks = &mnuManageMarkers->addItem("mnuManageDisplayedMarks", "Select Markers to Display and Hide");
     mnuManageUserColors = &mnuManageMarkers->addItem("mnuManageUserColors", "Select Colors and Captions for Markers");
     mnuManageAlerts->Click = [this] { mnuManageAlerts_Click(); };
+    mnuManageHolidays->Click = [this] { mnuManageHolidays_Click(); };
+    mnuManageDisplayedMarks->Click = [this] { mnuManageDisplayedMarks_Click(); };
+    mnuManageUserColors->Click = [this] { mnuManageUserColors_Click(); };
     mnuManageToDo->Click = [this] { mnuManageToDo_Click(); };
 
     mnuDateFunctions = &bar.addMenu("mnuDateFunctions", "&Date Functions");

@@ -28,5 +28,6 @@ void Label::setBorder(bool single) {
 }
 
 void Label::setWordWrap(bool on) { label()->setWordWrap(on); }
+bool Label::Border() const { return label()->frameShape() != QFrame::NoFrame; }
 
 } // namespace platform

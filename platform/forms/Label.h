@@ -16,6 +16,7 @@ public:
     void setBorder(bool single);
     // A caption too long for one line breaks between words.
     void setWordWrap(bool on);
+    bool Border() const;
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 
 private:

@@ -61,6 +61,24 @@ void Menu::setVisible(bool on) {
     if (action_) action_->setVisible(on);
 }
 
+void Menu::hideKeepingShortcuts() {
+    if (!action_) return;
+    action_->setVisible(false);
+    if (!menu_) return;
+    // Qt drops the shortcuts of a hidden menu's items; the window itself carries them instead.
+    const Menu* root = this;
+    while (root->parent_) root = root->parent_;
+    QWidget* window = root->bar_ ? root->bar_->window() : nullptr;
+    if (!window) return;
+    std::vector<Menu*> pending = items_;
+    while (!pending.empty()) {
+        Menu* m = pending.back();
+        pending.pop_back();
+        if (m->menu_) pending.insert(pending.end(), m->items_.begin(), m->items_.end());
+        else if (m->action_ && !m->action_->shortcut().isEmpty()) window->addAction(m->action_);
+    }
+}
+
 void Menu::setShortcut(const QKeySequence& keys) {
     if (!action_) return;
     action_->setShortcut(keys);

@@ -33,6 +33,9 @@ public:
     void setEnabled(bool on);
     bool Visible() const;
     void setVisible(bool on);
+    // Hides a submenu whose items' shortcuts go on working, in its own window only: a window's unseen
+    // command menu. (A menu hidden by setVisible takes its shortcuts with it.)
+    void hideKeepingShortcuts();
     void setShortcut(const QKeySequence& keys);
 
     Menu& addMenu(const QString& name, const QString& caption);

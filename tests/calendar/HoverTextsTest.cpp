@@ -9,6 +9,8 @@
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "platform/core/Dates.h"
+#include "platform/core/Files.h"
+#include "shell/ShellState.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/ImageSurface.h"
 #include "reminders/RemindersState.h"
@@ -41,6 +43,10 @@ void setCategories() {
     }
     MarkerNames[4] = QStringLiteral("Birthday");
     MarkerNames[8] = QStringLiteral("Holiday");
+    // The start-up reads the marker table from its file.
+    QStringList lines;
+    for (int c = 0; c < 14; ++c) lines << MarkerNames[size_t(c)] + ":" + QString::number(MarkerColors[size_t(c)]);
+    platform::writeLines(AppPath + "Marker Colors.dat", lines);
 }
 
 // ---- The probe on a bare drawing ----

@@ -5,6 +5,7 @@
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "platform/core/Dates.h"
+#include "platform/core/Files.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
@@ -74,8 +75,17 @@ protected:
             .arg(color);
     }
 
+    // Each helper also writes what it adds into the year's file, where a paint reads it back.
     void addHoliday(int month, int day, const QString& name) {
         const Cell cell = cellOf(month, day);
+        holidayFileLines_ << DateCellText(SelectedYear, month, day) + ":" + name;
+        platform::writeLines(AppPath + QStringLiteral("Holidays/%1Holidays.dat").arg(SelectedYear), holidayFileLines_);
+        // A year without holidays keeps one empty name; the lists go by the count.
+        if (HolidayCount == 0) {
+            HolidayDates.clear();
+            HolidayNames.clear();
+            HolidayCells.clear();
+        }
         HolidayDates.push_back(DateCellText(SelectedYear, month, day));
         HolidayNames.push_back(name);
         HolidayCells.push_back(CellKey(cell.month, cell.column, cell.row));
@@ -93,14 +103,16 @@ protected:
 
     void addMark(int month, int day, platform::Color color, const QString& note = QString()) {
         const Cell cell = cellOf(month, day);
-        addMarkLine(markLine(cell, color));
+        addMarkLine(markLine(cell, color), note);
         ThisYearsMarks[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] = true;
         ThisYearsMarkColors[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] = color;
         ThisYearsHoverNotes[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] = note;
     }
-    void addMarkLine(const QString& line) {
+    void addMarkLine(const QString& line, const QString& note = QString()) {
         MarkLines.push_back(line);
         MarkLineCount = int32_t(MarkLines.size());
+        markFileLines_ << (note.isEmpty() ? line : line + "-" + note);
+        platform::writeAllText(AppPath + QStringLiteral("%1Marks.dat").arg(SelectedYear), markFileLines_.join("\r\n"));
     }
 
     // Notes are keyed month first, "mm/dd/yy".
@@ -112,4 +124,8 @@ protected:
         NoteTexts.push_back(text);
         NoteCount = int32_t(NoteDates.size());
     }
+
+private:
+    QStringList holidayFileLines_;
+    QStringList markFileLines_;
 };

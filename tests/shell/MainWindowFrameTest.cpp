@@ -750,7 +750,8 @@ TEST_F(MainWindowFrameTest, TheViewItemsOwnF1F6AndF12) {
     QStringList windows;
     for (platform::Form* form : platform::loadedForms())
         windows << form->name();
-    EXPECT_EQ(windows, QStringList({"frmMain", "frmMonth"}));
+    // The marker editors are loaded unseen by the start-up's read of the marker table.
+    EXPECT_EQ(windows, QStringList({"frmMain", "frmColors", "frmMarkers", "frmMonth"}));
 }
 
 TEST_F(MainWindowFrameTest, ChangeFrequentlyUsedTermsOptionsDoesNothing) {

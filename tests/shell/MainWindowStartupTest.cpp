@@ -430,7 +430,8 @@ TEST_F(MainWindowCloseTest, CancelAtTheIconsQuestionKeepsTheProgramRunningAndALa
     EXPECT_TRUE(log.empty()) << "no window was asked to close and the program did not end";
     ASSERT_TRUE(frmMainLoaded());
     EXPECT_TRUE(f.window()->isVisible());
-    EXPECT_EQ(platform::loadedForms().size(), 4u) << "the main window, the year view and the two others";
+    EXPECT_EQ(platform::loadedForms().size(), 6u)
+        << "the main window, the two marker editors loaded unseen, the year view and the two others";
     EXPECT_FALSE(ClosingProgram);
     EXPECT_FALSE(CancelPressed);
     EXPECT_TRUE(IconsChanged) << "the icons are still unsaved";
@@ -541,7 +542,8 @@ TEST_F(MainWindowCloseTest, AWindowThatKeepsItselfOpenStopsTheShutdown) {
     ASSERT_TRUE(frmMainLoaded());
     EXPECT_TRUE(f.window()->isVisible());
     EXPECT_FALSE(ClosingProgram);
-    EXPECT_EQ(platform::loadedForms().size(), 3u) << "the main window, the year view and the one that stayed";
+    EXPECT_EQ(platform::loadedForms().size(), 5u)
+        << "the main window, the two marker editors, the year view and the one that stayed";
 
     first->keepOpen = false;
     f.window()->close();

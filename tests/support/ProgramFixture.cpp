@@ -44,6 +44,8 @@ void ProgramFixture::SetUp() {
     ASSERT_TRUE(dir_->isValid());
     folder_ = dir_->path() + "/";
     copyTree(QStringLiteral(VA_RESOURCES_DIR), dir_->path());
+    // As the build lays the program folder out: the holiday files' folder ships empty.
+    QDir().mkpath(folder_ + QStringLiteral("Holidays"));
     platform::setProgramFolder(dir_->path());
     platform::setFixedNow(defaultNow());
     dialogs_ = std::make_shared<platform::ScriptedDialogService>();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The date marks of a year: its grids in memory and its file "<yyyy>Marks.dat", one line per marked cell,
+// "MM:CC:RR:colour" and "-note" when the mark has a note.
+
+// Rewrite the displayed year's file from its grids (no marks: no file), or the following year's (the old
+// file kept as "<yyyy>Marks.bak"; no marks: an empty file).
+void SaveThisYearsMarks();
+void SaveNextYearsMarks();
+// Read a year's file into its grids and paint every mark on the open view; marks of hidden categories
+// paint as unmarked days. The following year's marks paint on the six-month view only.
+void ReadAndDisplayThisYearsMarks();
+void ReadAndDisplayNextYearsMarks();
+// Repaint the current cell after a command changed it: year view, month view, six-month view.
+void ReDrawDateMarks();
+void ReDraw1MonthDateMarks();
+void ReDraw6MonthDateMarks();
+
+// A note as the file can hold it: on one line.
+QString OneLineText(const QString& text);

@@ -1,0 +1,226 @@
+// The main window's commands that mark days and show or hide the marker categories.
+#include "shell/FrmMain.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/DaySelection.h"
+#include "calendar/MonthSummaries.h"
+#include "calendar/Painters.h"
+#include "markings/DateMarks.h"
+#include "markings/FrmColors.h"
+#include "markings/FrmHolidays.h"
+#include "markings/FrmMarkers.h"
+#include "markings/Holidays.h"
+#include "markings/MarkerTable.h"
+#include "markings/MarkingsState.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+// The grids of the year the current cell's date lies in: the year after New Year in a six-month view that
+// crosses it, else the displayed year.
+struct CellYear {
+    bool next;
+    CellGrid<bool>& marks;
+    CellGrid<uint32_t>& colours;
+    CellGrid<QString>& notes;
+    const CellGrid<QString>& dates;
+};
+
+CellYear cellYear() {
+    if (year(SelectedDate) == SecondYear)
+        return {true, NextYearsMarks, NextYearsMarkColors, NextYearsHoverNotes, NextYearsDateHolders};
+    return {false, ThisYearsMarks, ThisYearsMarkColors, ThisYearsHoverNotes, ThisYearsDateHolders};
+}
+
+struct GridCell {
+    size_t month, column, row;
+};
+
+// The current cell, when there is one the cell commands may act on. The template's month is no year's.
+std::optional<GridCell> commandCell() {
+    if (TemplateMode) return std::nullopt;
+    if (CurrentCellMonth < 0 || CurrentCellColumn < 0 || CurrentCellRow < 0) return std::nullopt;
+    const int c = int(std::lround(CurrentCellColumn)), r = int(std::lround(CurrentCellRow));
+    if (!IsGridCell(CurrentCellMonth, c, r)) return std::nullopt;
+    return GridCell{size_t(CurrentCellMonth), size_t(c), size_t(r)};
+}
+
+void repaintCurrentCell() {
+    if (CurrentView == 1) ReDraw1MonthDateMarks();
+    else if (CurrentView == 6) ReDraw6MonthDateMarks();
+    else if (CurrentView == 12) ReDrawDateMarks();
+}
+
+void storeYear(bool next) {
+    if (next) {
+        SaveNextYearsMarks();
+        ReadAndDisplayNextYearsMarks();
+    } else {
+        SaveThisYearsMarks();
+        ReadAndDisplayThisYearsMarks();
+    }
+}
+
+// Marks the cell, when a day falls there, in a colour. A cell marked anew starts without a note: the note grid
+// may still hold one of a cleared mark or of the same cell in another year.
+void markCell(const CellYear& y, const GridCell& cell, Color colour) {
+    if (IsEmptyDateCell(y.dates[cell.month][cell.column][cell.row])) return;
+    if (!y.marks[cell.month][cell.column][cell.row]) y.notes[cell.month][cell.column][cell.row].clear();
+    y.marks[cell.month][cell.column][cell.row] = true;
+    y.colours[cell.month][cell.column][cell.row] = colour;
+}
+
+bool DecidesTodaysMark(int i) { return i == 4 || i == 8 || i == 11; }
+
+} // namespace
+
+void FrmMain::mnuOptDateQuickMark_Click() {
+    const auto cell = commandCell();
+    if (!cell) return;
+    const CellYear y = cellYear();
+    markCell(y, *cell, MarkerColors[10]);
+    repaintCurrentCell();
+    storeYear(y.next);
+}
+
+void FrmMain::mnuOptDateMarkAs_Click(int index) {
+    const auto cell = commandCell();
+    if (!cell) return;
+    const QString caption = mnuOptDateMarkAs[index].Caption();
+    // Birthdays and holidays are kept by their managers; the cell itself is not marked.
+    if (caption == QStringLiteral("Birthday")) {
+        // The birthday manager joins here: its date box txt(1) takes SelectedDate as "dd/mm", its name box
+        // comes first, and it is shown.
+        return;
+    }
+    if (caption == QStringLiteral("Holiday")) {
+        frmHolidays().OpenForDate(SelectedDate);
+        return;
+    }
+    const CellYear y = cellYear();
+    markCell(y, *cell, MarkerColors[size_t(index < 10 ? index : index + 2)]);
+    repaintCurrentCell();
+    storeYear(y.next);
+    mnuOptDateAttachHoverText_Click();
+}
+
+void FrmMain::mnuOptDateAttachHoverText_Click() {
+    try {
+        const auto cell = commandCell();
+        if (!cell) return;
+        const QString title = QStringLiteral("Optional Hover Text for ") + formatDate(SelectedDate, QStringLiteral("mmm dd, yyyy"));
+        const CellYear y = cellYear();
+        QString& note = y.notes[cell->month][cell->column][cell->row];
+        const QString answer = InputBox(
+            QStringLiteral("You may input the Hover Text in the box provided or click Enter or Escape to ignore."), title,
+            note);
+        if (answer.isEmpty()) return;
+        note = OneLineText(answer);
+        storeYear(y.next);
+    } catch (const RuntimeError&) {
+        // Nothing of the note is lost that the file held: the stores report their own failures.
+    }
+}
+
+void FrmMain::mnuOptDateClearMark_Click() {
+    const auto cell = commandCell();
+    if (!cell) return;
+    const CellYear y = cellYear();
+    if (!y.marks[cell->month][cell->column][cell->row]) {
+        const Color colour = y.colours[cell->month][cell->column][cell->row];
+        if (colour == MarkerColors[4]) {
+            MsgBox(QStringLiteral("Use the Birthday Manager to remove this mark."));
+            return;
+        }
+        if (colour == MarkerColors[8]) {
+            MsgBox(QStringLiteral("Use the Holiday Manager to remove this mark."));
+            return;
+        }
+    }
+    y.marks[cell->month][cell->column][cell->row] = false;
+    y.colours[cell->month][cell->column][cell->row] = 0;
+    if (y.next) SaveNextYearsMarks();
+    else SaveThisYearsMarks();
+    RepaintCurrentView();
+}
+
+void FrmMain::mnuEditDeleteMarks_Click() {
+    if (MsgBox(QStringLiteral("Are you sure you want to clear all this year's marks? Note: Holidays and Birthdays are "
+                              "excluded."),
+               MsgButtons::YesNo, QStringLiteral("Preparing to clear the yearly marks")) != MsgResult::Yes)
+        return;
+    try {
+        const QString file = QString::number(ThisYear) + QStringLiteral("Marks.dat");
+        if (FileExists(AppPath, file)) removeFile(AppPath + file);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("mnuEditDeleteMarks_Click"), e.number(), e.description());
+        return;
+    }
+    Show1YearCalendar();
+}
+
+void FrmMain::mnuEditMark_Click(int index) {
+    Menu& item = mnuEditMark[index];
+    item.setChecked(!item.Checked());
+    const bool shown = item.Checked();
+    MarkerHidden[size_t(index)] = !shown;
+    // The box's own handler redraws too when its state changes.
+    frmMarkers().chkMarker[index].setValue(shown ? 1 : 0);
+    DisplayThisYearsHolidays();
+    // ReadAndMarkBirthdays joins here.
+    ReadAndDisplayThisYearsMarks();
+    if (SpansNextYear) {
+        // Next year's holidays and birthdays cover its marks.
+        ReadAndDisplayNextYearsMarks();
+        DisplayNextYearsHolidays();
+        // ReadAndMarkNextYearsBirthdays joins here.
+    }
+    if (DecidesTodaysMark(index)) {
+        ShowTodayMark = !MarkerHidden[size_t(index)];
+        RepaintCurrentView();
+    }
+    if (CurrentView == 1) DisplayTTTLabels();
+}
+
+void FrmMain::mnuEditMarksHideAll_Click() {
+    FrmMarkers& markers = frmMarkers();
+    for (int i = 0; i < 14; ++i) {
+        mnuEditMark[i].setChecked(false);
+        markers.chkMarker[i].setValue(0);
+        MarkerHidden[size_t(i)] = true;
+    }
+    ShowTodayMark = false;
+    RepaintCurrentView();
+}
+
+void FrmMain::mnuEditMarksShowAll_Click() {
+    FrmMarkers& markers = frmMarkers();
+    for (int i = 0; i < 14; ++i) {
+        mnuEditMark[i].setChecked(true);
+        markers.chkMarker[i].setValue(1);
+        MarkerHidden[size_t(i)] = false;
+    }
+    ShowTodayMark = true;
+    RepaintCurrentView();
+    if (CurrentView == 1) DisplayTTTLabels();
+}
+
+void FrmMain::mnuEditMarkerSaveSettings_Click() {
+    SaveHiddenMarkers = true;
+    SaveMarkerColors();
+    ReadMarkerColors();
+}
+
+void FrmMain::mnuManageHolidays_Click() { frmHolidays().Show(); }
+
+void FrmMain::mnuManageDisplayedMarks_Click() { frmMarkers().Show(); }
+
+void FrmMain::mnuManageUserColors_Click() { frmColors().Show(); }

@@ -1,0 +1,133 @@
+#include "markings/Holidays.h"
+
+#include "calendar/CalendarState.h"
+#include "markings/DayOverlay.h"
+#include "markings/MarkingsState.h"
+#include "markings/SetMarkerTextColor.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+using namespace platform;
+
+namespace {
+
+// One year's holiday list and flags.
+struct HolidayYear {
+    int year;
+    std::vector<QString>& dates;
+    std::vector<QString>& names;
+    std::vector<QString>& cells;
+    int32_t& count;
+    CellGrid<bool>& flags;
+    const CellGrid<QString>& dateHolders;
+};
+
+HolidayYear thisYearsHolidays() {
+    return {ThisYear, HolidayDates, HolidayNames, HolidayCells, HolidayCount, ThisYearsHolidayFlags,
+            ThisYearsDateHolders};
+}
+HolidayYear nextYearsHolidays() {
+    return {NextYear,      NextYearsHolidayDates, NextYearsHolidayNames, NextYearsHolidayCells, NextYearsHolidayCount,
+            NextYearsHolidayFlags, NextYearsDateHolders};
+}
+
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
+}
+
+bool yearHasFile(int year) {
+    return FileExists(HolidaysFolder(), HolidayFileName(QString::number(year)));
+}
+
+void assign(const HolidayYear& y, const QString& procedure) {
+    try {
+        for (auto& month : y.flags)
+            for (auto& column : month) column.fill(false);
+        y.count = 0;
+        y.names.assign(1, QString());
+        if (!yearHasFile(y.year)) return;
+        const QString path = HolidaysFolder() + HolidayFileName(QString::number(y.year));
+        setNormalAttributes(path);
+        const QStringList lines = readLines(path);
+        y.names.assign(lines.begin(), lines.end());
+        y.count = int32_t(lines.size());
+        y.dates.assign(lines.size(), QString());
+        y.cells.assign(lines.size(), QString());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // "dd/mm/yy:" leads every line the manager writes.
+            if (lines[i].size() < 9) raise(err::InvalidProcedureCall);
+            y.dates[size_t(i)] = lines[i].left(8);
+            y.names[size_t(i)] = lines[i].mid(9);
+        }
+        for (size_t i = 0; i < y.dates.size(); ++i) {
+            bool found = false;
+            for (int m = 0; m < 12 && !found; ++m) {
+                for (int c = 0; c < 7 && !found; ++c) {
+                    for (int r = 0; r < 6 && !found; ++r) {
+                        if (y.dateHolders[size_t(m)][size_t(c)][size_t(r)] != y.dates[i]) continue;
+                        y.flags[size_t(m)][size_t(c)][size_t(r)] = true;
+                        y.cells[i] = twoDigits(m) + twoDigits(c) + twoDigits(r);
+                        found = true;
+                    }
+                }
+            }
+        }
+    } catch (const RuntimeError& e) {
+        ReportError(procedure, e.number(), e.description());
+    }
+}
+
+void display(const HolidayYear& y, int view, const QString& procedure) {
+    try {
+        if (y.count == 0) return;
+        Color colour = 0;
+        if (MarkerHidden[8]) {
+            TextColor = 0;
+        } else {
+            colour = MarkerColors[8];
+            SetMarkerTextColor(colour);
+        }
+        if (!yearHasFile(y.year)) return;
+        const Color textColour = TextColor;
+        for (int i = 0; i < y.count && i < int(y.cells.size()); ++i) {
+            const QString& key = y.cells[size_t(i)];
+            // A holiday on no day of the year has nowhere to be painted.
+            if (key.isEmpty()) continue;
+            TextColor = textColour;
+            PaintDayOverlay(view, y.year, key.left(2).toInt(), key.mid(2, 2).toInt(), key.mid(4, 2).toInt(),
+                            y.dates[size_t(i)].left(2).toInt(), colour);
+        }
+    } catch (const RuntimeError& e) {
+        ReportError(procedure, e.number(), e.description());
+    }
+}
+
+} // namespace
+
+QString HolidaysFolder() {
+    return AppPath + QStringLiteral("Holidays/");
+}
+
+QString HolidayFileName(const QString& year) {
+    return year + QStringLiteral("Holidays.dat");
+}
+
+void AssignThisYearsHolidays() {
+    assign(thisYearsHolidays(), QStringLiteral("AssignThisYearsHolidays"));
+}
+
+void AssignNextYearsHolidays() {
+    assign(nextYearsHolidays(), QStringLiteral("AssignNextYearsHolidays"));
+}
+
+void DisplayThisYearsHolidays() {
+    display(thisYearsHolidays(), CurrentView, QStringLiteral("DisplayThisYearsHolidays"));
+}
+
+void DisplayNextYearsHolidays() {
+    // The following year is on show only in the six-month view.
+    display(nextYearsHolidays(), 6, QStringLiteral("DisplayNextYearsHolidays"));
+}

@@ -1,0 +1,115 @@
+#include "markings/MarkerTable.h"
+
+#include "markings/FrmColors.h"
+#include "markings/FrmMarkers.h"
+#include "markings/MarkingsState.h"
+#include "markings/SetMarkerTextColor.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+using namespace platform;
+
+const char* const DesignMarkerCaptions[14] = {
+    "Account Payable", "Account Receivable", "Anniversary", "Appointment", "Birthday",
+    "Celebration",     "Dining",             "Event",       "Holiday",     "Meeting",
+    "Travel",          "Vacation",           "Quick Marks", "Today's Date"};
+
+namespace {
+
+constexpr int Slots = 14;
+const QString FileName = QStringLiteral("Marker Colors.dat");
+
+// A label's caption colour: the day-number choice, except that brown takes plain yellow and black keeps
+// what the entry held.
+void FillMarkerTextColor(int i) {
+    const Color c = MarkerColors[size_t(i)];
+    if (c == 0) return;
+    if (c == 0x004080) {
+        MarkerTextColors[size_t(i)] = 0x00FFFF;
+        return;
+    }
+    if (const auto t = MarkerContrastColor(c)) MarkerTextColors[size_t(i)] = *t;
+}
+
+void ReadTable(bool displayState) {
+    try {
+        if (FileExists(AppPath, FileName)) {
+            const QStringList lines = readLines(AppPath + FileName);
+            // The table has fourteen slots; a further line has nowhere to go.
+            if (lines.size() > Slots) raise(err::SubscriptOutOfRange);
+            for (int i = 0; i < lines.size(); ++i) MarkerNames[size_t(i)] = lines[i];
+            for (int i = int(lines.size()); i < Slots; ++i) MarkerNames[size_t(i)].clear();
+        } else {
+            for (QString& n : MarkerNames) n.clear();
+        }
+
+        FrmMain& main = frmMain();
+        for (int i = 0; i < Slots; ++i) {
+            QString line = MarkerNames[size_t(i)];
+            if (line.endsWith(QChar('*'))) {
+                if (displayState) MarkerHidden[size_t(i)] = true;
+                line.chop(1);
+            }
+            if (displayState) main.mnuEditMark[i].setChecked(!MarkerHidden[size_t(i)]);
+            const int p = inStr(1, line, QStringLiteral(":"));
+            // A slot without its line, or a line without a colour, has no colour to convert.
+            if (p == 0) raise(err::TypeMismatch);
+            MarkerColors[size_t(i)] = Color(toInt32(line.mid(p)));
+            MarkerNames[size_t(i)] = line.left(p - 1);
+        }
+
+        // Before the editors are touched: the colour editor's load would read the file again.
+        MarkerColorsRead = true;
+        for (int i = 0; i < Slots; ++i) FillMarkerTextColor(i);
+
+        FrmColors& colors = frmColors();
+        for (int i = 0; i < Slots; ++i) {
+            Label& l = colors.lblMarker[i];
+            l.setBackColor(MarkerColors[size_t(i)]);
+            l.setForeColor(MarkerTextColors[size_t(i)]);
+            l.setCaption(MarkerNames[size_t(i)]);
+            main.mnuEditMark[i].setCaption(MarkerNames[size_t(i)]);
+        }
+        // Loading the marker options sets its boxes from the hidden flags; the colour editor's read leaves
+        // them as they are.
+        FrmMarkers* markers = displayState ? &frmMarkers() : frmMarkersIfLoaded();
+        if (markers)
+            for (int i = 0; i < Slots; ++i) markers->chkMarker[i].setCaption(MarkerNames[size_t(i)]);
+        for (int i = 0; i < 12; ++i) main.mnuOptDateMarkAs[i].setCaption(MarkerNames[size_t(i < 10 ? i : i + 2)]);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("ReadMarkerColors"), e.number(), e.description());
+    }
+}
+
+} // namespace
+
+void ReadMarkerColors() { ReadTable(true); }
+
+void ReadMarkerColorsForColorEditor() { ReadTable(false); }
+
+void SaveMarkerColors() {
+    const bool withHidden = SaveHiddenMarkers;
+    SaveHiddenMarkers = false;
+    try {
+        FrmColors& colors = frmColors();
+        QStringList lines;
+        for (int i = 0; i < Slots; ++i) {
+            const Label& l = colors.lblMarker[i];
+            QString line = l.Caption() + QChar(':') + QString::number(l.BackColor());
+            if (withHidden && MarkerHidden[size_t(i)]) line += QChar('*');
+            MarkerNames[size_t(i)] = line;
+            lines << line;
+        }
+        if (FileExists(AppPath, FileName)) setNormalAttributes(AppPath + FileName);
+        writeLines(AppPath + FileName, lines);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("SaveMarkerColors"), e.number(), e.description());
+        return;
+    }
+    MsgBox(QStringLiteral("Marker Colors Saved."));
+}

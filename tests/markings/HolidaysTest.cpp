@@ -1,0 +1,141 @@
+#include "markings/FrmHolidays.h"
+#include "markings/Holidays.h"
+#include "markings/MarkingsFixture.h"
+#include "platform/forms/Dialogs.h"
+
+#include <QDir>
+#include <QTest>
+
+using platform::dateSerial;
+using platform::MsgResult;
+namespace colors = platform::colors;
+
+namespace {
+
+class HolidaysTest : public MarkingsFixture {
+protected:
+    // The manager opened from the menu, on the present year (2010), after its greeting for a year without a list.
+    FrmHolidays& openManager() {
+        if (!exists("Holidays/2010Holidays.dat")) dialogs().answer(MsgResult::OK);
+        frmMain().mnuManageHolidays->click();
+        return frmHolidays();
+    }
+    void save(FrmHolidays& h, const QString& date, const QString& description) {
+        h.txtDate->setText(date);
+        h.txtDesc->setText(description);
+        h.cmdSave->click();
+    }
+};
+
+TEST_F(HolidaysTest, SavedHolidaysAreKeptDayFirstOnePerDateInTheListsYear) {
+    FrmHolidays& h = openManager();
+    EXPECT_EQ(dialogs().texts(), QStringList{"There is no Holiday List for 2010"});
+    EXPECT_EQ(h.cmbYear->Text(), "2010");
+    save(h, "Jan 2, 2010", "Market: day");
+    save(h, "Dec 1, 2010", "Advent ");
+    // The typed year is not the list's: the list's year wins.
+    save(h, "Dec 24, 2015", "Christmas Eve");
+    save(h, "01/12/10", "Advent Sunday");
+    EXPECT_EQ(holidayFile(2010), "01/12/10:Advent Sunday\r\n02/01/10:Market: day\r\n24/12/10:Christmas Eve\r\n");
+    EXPECT_EQ(h.lstHolidays->ListCount(), 3);
+    EXPECT_TRUE(h.HolidayListChanged);
+
+    // A row's click shows its own line.
+    h.lstHolidays->clickItem(2);
+    EXPECT_EQ(h.txtDesc->Text(), "Christmas Eve");
+    EXPECT_EQ(h.txtDate->Text(), "Dec 24, 2010");
+
+    dialogs().answer(MsgResult::OK);
+    Unload(h);
+    EXPECT_EQ(dialogs().texts().last(), "Holiday List Saved. Changes will be reflected in your next calendar view.");
+}
+
+TEST_F(HolidaysTest, SaveRefusesWhatNamesNoDayOfTheList) {
+    struct Case {
+        const char* date;
+        const char* description;
+        const char* message;
+    };
+    FrmHolidays& h = openManager();
+    for (const Case& c : {Case{"  ", "x", "There's no date entered."}, Case{"Febtember 3", "x", "Date not recognized as entered."},
+                          Case{"29 Feb 2012", "Leap", "Date not recognized as entered."},
+                          Case{"Mar 3, 2010", "   ", "Please enter a description."}}) {
+        dialogs().answer(MsgResult::OK);
+        save(h, c.date, c.description);
+        EXPECT_EQ(dialogs().texts().last(), c.message) << c.date;
+    }
+    EXPECT_FALSE(exists("Holidays/2010Holidays.dat"));
+    EXPECT_FALSE(h.HolidayListChanged);
+}
+
+TEST_F(HolidaysTest, RemovingTheLastHolidayDeletesTheFileAndRemoveNeedsARow) {
+    writeFile("Holidays/2010Holidays.dat", "17/03/10:St Patrick\r\n");
+    FrmHolidays& h = openManager();
+    EXPECT_EQ(h.txtDesc->Text(), "St Patrick");
+    dialogs().answer(MsgResult::OK);
+    h.cmdDelete->click();
+    EXPECT_FALSE(exists("Holidays/2010Holidays.dat"));
+    EXPECT_EQ(dialogs().texts().last(), "There is no Holiday List for 2010");
+    // Nothing left to remove, and a selection cleared for a date removes nothing.
+    h.cmdDelete->click();
+    writeFile("Holidays/2011Holidays.dat", "01/01/11:New Year\r\n");
+    h.OpenForDate(dateSerial(2011, 5, 4));
+    h.cmdDelete->click();
+    EXPECT_EQ(holidayFile(2011), "01/01/11:New Year\r\n");
+    EXPECT_EQ(h.txtDate->Text(), "04 May, 2011");
+}
+
+TEST_F(HolidaysTest, AFailedSaveIsReportedAndKeepsTheListUnsaved) {
+    QDir(path("Holidays")).removeRecursively();
+    FrmHolidays& h = openManager();
+    dialogs().setAutoAcknowledge(true);
+    save(h, "Mar 3, 2010", "Fair");
+    EXPECT_EQ(errorReportsOf("SaveHolidayFile"), 1);
+    EXPECT_EQ(h.lstHolidays->ListCount(), 1) << "the list is kept";
+    EXPECT_FALSE(h.HolidayListChanged);
+    EXPECT_FALSE(QDir(path("Holidays")).exists()) << "the program never makes the folder";
+}
+
+TEST_F(HolidaysTest, TheViewsPaintTheYearsHolidaysUnlessHidden) {
+    writeFile("Holidays/2010Holidays.dat", "17/03/10:St Patrick\r\n01/01/09:Another year's\r\n02/03/10:Fair\r\n");
+    dialogs().setAutoAcknowledge(true);
+    SelectedDate = dateSerial(2010, 3, 1);
+    Show1YearCalendar();
+    EXPECT_TRUE(dialogs().asked().empty()) << "a holiday on no day of the year is passed over";
+    EXPECT_EQ(HolidayCount, 3);
+    EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 17), Red));
+    EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 2), Red));
+    const Cell c = cellOf(ThisYearsDateHolders, 2010, 3, 17);
+    EXPECT_TRUE(ThisYearsHolidayFlags[2][size_t(c.column)][size_t(c.row)]);
+
+    // Another year clears the flags.
+    SelectedDate = dateSerial(2011, 3, 1);
+    Show1YearCalendar();
+    EXPECT_FALSE(ThisYearsHolidayFlags[2][size_t(c.column)][size_t(c.row)]);
+    SelectedDate = dateSerial(2010, 3, 1);
+    Show1YearCalendar();
+
+    frmMain().mnuEditMark[8].click();
+    EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], c, colors::White));
+    Show1YearCalendar();
+    EXPECT_FALSE(hasDayBox(frmYear().picMonth[2], c, Red));
+}
+
+TEST_F(HolidaysTest, TheHiddenSaveCommandRepaintsAndItsShortcutIsTheManagersOwn) {
+    FrmHolidays& h = openManager();
+    save(h, "Mar 17, 2010", "St Patrick");
+    EXPECT_FALSE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 17), Red))
+        << "a save alone does not repaint";
+    EXPECT_FALSE(h.mnuFile->Visible());
+    h.Show();
+    h.window()->activateWindow();
+    if (QTest::qWaitForWindowActive(h.window())) {
+        QTest::keyClick(h.txtDesc->widget(), Qt::Key_S, Qt::ControlModifier);
+    } else {
+        h.mnuFileSave->action()->trigger();
+    }
+    EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 17), Red));
+    EXPECT_FALSE(frmMain().mnuFileSaveCalendar->Enabled()) << "the main window's Ctrl+S is not at work in the year view";
+}
+
+} // namespace
