@@ -6,6 +6,7 @@
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "reminders/FrmAlert.h"
 #include "reminders/RemindersState.h"
 
 using namespace platform;
@@ -49,7 +50,7 @@ void FrmMain::lstBirthdays_Click(int index) {
 void FrmMain::cmdAlert_MouseDown(int button, int, double, double) {
     if (button == mouse::Left) {
         ShowPendingAlertsOnly = PendingAlertCount > 0;
-        // The alert manager joins here.
+        frmAlert().Show();
         return;
     }
     // Any other button ignores the pending alerts until they are read again.
@@ -60,7 +61,7 @@ void FrmMain::cmdAlert_MouseDown(int button, int, double, double) {
 
 void FrmMain::imgAlert_Click(int) {
     ShowPendingAlertsOnly = true;
-    // The alert manager joins here.
+    frmAlert().Show();
 }
 
 void FrmMain::imgBDay_Click(int) {
