@@ -103,8 +103,10 @@ void ReadAlerts() {
 bool SaveAlerts() {
     ListBox& fullList = frmAlert().lstAlerts[0];
     QStringList lines;
-    for (int i = 0; i < fullList.ListCount(); ++i)
-        if (!fullList.List(i).isEmpty()) lines << fullList.List(i);
+    for (int i = 0; i < fullList.ListCount(); ++i) {
+        QString line = fullList.List(i);
+        if (!line.isEmpty()) lines << std::move(line);
+    }
     try {
         if (lines.isEmpty()) {
             // No alerts, no file.

@@ -15,7 +15,7 @@ using namespace platform;
 namespace {
 FormSlot<FrmAlert> slot;
 
-constexpr double FormWidth = 4650;
+constexpr double FormWidth = 5880;
 constexpr double FormHeight = 4590;
 
 const QString TooLongPeriod = QStringLiteral("An alert cannot be set greater than 9999 days.");
@@ -29,6 +29,12 @@ bool AllDigits(const QString& text) {
     for (QChar c : text)
         if (c < QChar('0') || c > QChar('9')) return false;
     return true;
+}
+
+// Fills a list with rows in the order they are to show, in one batch rather than one insert (and, in a
+// sorted list, one search) per row: a file of thousands of alerts is listed again after every change.
+void AddRows(ListBox& list, const QStringList& rows) {
+    list.list()->addItems(rows);
 }
 
 // The number an option stands for: the leading number of its caption.
@@ -47,42 +53,42 @@ FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     QWidget* c = client();
 
     lblMain = new Label(c, QStringLiteral("lblMain"), QStringLiteral("Setting Alert for"));
-    lblMain->Move(120, 60, 4410, 255);
+    lblMain->Move(120, 60, 5640, 255);
     lblMain->setFontBold(true);
 
     auto* start0 = new Label(c, QStringLiteral("lblStart"), QStringLiteral("Choose a Different Date Below"));
-    start0->Move(120, 330, 3135, 225);
+    start0->Move(120, 330, 3660, 225);
     lblStart.add(0, start0);
     auto* start1 = new Label(c, QStringLiteral("lblStart"), QStringLiteral("Chosen Alert Date"));
-    start1->Move(3360, 330, 1215, 225);
+    start1->Move(3960, 330, 1800, 225);
     lblStart.add(1, start1);
     cmbMonth = new ComboBox(c, QStringLiteral("cmbMonth"));
-    cmbMonth->Move(120, 555, 1455, 315);
+    cmbMonth->Move(120, 555, 1800, 315);
     cmbDay = new ComboBox(c, QStringLiteral("cmbDay"));
-    cmbDay->Move(1635, 555, 675, 315);
+    cmbDay->Move(1980, 555, 735, 315);
     cmbYear = new ComboBox(c, QStringLiteral("cmbYear"));
-    cmbYear->Move(2370, 555, 885, 315);
+    cmbYear->Move(2775, 555, 1005, 315);
     txtDate = new TextBox(c, QStringLiteral("txtDate"));
-    txtDate->Move(3360, 555, 1170, 315);
+    txtDate->Move(3960, 555, 1335, 315);
     for (ComboBox* box : {cmbMonth, cmbDay, cmbYear}) box->Click = [this] { cmbDate_Click(); };
     txtDate->LostFocus = [this] { txtDate_LostFocus(); };
 
     Label1 = new Label(c, QStringLiteral("Label1"),
                        QStringLiteral("Input days on the right or check from list on the left."));
-    Label1->Move(120, 930, 4410, 225);
+    Label1->Move(120, 930, 5640, 225);
 
     framAlert = new Frame(c, QStringLiteral("framAlert"), QStringLiteral("Alert Notification Period"));
-    framAlert->Move(120, 1170, 3495, 1095);
+    framAlert->Move(120, 1170, 4950, 1095);
     static const char* periods[] = {"1 day before this date",  "2 days before this date", "3 days before this date",
                                     "5 days before this date", "7 days before this date", "10 days before this date"};
     for (int i = 0; i < 6; ++i) {
         auto* option = new OptionButton(framAlert->widget(), QStringLiteral("optValue"), QString::fromLatin1(periods[i]));
-        option->Move(90 + 1710 * (i / 3), 240 + 270 * (i % 3), 1680, 255);
+        option->Move(90 + 2430 * (i / 3), 240 + 270 * (i % 3), 2400, 255);
         optValue.add(i, option);
         option->Click = [this, i] { optValue_Click(i); };
     }
     txtValue = new TextBox(c, QStringLiteral("txtValue"));
-    txtValue->Move(3750, 1530, 780, 315);
+    txtValue->Move(5190, 1530, 570, 315);
     txtValue->KeyPress = [this](int& k) { txtValue_KeyPress(k); };
     txtValue->Change = [this] { txtValue_Change(); };
     txtValue->LostFocus = [this] { txtValue_LostFocus(); };
@@ -92,7 +98,7 @@ FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     tmrValueCheck->Tick = [this] { tmrValueCheck_Tick(); };
 
     lblList = new Label(c, QStringLiteral("lblList"), QStringLiteral("Active Alert List (Empty)"));
-    lblList->Move(120, 2325, 4410, 225);
+    lblList->Move(120, 2325, 5640, 225);
     lblList->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     // Made back to front: the full list behind both columns, the message column in front of the dates.
     auto* full = new ListBox(c, QStringLiteral("lstAlerts"), true);
@@ -103,23 +109,23 @@ FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     lstAlerts.add(2, messages);
     auto* numbers = new ListBox(c, QStringLiteral("lstAlerts"));
     lstAlerts.add(3, numbers);
-    for (int i = 0; i <= 2; ++i) lstAlerts[i].Move(120, 2565, 4410, 870);
+    for (int i = 0; i <= 2; ++i) lstAlerts[i].Move(120, 2565, 5640, 870);
     full->setVisible(false);
     numbers->setVisible(false);
     for (int i = 1; i <= 2; ++i) lstAlerts[i].Click = [this, i] { lstAlerts_Click(i); };
 
     lblMessage = new Label(c, QStringLiteral("lblMessage"), QStringLiteral("Alert Message to Display"));
-    lblMessage->Move(120, 3480, 4410, 225);
+    lblMessage->Move(120, 3480, 5640, 225);
     txtMessage = new TextBox(c, QStringLiteral("txtMessage"), true);
-    txtMessage->Move(120, 3705, 4410, 465);
+    txtMessage->Move(120, 3705, 5640, 465);
 
     cmdDelete = new CommandButton(c, QStringLiteral("cmdDelete"), QStringLiteral("Delete Selected from List"));
-    cmdDelete->Move(120, 4230, 1620, 315);
+    cmdDelete->Move(120, 4230, 2160, 315);
     cmdDelete->Click = [this] { cmdDelete_Click(); };
     static const char* saves[] = {"Save and Continue", "Save and Exit"};
     for (int i = 0; i <= 1; ++i) {
         auto* b = new CommandButton(c, QStringLiteral("cmdSave"), QString::fromLatin1(saves[i]));
-        b->Move(1800 + 1395 * i, 4230, 1335, 315);
+        b->Move(2340 + 1710 * i, 4230, 1650, 315);
         cmdSave.add(i, b);
         b->Click = [this, i] { cmdSave_Click(i); };
     }
@@ -169,14 +175,16 @@ void FrmAlert::FillLists() {
     for (int i = 0; i <= 3; ++i) lstAlerts[i].Clear();
     SelectedAlertRow = -1;
     ListBox& full = lstAlerts[0];
-    // The reader has put the lines in the full list's own order, so they go in as one batch rather than
-    // through a search of the list for every line.
+    // The reader has put the lines in the full list's own sorted order.
     QStringList lines;
     for (const QString& line : AlertLines)
         if (!line.isEmpty()) lines << line;
-    full.list()->addItems(lines);
+    AddRows(full, lines);
+    QStringList dates;
+    QStringList messages;
+    QStringList numbers;
     auto addRow = [&](int number) {
-        const QString line = full.List(number);
+        const QString& line = lines[number];
         QString date;
         QString message;
         try {
@@ -189,17 +197,20 @@ void FrmAlert::FillLists() {
             message.clear();
             ReportError(QStringLiteral("LoadAlerts"), e.number(), e.description());
         }
-        lstAlerts[1].AddItem(date);
-        lstAlerts[2].AddItem(message);
-        lstAlerts[3].AddItem(QString::number(number));
+        dates << date;
+        messages << message;
+        numbers << QString::number(number);
     };
     if (ShowPendingAlertsOnly) {
-        const size_t count = std::min(PendingAlertLines.size(), size_t(full.ListCount()));
+        const size_t count = std::min(PendingAlertLines.size(), size_t(lines.size()));
         for (size_t j = 0; j < count; ++j)
             if (!PendingAlertLines[j].isEmpty()) addRow(int(j));
     } else {
-        for (int j = 0; j < full.ListCount(); ++j) addRow(j);
+        for (int j = 0; j < int(lines.size()); ++j) addRow(j);
     }
+    AddRows(lstAlerts[1], dates);
+    AddRows(lstAlerts[2], messages);
+    AddRows(lstAlerts[3], numbers);
     lblList->setCaption(full.ListCount() == 0
                             ? QStringLiteral("Active Alert List (Empty)")
                             : QStringLiteral("Active Alert List: ") + QString::number(full.ListCount()) + QStringLiteral(" Alerts"));

@@ -21,6 +21,8 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
     : Control(new QListWidget(parent), name), sorted_(sorted) {
     list()->setItemDelegate(new ShownPartDelegate(list()));
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line in the list's font: the view need not measure thousands of rows one by one.
+    list()->setUniformItemSizes(true);
     watch(list()->viewport());
     QObject::connect(list(), &QListWidget::currentRowChanged, this, [this](int row) {
         if (!settingIndex_ && !mouseDown_ && row >= 0) fire(Click);

@@ -431,9 +431,11 @@ TEST_F(FrmAlertTest, LeavingAnOverlongPeriodSaysSoOnceAndKeepsTheFocus) {
     FrmAlert& m = openAllAlerts();
     QApplication::setActiveWindow(m.window());
     m.txtValue->SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.txtValue->widget()->hasFocus(); }, 2000));
     typeInto(*m.txtValue, "123456");
     m.txtMessage->SetFocus();
-    QTest::qWait(20);
+    // The box takes the focus back once the move to the message box has finished.
+    QTest::qWaitFor([&] { return !dialogs().asked().empty() && m.txtValue->widget()->hasFocus(); }, 2000);
     EXPECT_EQ(dialogs().texts(), QStringList({TooLong}));
     EXPECT_EQ(m.txtValue->SelLength(), 6);
     EXPECT_TRUE(m.txtValue->widget()->hasFocus());
