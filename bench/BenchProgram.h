@@ -10,6 +10,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Look.h"
+#include "shell/modStartup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +58,8 @@ template <class F> int RunBenchProgram(int argc, char** argv, F&& prepare) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The windows and the folder's lock go while the temporary program folder still exists.
     platform::destroyAllForms();
+    ReleaseInstanceLock();
     return 0;
 }
