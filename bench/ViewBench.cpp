@@ -2,6 +2,7 @@
 
 #include "BenchProgram.h"
 #include "app/ProgramState.h"
+#include "bench/BenchProgram.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"

@@ -17,7 +17,10 @@ struct BirthdayRecord {
 struct RemindersStateData {
     int16_t PendingAlertCount = 0;
     int32_t AlertCount = 0;
+    // The alerts file's lines in the alert manager's order, and each alert's day and notice period.
+    std::vector<QString> AlertLines;
     std::vector<platform::Date> AlertDates;
+    std::vector<int16_t> AlertPeriods;
     std::vector<QString> AlertMessages;
     std::vector<QString> PendingAlertLines;
     std::vector<BirthdayRecord> BirthdayRecords;
@@ -36,7 +39,9 @@ inline RemindersStateData remindersState;
 
 inline auto& PendingAlertCount = remindersState.PendingAlertCount;
 inline auto& AlertCount = remindersState.AlertCount;
+inline auto& AlertLines = remindersState.AlertLines;
 inline auto& AlertDates = remindersState.AlertDates;
+inline auto& AlertPeriods = remindersState.AlertPeriods;
 inline auto& AlertMessages = remindersState.AlertMessages;
 inline auto& PendingAlertLines = remindersState.PendingAlertLines;
 inline auto& BirthdayRecords = remindersState.BirthdayRecords;

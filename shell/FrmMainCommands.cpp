@@ -13,6 +13,7 @@
 #include "notes/NotesState.h"
 #include "notes/ToDoStore.h"
 #include "platform/core/Clock.h"
+#include "reminders/FrmAlert.h"
 #include "reminders/RemindersState.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
@@ -177,14 +178,7 @@ void FrmMain::cmbYear_LostFocus() {
 }
 
 void FrmMain::LoadComboBoxes() {
-    cmbMonth->Clear();
-    for (int m = 1; m <= 12; ++m) cmbMonth->AddItem(formatDate(dateSerial(2008, m, 1), QStringLiteral("mmmm")));
-    cmbDay->Clear();
-    for (int d = 1; d <= 31; ++d) cmbDay->AddItem(QString::number(d));
-    cmbYear->Clear();
-    // The years reach ten years past the present, and at least 2020.
-    const int last = std::max(2020, year(now()) + 10);
-    for (int y = 2008; y <= last; ++y) cmbYear->AddItem(QString::number(y));
+    FillDateCombos(*cmbMonth, *cmbDay, *cmbYear);
     const Date t = now();
     cmbMonth->setText(formatDate(t, QStringLiteral("mmmm")));
     cmbDay->setText(QString::number(day(t)));
@@ -332,12 +326,13 @@ void FrmMain::lblDate_MouseMove(int, int, double, double) {
 void FrmMain::mnuOptDateSetAlert_Click() {
     AlertEditDate = SelectedDate;
     AddingNewAlert = true;
-    // The alert manager joins here.
+    // An open manager only comes forward; it adds on this day at its next save.
+    frmAlert().Show();
 }
 
 void FrmMain::mnuManageAlerts_Click() {
     ShowPendingAlertsOnly = false;
-    // The alert manager joins here.
+    frmAlert().Show();
 }
 
 void FrmMain::mnuManageToDo_Click() {

@@ -11,6 +11,7 @@
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Screen.h"
+#include "reminders/AlertStore.h"
 #include "shell/ShellState.h"
 #include "shell/modHelp.h"
 #include "shell/modMain.h"
@@ -59,14 +60,15 @@ void FrmMain::Form_Load() {
     AssignThisYearsDateHolders();
     FindCurrentDateCell();
     SelectedDayText = left(ThisYearsDateHolders[size_t(CurrentCellMonth)][size_t(CurrentCellColumn)][size_t(CurrentCellRow)], 2);
-    // ReadAlerts joins here.
+    // The alert indicators take their captions and tips from the alerts read here.
+    ReadAlerts();
     // ReadBirthdays joins here.
     // The program always starts in the 12-month view.
     Show1YearCalendar();
 
     ReadHelpTopics();
     // ListPendingBirthdays joins here.
-    // ListPendingAlerts joins here.
+    ListPendingAlerts(*this);
 
     lblDate->setCaption(QStringLiteral("Today is ") + formatDate(now(), QStringLiteral("Long Date")));
 

@@ -7,6 +7,7 @@
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "reminders/FrmAlert.h"
 #include "reminders/RemindersState.h"
 
 using namespace platform;
@@ -50,7 +51,7 @@ void FrmMain::lstBirthdays_Click(int index) {
 void FrmMain::cmdAlert_MouseDown(int button, int, double, double) {
     if (button == mouse::Left) {
         ShowPendingAlertsOnly = PendingAlertCount > 0;
-        // The alert manager joins here.
+        frmAlert().Show();
         return;
     }
     // Any other button ignores the pending alerts until they are read again.
@@ -61,7 +62,7 @@ void FrmMain::cmdAlert_MouseDown(int button, int, double, double) {
 
 void FrmMain::imgAlert_Click(int) {
     ShowPendingAlertsOnly = true;
-    // The alert manager joins here.
+    frmAlert().Show();
 }
 
 void FrmMain::imgBDay_Click(int) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 namespace platform {
+class ComboBox;
 class Form;
 }
 
@@ -29,5 +30,8 @@ void MakeMeTopmost(platform::Form& form, bool topmost, double = 0, double = 0, d
 void CenterForm(platform::Form& form);
 void CheckForPrinter();
 void ShowDateInCombos();
+// Fills the lists of a date selector: the locale's month names, the days 1-31 and the years from 2008 to ten
+// years past the present (at least to 2020). What the boxes show is left as it was.
+void FillDateCombos(platform::ComboBox& month, platform::ComboBox& day, platform::ComboBox& year);
 void AskToSaveChanges();
 void FindCurrentDateCell();

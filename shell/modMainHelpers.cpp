@@ -3,10 +3,12 @@
 #include "calendar/CalendarState.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
@@ -33,6 +35,16 @@ void ShowDateInCombos() {
     f.cmbMonth->setText(formatDate(SelectedDate, QStringLiteral("mmmm")));
     f.cmbDay->setText(formatDate(SelectedDate, QStringLiteral("dd")));
     f.cmbYear->setText(formatDate(SelectedDate, QStringLiteral("yyyy")));
+}
+
+void FillDateCombos(ComboBox& month, ComboBox& day, ComboBox& year) {
+    month.Clear();
+    for (int m = 1; m <= 12; ++m) month.AddItem(formatDate(dateSerial(2008, m, 1), QStringLiteral("mmmm")));
+    day.Clear();
+    for (int d = 1; d <= 31; ++d) day.AddItem(QString::number(d));
+    year.Clear();
+    const int last = std::max(2020, platform::year(now()) + 10);
+    for (int y = 2008; y <= last; ++y) year.AddItem(QString::number(y));
 }
 
 void AskToSaveChanges() {

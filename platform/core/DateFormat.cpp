@@ -72,7 +72,6 @@ struct Designator {
 };
 
 Designator designatorAt(const QString& format, qsizetype at) {
-    const QLocale locale;
     if (startsWithNoCase(format, at, u"am/pm")) {
         const bool lower = format.at(at).isLower();
         return {5, lower ? QStringLiteral("am") : QStringLiteral("AM"),
@@ -83,7 +82,8 @@ Designator designatorAt(const QString& format, qsizetype at) {
         return {3, lower ? QStringLiteral("a") : QStringLiteral("A"),
                 lower ? QStringLiteral("p") : QStringLiteral("P")};
     }
-    if (startsWithNoCase(format, at, u"ampm")) return {4, locale.amText(), locale.pmText()};
+    // The locale only for the one form that needs it: this runs at every character of every pattern.
+    if (startsWithNoCase(format, at, u"ampm")) return {4, QLocale().amText(), QLocale().pmText()};
     return {};
 }
 

@@ -20,7 +20,9 @@ protected:
     bool clickOnRelease() const override { return false; }
 };
 
-// An option button; choosing it from code raises Click.
+// An option button. The option buttons of one container form a group in which at most one is on: turning
+// one on turns the others off, and a person's click never turns one off. Code may turn every one of them
+// off. Choosing one from code raises Click, as a person's click does.
 class OptionButton : public Control {
 public:
     OptionButton(QWidget* parent, const QString& name, const QString& caption = QString());

@@ -23,6 +23,8 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
     : Control(new QListWidget(parent), name), sorted_(sorted) {
     list()->setItemDelegate(new ShownPartDelegate(list()));
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line in the list's font: the view need not measure thousands of rows one by one.
+    list()->setUniformItemSizes(true);
     watch(list()->viewport());
     // Only a row that becomes selected is a pick: the focus coming into a list without a selection makes its
     // first row current without selecting it.

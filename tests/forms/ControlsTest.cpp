@@ -715,6 +715,34 @@ TEST_F(ControlTest, OptionButtonsAreExclusiveAndOnlyTheChosenOneClicks) {
     EXPECT_EQ(bClicks, 1);
 }
 
+// A group may have none on: code can turn the last one off, but a person's click never does, and the
+// options of another container are a group of their own.
+TEST_F(ControlTest, OptionButtonsMayAllBeOffButAClickNeverTurnsOneOff) {
+    OptionButton a(host.get(), "optValue", "1 day");
+    OptionButton b(host.get(), "optValue", "2 days");
+    QWidget other(host.get());
+    OptionButton elsewhere(&other, "optOther", "Elsewhere");
+    elsewhere.setValue(true);
+    int bClicks = 0;
+    b.Click = [&] { ++bClicks; };
+
+    b.setValue(true);
+    b.setValue(false);
+    EXPECT_FALSE(a.Value());
+    EXPECT_FALSE(b.Value());
+    EXPECT_EQ(bClicks, 1) << "turning one off is no click";
+
+    host->show();
+    QTest::mouseClick(b.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(b.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(b.Value()) << "a second click keeps it on";
+    EXPECT_EQ(bClicks, 2);
+    QTest::mouseClick(a.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(a.Value());
+    EXPECT_FALSE(b.Value());
+    EXPECT_TRUE(elsewhere.Value());
+}
+
 // ---- control arrays ----
 
 TEST_F(ControlTest, ControlArrayLoadMakesElementsThroughTheFactory) {

@@ -1,0 +1,132 @@
+#include "reminders/AlertStore.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "reminders/FrmAlert.h"
+#include "reminders/PendingListItem.h"
+#include "reminders/RemindersState.h"
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+const QString AlertsFile = QStringLiteral("Alerts.dat");
+
+// The main window's button and picture say whether any alert is pending.
+void SetAlertIndicators() {
+    FrmMain& main = frmMain();
+    if (PendingAlertCount > 0) {
+        main.cmdAlert->setBackColor(colors::Yellow);
+        main.cmdAlert->setToolTipText(QStringLiteral("Left Click to View, Right Click to Ignore."));
+        main.cmdAlert->setCaption(QString::number(PendingAlertCount) +
+                                  (PendingAlertCount == 1 ? QStringLiteral(" Pending Alert") : QStringLiteral(" Pending Alerts")));
+        main.imgAlert[0].setPicture(main.imgAlert[2].Picture());
+        main.imgAlert[0].setToolTipText(QStringLiteral("Alerts Exist"));
+    } else {
+        main.cmdAlert->setBackColor(colors::ButtonFace);
+        main.cmdAlert->setToolTipText(QStringLiteral("Left Click to view all Alerts."));
+        main.cmdAlert->setCaption(QStringLiteral("No Pending Alerts"));
+        main.imgAlert[0].setPicture(main.imgAlert[1].Picture());
+        main.imgAlert[0].setToolTipText(QStringLiteral("No Alerts Exist"));
+    }
+}
+
+// The fields of one line, by position; the separators are not looked at.
+void ParseAlertLine(const QString& line) {
+    const Date day = toInt32(mid(line, 1, 5));
+    const int16_t period = toInt16(mid(line, 7, 4));
+    // A line too short to reach its message has no message field at all.
+    if (line.size() < 11) raise(err::InvalidProcedureCall);
+    AlertDates.push_back(day);
+    AlertPeriods.push_back(period);
+    AlertMessages.push_back(mid(line, 12));
+}
+
+} // namespace
+
+void SortAlertLines(std::vector<QString>& lines) {
+    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+void ReadAlerts() {
+    AlertLines.clear();
+    AlertDates.clear();
+    AlertPeriods.clear();
+    AlertMessages.clear();
+    PendingAlertLines.clear();
+    AlertCount = 0;
+    PendingAlertCount = 0;
+    // Pending is judged by the clock's date at every read, not by the day the program started.
+    const int64_t today = int64_t(platform::today());
+
+    if (!FileExists(AppPath, AlertsFile)) {
+        SetAlertIndicators();
+        return;
+    }
+    try {
+        const QStringList lines = readLines(AppPath + AlertsFile);
+        AlertLines.assign(lines.begin(), lines.end());
+        // Numbered in the manager's order, so that an alert's number is also its place in the manager's list
+        // whatever order the file was written in.
+        SortAlertLines(AlertLines);
+        AlertCount = int32_t(AlertLines.size());
+        if (AlertCount > 32767) raise(err::Overflow);
+        PendingAlertLines.assign(size_t(AlertCount), QString());
+        for (const QString& line : AlertLines) ParseAlertLine(line);
+        int16_t pending = 0;
+        for (size_t i = 0; i < AlertLines.size(); ++i) {
+            if (!AlertIsPending(int64_t(AlertDates[i]), AlertPeriods[i], today)) continue;
+            PendingAlertLines[i] = AlertLines[i];
+            ++pending;
+        }
+        PendingAlertCount = pending;
+    } catch (const RuntimeError& e) {
+        // Every line stays at hand, so that the manager still lists (and can delete) the damaged one.
+        PendingAlertLines.assign(AlertLines.size(), QString());
+        PendingAlertCount = 0;
+        ReportError(QStringLiteral("ReadAlerts"), e.number(), e.description());
+        return;
+    }
+    SetAlertIndicators();
+}
+
+bool SaveAlerts() {
+    ListBox& fullList = frmAlert().lstAlerts[0];
+    QStringList lines;
+    for (int i = 0; i < fullList.ListCount(); ++i) {
+        QString line = fullList.List(i);
+        if (!line.isEmpty()) lines << std::move(line);
+    }
+    try {
+        if (lines.isEmpty()) {
+            // No alerts, no file.
+            if (FileExists(AppPath, AlertsFile)) removeFile(AppPath + AlertsFile);
+            return true;
+        }
+        writeLines(AppPath + AlertsFile, lines);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("SaveAlerts"), e.number(), e.description());
+        return false;
+    }
+    AlertLines.assign(lines.begin(), lines.end());
+    AddingNewAlert = false;
+    MsgBox(QStringLiteral("Alert List Updated."));
+    return true;
+}
+
+void ListPendingAlerts(FrmMain& window) {
+    window.lstAlerts->Clear();
+    const size_t count = std::min({size_t(std::max(AlertCount, 0)), PendingAlertLines.size(), AlertMessages.size()});
+    for (size_t i = 0; i < count; ++i)
+        if (!PendingAlertLines[i].isEmpty()) window.lstAlerts->AddItem(PendingListItem(AlertMessages[i], int(i)));
+}
