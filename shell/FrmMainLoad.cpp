@@ -10,6 +10,7 @@
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Screen.h"
+#include "reminders/BirthdayStore.h"
 #include "shell/ShellState.h"
 #include "shell/modHelp.h"
 #include "shell/modMain.h"
@@ -58,12 +59,12 @@ void FrmMain::Form_Load() {
     FindCurrentDateCell();
     SelectedDayText = left(ThisYearsDateHolders[size_t(CurrentCellMonth)][size_t(CurrentCellColumn)][size_t(CurrentCellRow)], 2);
     // ReadAlerts joins here.
-    // ReadBirthdays joins here.
+    ReadBirthdays();
     // The program always starts in the 12-month view.
     Show1YearCalendar();
 
     ReadHelpTopics();
-    // ListPendingBirthdays joins here.
+    ListPendingBirthdays(*this);
     // ListPendingAlerts joins here.
 
     lblDate->setCaption(QStringLiteral("Today is ") + formatDate(now(), QStringLiteral("Long Date")));

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// An item of a pending list: the shown text, five tabs (which push the rest out of sight), the character of
+// code 224 and the record's number. The number after the item's last code 224 names the record.
+QString PendingListItem(const QString& shown, int index);
