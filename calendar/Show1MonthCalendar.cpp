@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
+#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
@@ -165,7 +166,7 @@ void PaintMonth() {
         // DisplayThisYearsHolidays joins here.
     }
     if (!MarkerHidden[4]) {
-        // ReadAndMarkBirthdays joins here.
+        ReadAndMarkBirthdays();
     }
     // ReadAndDisplayThisYearsMarks joins here.
     f.picIcon[0].setVisible(false);

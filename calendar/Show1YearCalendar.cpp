@@ -7,6 +7,7 @@
 #include "markings/SetMarkerTextColor.h"
 #include "notes/NotesState.h"
 #include "platform/core/RuntimeError.h"
+#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
@@ -78,7 +79,7 @@ void PaintYear() {
         // DisplayThisYearsHolidays joins here.
     }
     if (!MarkerHidden[4]) {
-        // ReadAndMarkBirthdays joins here.
+        ReadAndMarkBirthdays();
     }
     // ReadAndDisplayThisYearsMarks joins here.
 

@@ -8,6 +8,7 @@
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
+#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
@@ -100,7 +101,7 @@ void PaintSixMonths() {
         // DisplayThisYearsHolidays joins here.
     }
     if (!MarkerHidden[4]) {
-        // ReadAndMarkBirthdays joins here.
+        ReadAndMarkBirthdays();
     }
     // ReadAndDisplayThisYearsMarks joins here.
     frmMain().lblTemplate->setVisible(false);
@@ -115,7 +116,7 @@ void PaintSixMonths() {
             // DisplayNextYearsHolidays joins here.
         }
         if (!MarkerHidden[4]) {
-            // ReadAndMarkNextYearsBirthdays joins here.
+            ReadAndMarkNextYearsBirthdays();
         }
         // ReadNextYearsNotes joins here.
     }
