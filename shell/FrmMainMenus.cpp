@@ -1,5 +1,7 @@
 #include "shell/FrmMain.h"
 
+#include "reminders/FrmBDay.h"
+
 using namespace platform;
 
 namespace {
@@ -89,6 +91,7 @@ void FrmMain::buildMenus() {
     mnuManageToDo = &mnuManage->addItem("mnuManageToDo", "To Do List");
     mnuManageHolidays = &mnuManage->addItem("mnuManageHolidays", "Holidays");
     mnuManageBDays = &mnuManage->addItem("mnuManageBDays", "Birthdays");
+    mnuManageBDays->Click = [this] { mnuManageBDays_Click(); };
     mnuManageIcons = &mnuManage->addItem("mnuManageIcons", "Insertable Icons");
     mnuManageFUT = &mnuManage->addMenu("mnuManageFUT", "Frequently Used Terms");
     mnuManageFUTList = &mnuManageFUT->addItem("mnuManageFUTList", "Edit List");
@@ -135,4 +138,8 @@ void FrmMain::buildMenus() {
     mnuHelpSoftwareVersion = &mnuHelp->addItem("mnuHelpSoftwareVersion", "Get Software Version");
     mnuHelpContents->Click = [this] { mnuHelpContents_Click(); };
     mnuHelpSoftwareVersion->Click = [this] { mnuHelpSoftwareVersion_Click(); };
+}
+
+void FrmMain::mnuManageBDays_Click() {
+    frmBDay().Show();
 }

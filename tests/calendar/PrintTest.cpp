@@ -9,6 +9,7 @@
 #include "shell/modMain.h"
 
 #include "MonthDataFixture.h"
+#include "support/PdfPrinterBackend.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -294,22 +295,6 @@ TEST_F(PrintTest, AFailurePartWayAbortsTheJobAndTheNextPrintoutStartsClean) {
     EXPECT_TRUE(dialogs().asked().back().text.contains("Error Number: 482"));
 }
 
-// A printer whose pages go into a PDF file.
-class PdfBackend : public platform::PrinterBackend {
-public:
-    explicit PdfBackend(QString path) : path_(std::move(path)) {}
-    QStringList deviceNames() override { return {"PDF"}; }
-    QString defaultDeviceName() override { return "PDF"; }
-    std::unique_ptr<platform::PrinterDevice> open(const QString&) override {
-        auto device = std::make_unique<platform::QtPrinterDevice>(QString());
-        device->setOutputFileName(path_);
-        return device;
-    }
-
-private:
-    QString path_;
-};
-
 TEST_F(PrintTest, ARealPrintoutIsAOnePagePdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("month.pdf");
@@ -325,10 +310,7 @@ TEST_F(PrintTest, ARealPrintoutIsAOnePagePdf) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    int pages = 0;
-    for (qsizetype i = bytes.indexOf("/Type /Page"); i >= 0; i = bytes.indexOf("/Type /Page", i + 1))
-        if (bytes.mid(i + 11, 1) != "s") ++pages;
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pdfPageCount(bytes), 1);
 }
 
 TEST_F(PrintTest, ThePrintCommandOfTheMonthViewPrintsTheMonthShown) {
