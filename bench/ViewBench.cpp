@@ -40,17 +40,7 @@ void useColours() {
 }
 
 void BM_StartUpToYearView(benchmark::State& state) {
-    for (auto _ : state) {
-        // Every run starts from a program that has never started, as a double-click on the program does.
-        destroyAllForms();
-        ResetProgramState();
-        QCoreApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        Main();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-    }
+    timeStartUps(state);
 }
 BENCHMARK(BM_StartUpToYearView)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

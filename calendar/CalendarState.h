@@ -39,8 +39,6 @@ struct CalendarStateData {
     CellGrid<bool> NextYearsHolidayFlags{};
     CellGrid<bool> ThisYearsBirthdayFlags{};
     CellGrid<bool> NextYearsBirthdayFlags{};
-    CellGrid<QString> ThisYearsBirthdayNames{};
-    CellGrid<QString> NextYearsBirthdayNames{};
     CellGrid<bool> ThisYearsNoteFlags{};
     CellGrid<bool> NextYearsNoteFlags{};
 
@@ -103,8 +101,6 @@ inline auto& ThisYearsHolidayFlags = calendarState.ThisYearsHolidayFlags;
 inline auto& NextYearsHolidayFlags = calendarState.NextYearsHolidayFlags;
 inline auto& ThisYearsBirthdayFlags = calendarState.ThisYearsBirthdayFlags;
 inline auto& NextYearsBirthdayFlags = calendarState.NextYearsBirthdayFlags;
-inline auto& ThisYearsBirthdayNames = calendarState.ThisYearsBirthdayNames;
-inline auto& NextYearsBirthdayNames = calendarState.NextYearsBirthdayNames;
 inline auto& ThisYearsNoteFlags = calendarState.ThisYearsNoteFlags;
 inline auto& NextYearsNoteFlags = calendarState.NextYearsNoteFlags;
 

@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
+#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
@@ -167,7 +168,7 @@ void PaintMonth() {
         DisplayThisYearsHolidays();
     }
     if (!MarkerHidden[4]) {
-        // ReadAndMarkBirthdays joins here.
+        ReadAndMarkBirthdays();
     }
     ReadAndDisplayThisYearsMarks();
     f.picIcon[0].setVisible(false);

@@ -9,6 +9,7 @@
 #include "markings/SetMarkerTextColor.h"
 #include "notes/NotesState.h"
 #include "platform/core/RuntimeError.h"
+#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
@@ -80,7 +81,7 @@ void PaintYear() {
         DisplayThisYearsHolidays();
     }
     if (!MarkerHidden[4]) {
-        // ReadAndMarkBirthdays joins here.
+        ReadAndMarkBirthdays();
     }
     ReadAndDisplayThisYearsMarks();
 

@@ -10,6 +10,7 @@
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
+#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
@@ -102,7 +103,7 @@ void PaintSixMonths() {
         DisplayThisYearsHolidays();
     }
     if (!MarkerHidden[4]) {
-        // ReadAndMarkBirthdays joins here.
+        ReadAndMarkBirthdays();
     }
     ReadAndDisplayThisYearsMarks();
     frmMain().lblTemplate->setVisible(false);
@@ -117,7 +118,7 @@ void PaintSixMonths() {
             DisplayNextYearsHolidays();
         }
         if (!MarkerHidden[4]) {
-            // ReadAndMarkNextYearsBirthdays joins here.
+            ReadAndMarkNextYearsBirthdays();
         }
         // ReadNextYearsNotes joins here.
     }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/core/Text.h"
 #include <QString>
 
-// An item of a pending list in the main window: the shown text, five tabs, Chr(224) and the number of the
-// record it shows. The list shows the text up to the first tab; a click reads the number after the last
-// Chr(224), so a shown text holding that character does no harm.
-inline QString PendingListItem(const QString& shownText, int number) {
-    return shownText + QString(5, QChar('\t')) + platform::chr(224) + QString::number(number);
-}
+// An item of a pending list: the shown text, five tabs (which push the rest out of sight), the character of
+// code 224 and the record's number. The number after the item's last code 224 names the record.
+QString PendingListItem(const QString& shown, int index);
+// The number an item carries after its last character of code 224 (a shown text may hold that character
+// too); -1 when it carries none.
+int PendingItemIndex(const QString& item);

@@ -25,7 +25,14 @@ struct RemindersStateData {
     std::vector<QString> PendingAlertLines;
     std::vector<BirthdayRecord> BirthdayRecords;
     int32_t BirthdayCount = 0;
+    // The birthdays file's lines, same index as BirthdayRecords; a pending one's line, else "".
+    std::vector<QString> BirthdayLines;
     std::vector<QString> PendingBirthdayLines;
+    int16_t PendingBirthdayCount = 0;
+    // The next save that writes the birthdays file confirms nothing (the first after the manager opens).
+    bool QuietBirthdaySave = false;
+    // The birthday manager lists only the pending birthdays.
+    bool ShowUpcomingBirthdaysOnly = false;
     // Each birthday's cell key "MMCCRR" in the displayed year and in the year after it; empty where the
     // day does not occur (29 February in a common year).
     std::vector<QString> ThisYearsBirthdayCells;
@@ -46,11 +53,17 @@ inline auto& AlertMessages = remindersState.AlertMessages;
 inline auto& PendingAlertLines = remindersState.PendingAlertLines;
 inline auto& BirthdayRecords = remindersState.BirthdayRecords;
 inline auto& BirthdayCount = remindersState.BirthdayCount;
+inline auto& BirthdayLines = remindersState.BirthdayLines;
 inline auto& PendingBirthdayLines = remindersState.PendingBirthdayLines;
+inline auto& PendingBirthdayCount = remindersState.PendingBirthdayCount;
+inline auto& QuietBirthdaySave = remindersState.QuietBirthdaySave;
+inline auto& ShowUpcomingBirthdaysOnly = remindersState.ShowUpcomingBirthdaysOnly;
 inline auto& ThisYearsBirthdayCells = remindersState.ThisYearsBirthdayCells;
 inline auto& NextYearsBirthdayCells = remindersState.NextYearsBirthdayCells;
 inline auto& ShowPendingAlertsOnly = remindersState.ShowPendingAlertsOnly;
 inline auto& AddingNewAlert = remindersState.AddingNewAlert;
 inline auto& AlertEditDate = remindersState.AlertEditDate;
 
-inline void ResetRemindersState() { remindersState = RemindersStateData{}; }
+inline void ResetRemindersState() {
+    remindersState = RemindersStateData{};
+}

@@ -183,6 +183,7 @@ public:
     void cmdAlert_MouseDown(int button, int shift, double x, double y);
     void imgAlert_Click(int index);
     void imgBDay_Click(int index);
+    void mnuManageBDays_Click();
     void lstTasks_Click();
     void pointerToDefault();
 

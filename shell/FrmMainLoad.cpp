@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Screen.h"
 #include "reminders/AlertStore.h"
+#include "reminders/BirthdayStore.h"
 #include "shell/ShellState.h"
 #include "shell/modHelp.h"
 #include "shell/modMain.h"
@@ -62,12 +63,12 @@ void FrmMain::Form_Load() {
     SelectedDayText = left(ThisYearsDateHolders[size_t(CurrentCellMonth)][size_t(CurrentCellColumn)][size_t(CurrentCellRow)], 2);
     // The alert indicators take their captions and tips from the alerts read here.
     ReadAlerts();
-    // ReadBirthdays joins here.
+    ReadBirthdays();
     // The program always starts in the 12-month view.
     Show1YearCalendar();
 
     ReadHelpTopics();
-    // ListPendingBirthdays joins here.
+    ListPendingBirthdays(*this);
     ListPendingAlerts(*this);
 
     lblDate->setCaption(QStringLiteral("Today is ") + formatDate(now(), QStringLiteral("Long Date")));

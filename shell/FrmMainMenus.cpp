@@ -3,6 +3,7 @@
 #include "markings/MarkerTable.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmPref.h"
+#include "reminders/FrmBDay.h"
 
 using namespace platform;
 
@@ -100,6 +101,7 @@ void FrmMain::buildMenus() {
     mnuManageToDo = &mnuManage->addItem("mnuManageToDo", "To Do List");
     mnuManageHolidays = &mnuManage->addItem("mnuManageHolidays", "Holidays");
     mnuManageBDays = &mnuManage->addItem("mnuManageBDays", "Birthdays");
+    mnuManageBDays->Click = [this] { mnuManageBDays_Click(); };
     mnuManageIcons = &mnuManage->addItem("mnuManageIcons", "Insertable Icons");
     mnuManageFUT = &mnuManage->addMenu("mnuManageFUT", "Frequently Used Terms");
     mnuManageFUTList = &mnuManageFUT->addItem("mnuManageFUTList", "Edit List");
@@ -151,4 +153,8 @@ void FrmMain::buildMenus() {
     mnuHelpSoftwareVersion = &mnuHelp->addItem("mnuHelpSoftwareVersion", "Get Software Version");
     mnuHelpContents->Click = [this] { mnuHelpContents_Click(); };
     mnuHelpSoftwareVersion->Click = [this] { mnuHelpSoftwareVersion_Click(); };
+}
+
+void FrmMain::mnuManageBDays_Click() {
+    frmBDay().Show();
 }

@@ -8,33 +8,22 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "reminders/FrmAlert.h"
+#include "reminders/FrmBDay.h"
+#include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
 
 using namespace platform;
 
-namespace {
-
-// The record index that a pending-list item carries after its last character of code 224; -1 when the
-// item carries none.
-int pendingIndex(const QString& item) {
-    const int at = int(item.lastIndexOf(chr(224)));
-    if (at < 0) return -1;
-    bool ok = false;
-    const int i = item.mid(at + 1).trimmed().toInt(&ok);
-    return ok ? i : -1;
-}
-
-} // namespace
 
 void FrmMain::lstAlerts_Click() {
-    const int i = pendingIndex(lstAlerts->Text());
+    const int i = PendingItemIndex(lstAlerts->Text());
     // The list may have been filled from an older reading of the alerts.
     if (i < 0 || i >= int(AlertDates.size())) return;
     lblAlertDate->setCaption(QStringLiteral("Alert Date = ") + formatDate(AlertDates[size_t(i)], QStringLiteral("dd/mm/yy")));
 }
 
 void FrmMain::lstBirthdays_Click(int index) {
-    const int i = pendingIndex(lstBirthdays[index].Text());
+    const int i = PendingItemIndex(lstBirthdays[index].Text());
     if (i < 0 || i >= int(BirthdayRecords.size())) return;
     const QString dm = BirthdayRecords[size_t(i)].DayMonth;
     QString shown;
@@ -66,7 +55,7 @@ void FrmMain::imgAlert_Click(int) {
 }
 
 void FrmMain::imgBDay_Click(int) {
-    // The birthday manager joins here.
+    frmBDay().Show();
 }
 
 void FrmMain::lstTasks_Click() {

@@ -1,4 +1,5 @@
 #include "platform/forms/Form.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/HandlerGuard.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Menu.h"
@@ -420,6 +421,15 @@ void destroyAllForms() {
     std::vector<Form*> forms = registry();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace platform
+
+namespace platform {
+
+void Form::setTabOrder(const std::vector<Control*>& controls) {
+    for (size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1]->widget(), controls[i]->widget());
 }
 
 } // namespace platform

@@ -70,6 +70,8 @@ public:
     void setTopmost(bool on);
 
     Menu& menuBar();
+    // The order in which Tab moves the focus through the window's controls, first to last.
+    void setTabOrder(const std::vector<class Control*>& controls);
 
     // Handlers, named as the program's are.
     virtual void Form_Load() {}

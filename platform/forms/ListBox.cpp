@@ -106,16 +106,56 @@ void ListBox::Clear() {
     settingIndex_ = false;
 }
 
-int ListBox::ListCount() const { return list()->count(); }
+int ListBox::ListCount() const {
+    return list()->count();
+}
 QString ListBox::List(int index) const {
     QListWidgetItem* it = list()->item(index);
     return it ? it->text() : QString();
 }
-int ListBox::ListIndex() const { return list()->currentItem() && list()->currentItem()->isSelected() ? list()->currentRow() : -1; }
+int ListBox::ListIndex() const {
+    if (simple_) return list()->currentRow();
+    return list()->currentItem() && list()->currentItem()->isSelected() ? list()->currentRow() : -1;
+}
+
+void ListBox::setMultiSelectSimple() {
+    simple_ = true;
+    list()->setSelectionMode(QAbstractItemView::MultiSelection);
+}
+
+bool ListBox::Selected(int index) const {
+    QListWidgetItem* it = list()->item(index);
+    return it && it->isSelected();
+}
+
+void ListBox::setSelected(int index, bool on) {
+    QListWidgetItem* it = list()->item(index);
+    if (!it) return;
+    settingIndex_ = true;
+    it->setSelected(on);
+    settingIndex_ = false;
+}
+
+int ListBox::SelCount() const {
+    int n = 0;
+    for (int i = 0; i < list()->count(); ++i)
+        n += list()->item(i)->isSelected() ? 1 : 0;
+    return n;
+}
+
+namespace {
+// Moves the current row of a multi-select list without touching what is selected.
+void setCurrentOnly(QListWidget* list, int index) {
+    list->selectionModel()->setCurrentIndex(index < 0 ? QModelIndex() : list->model()->index(index, 0),
+                                            QItemSelectionModel::NoUpdate);
+}
+} // namespace
 
 void ListBox::setListIndex(int index) {
     settingIndex_ = true;
-    if (index < 0) {
+    if (simple_) {
+        setCurrentOnly(list(), index);
+    } else if (index < 0) {
         list()->setCurrentRow(-1);
         list()->clearSelection();
     } else {
@@ -132,7 +172,12 @@ QString ListBox::Text() const {
 
 void ListBox::clickItem(int index) {
     settingIndex_ = true;
-    list()->setCurrentRow(index);
+    if (simple_) {
+        setCurrentOnly(list(), index);
+        if (QListWidgetItem* it = list()->item(index)) it->setSelected(!it->isSelected());
+    } else {
+        list()->setCurrentRow(index);
+    }
     settingIndex_ = false;
     fire(Click);
 }

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// A list box, sorted or in the order of adding. An item's text after its first tab stays out of sight, so
-// the program can carry a record index at the end of an item.
+// A list box, sorted or in the order of adding; single choice, or a simple multi-select list where a click
+// toggles a row's selection and the current row is the list's own, apart from what is selected. An item's text after
+// its first tab stays out of sight, so the program can carry a record index at the end of an item.
 class ListBox : public Control {
 public:
     ListBox(QWidget* parent, const QString& name, bool sorted = false);
@@ -22,7 +23,12 @@ public:
     QString List(int index) const;
     int ListIndex() const;
     void setListIndex(int index); // raises Click, as a pick does
-    QString Text() const;         // the selected item, or ""
+    QString Text() const;         // the selected item (simple multi-select: the current row's), or ""
+    void setMultiSelectSimple();
+    bool multiSelectSimple() const { return simple_; }
+    bool Selected(int index) const;
+    void setSelected(int index, bool on);
+    int SelCount() const;
     bool Sorted() const { return sorted_; }
     QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
     // A person's click on an item, as tests drive it.
@@ -34,6 +40,7 @@ protected:
 
 private:
     bool sorted_;
+    bool simple_ = false;
     bool settingIndex_ = false;
     bool mouseDown_ = false; // a press is under way: its click comes with the release
     bool afterDblClick_ = false;

@@ -9,6 +9,8 @@ QString surfaceFontFamily(const QString& name) {
     if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
         name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 || name.trimmed().isEmpty())
         return QStringLiteral("Liberation Sans");
+    if (name.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
     return name;
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/MonthDataFixture.h"
+#include "support/PictureInk.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
@@ -32,53 +33,6 @@ namespace {
 namespace colors = platform::colors;
 constexpr Color LightGrey = 0xC0C0C0;
 
-// What is drawn inside a rectangle of a picture's user scale: the colours other than the background and
-// the extent of the pixels that carry them.
-struct Ink {
-    std::set<Color> colours;
-    int pixels = 0;
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    bool any() const { return pixels > 0; }
-    double centreX() const { return (left + right) / 2; }
-};
-
-// Units per pixel of a picture, across and down.
-double unitX(const PictureBox& pic) {
-    return pic.scaleWidth() / pic.imageSurface().widthPx();
-}
-double unitY(const PictureBox& pic) {
-    return pic.scaleHeight() / pic.imageSurface().heightPx();
-}
-
-Ink inkIn(const PictureBox& pic, double x1, double y1, double x2, double y2, Color background = colors::White) {
-    const QImage& img = pic.imageSurface().image();
-    const double ux = unitX(pic), uy = unitY(pic);
-    Ink ink;
-    for (int py = 0; py < img.height(); ++py) {
-        const double y = (py + 0.5) * uy;
-        if (y < y1 || y >= y2) continue;
-        for (int px = 0; px < img.width(); ++px) {
-            const double x = (px + 0.5) * ux;
-            if (x < x1 || x >= x2) continue;
-            const Color c = platform::fromQRgb(img.pixel(px, py));
-            if (c == background) continue;
-            ink.colours.insert(c);
-            ++ink.pixels;
-            ink.left = std::min(ink.left, px * ux);
-            ink.right = std::max(ink.right, (px + 1) * ux);
-            ink.top = std::min(ink.top, py * uy);
-            ink.bottom = std::max(ink.bottom, (py + 1) * uy);
-        }
-    }
-    return ink;
-}
-
-// The inside of day cell (column, row), two pixels clear of its grid lines.
-Ink cellInk(const PictureBox& pic, int column, int row, Color background = colors::White) {
-    const double mx = 2 * unitX(pic), my = 2 * unitY(pic);
-    return inkIn(pic, column + mx, row + 0.75 + my, column + 1 - mx, row + 1.75 - my, background);
-}
-
 // Every colour of a whole picture.
 std::set<Color> allColours(const PictureBox& pic) {
     std::set<Color> colours;
@@ -87,12 +41,6 @@ std::set<Color> allColours(const PictureBox& pic) {
         for (int px = 0; px < img.width(); ++px)
             colours.insert(platform::fromQRgb(img.pixel(px, py)));
     return colours;
-}
-
-bool hasDayBox(const PictureBox& pic, int column, int row, Color colour) {
-    // Inside the box near two of its corners, and just outside it.
-    return pic.point(column + 0.13, row + 0.88) == colour && pic.point(column + 0.87, row + 1.62) == colour &&
-           pic.point(column + 0.05, row + 0.8) != colour;
 }
 
 bool samePicture(const platform::Image& a, const platform::Image& b) {

@@ -1,0 +1,100 @@
+#include "reminders/FrmBDay.h"
+
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "reminders/BirthdayStore.h"
+#include "reminders/PendingListItem.h"
+#include "reminders/RemindersState.h"
+#include "shell/modMain.h"
+
+#include <algorithm>
+#include <numeric>
+
+using namespace platform;
+
+namespace {
+
+// What follows a row's shown text: three tabs (out of sight), the character of code 224 and the index.
+QString rowTail(size_t i) {
+    return QString(3, QChar('\t')) + chr(224) + QString::number(i);
+}
+
+} // namespace
+
+QString BirthdayDisplayName(const QString& name) {
+    const QString trimmed = trim(name);
+    QString suffix;
+    QString base = trimmed;
+    static const char* const suffixes[] = {" JR.", " JR", " SR.", " SR", " I", " II", " III"};
+    for (const char* s : suffixes) {
+        const QString ending = QString::fromLatin1(s);
+        if (trimmed.endsWith(ending, Qt::CaseInsensitive)) {
+            suffix = trimmed.right(ending.size());
+            base = trim(trimmed.left(trimmed.size() - ending.size()));
+            break;
+        }
+    }
+    if (base.isEmpty()) return QStringLiteral(" ") + suffix;
+    const int space = int(base.lastIndexOf(QLatin1Char(' ')));
+    if (space < 0) return base + suffix;
+    return base.mid(space + 1) + suffix + QStringLiteral(", ") + base.left(space);
+}
+
+bool FrmBDay::listed(size_t i) const {
+    if (!ShowUpcomingBirthdaysOnly) return true;
+    return i < PendingBirthdayLines.size() && !PendingBirthdayLines[i].isEmpty();
+}
+
+void FrmBDay::LoadListBoxes() {
+    for (int k = 0; k <= 2; ++k)
+        lstData[k].Clear();
+    BirthDateTexts.clear();
+    const size_t count = std::min(size_t(std::max(BirthdayCount, 0)), BirthdayLines.size());
+    if (count == 0) return;
+    BirthDateTexts.assign(count, QString());
+
+    // The master list sorts the lines as text, a line after its equals; each pending line moves with its
+    // line so that one index names one birthday everywhere.
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [](size_t a, size_t b) {
+        return QString::compare(BirthdayLines[a], BirthdayLines[b], Qt::CaseInsensitive) < 0;
+    });
+    for (size_t i = 0; i < count; ++i)
+        lstData[0].AddItem(BirthdayLines[i]);
+    std::vector<QString> pending(count);
+    for (size_t k = 0; k < count; ++k)
+        if (order[k] < PendingBirthdayLines.size()) pending[k] = PendingBirthdayLines[order[k]];
+    PendingBirthdayLines = std::move(pending);
+
+    BirthdayLines.assign(count, QString());
+    BirthdayRecords.assign(count, BirthdayRecord{});
+    for (size_t i = 0; i < count; ++i) {
+        BirthdayLines[i] = lstData[0].List(int(i));
+        try {
+            BirthdayRecords[i] = ParseBirthdayLine(BirthdayLines[i]);
+        } catch (const RuntimeError& e) {
+            // A damaged line stays listed with empty fields, so it can still be deleted.
+            ReportError(QStringLiteral("LoadListBoxes"), e.number(), e.description());
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const BirthdayRecord& b = BirthdayRecords[i];
+        BirthDateTexts[i] = b.DayMonth + QLatin1Char('/') + right(b.BirthYear, 2);
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (listed(i))
+            lstData[1].AddItem(BirthdayRecords[i].DayMonth + QLatin1Char('\t') + BirthdayRecords[i].Name + rowTail(i));
+    UpdateListBox();
+}
+
+void FrmBDay::UpdateListBox() {
+    const size_t count = std::min(BirthdayRecords.size(), BirthDateTexts.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (!listed(i)) continue;
+        const BirthdayRecord& b = BirthdayRecords[i];
+        const QString date =
+            b.BirthYear == QStringLiteral("****") ? b.DayMonth : b.DayMonth + QLatin1Char('/') + b.BirthYear;
+        lstData[2].AddItem(BirthdayDisplayName(b.Name) + QStringLiteral(" - ") + date + rowTail(i));
+    }
+}

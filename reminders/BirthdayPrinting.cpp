@@ -1,0 +1,105 @@
+#include "reminders/FrmBDay.h"
+
+#include "platform/core/RuntimeError.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Printer.h"
+#include "shell/ShellState.h"
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+constexpr int LinesPerPage = 42;
+
+// Each printer step on its own: one that fails is passed over and the next is tried.
+void tryStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const RuntimeError&) {
+    }
+}
+
+void printLine(PrinterDevice& p, double y, const QString& text) {
+    tryStep([&] { p.setCurrentX(720); });
+    tryStep([&] { p.setCurrentY(y); });
+    tryStep([&] { p.print(text); });
+}
+
+// The text a person reads of a row: what stands before its first tab.
+QString shownText(const QString& row) {
+    const int tab = int(row.indexOf(QLatin1Char('\t')));
+    return tab < 0 ? row : row.left(tab);
+}
+
+// The list commands say so when there is no printer.
+bool printerFound() {
+    if (!PrinterAvailable) MsgBox(QStringLiteral("Printer not found."));
+    return PrinterAvailable;
+}
+
+} // namespace
+
+void FrmBDay::mnuFilePrint_Click() {
+    if (txt[0].Text().isEmpty() || !PrinterAvailable) return;
+    PrinterDevice* p = nullptr;
+    tryStep([&] { p = &Printer(); });
+    if (!p) return;
+    printLine(*p, 1440, txt[0].Text());
+    printLine(*p, 1740, txt[1].Text());
+    printLine(*p, 2040, lblAge->Caption());
+    tryStep([&] { p->endDoc(); });
+}
+
+void FrmBDay::printLines(const QStringList& texts) {
+    const int n = int(texts.size());
+    const int pages = n / LinesPerPage + (n % LinesPerPage ? 1 : 0);
+    // Nothing to print starts no job.
+    if (pages == 0) return;
+    if (pages > 1 && MsgBox(QStringLiteral("Click OK to begin printing these ") + QString::number(pages) +
+                                QStringLiteral(" pages. Click Cancel to exit."),
+                            MsgButtons::OKCancel, QStringLiteral("Beginning Print Process")) == MsgResult::Cancel)
+        return;
+    PrinterDevice* p = nullptr;
+    tryStep([&] { p = &Printer(); });
+    if (!p) return;
+    // The font goes back to what it was, so a record printed later gets the page's own.
+    const QString fontName = p->fontName();
+    const double fontSize = p->fontSize();
+    const auto listFont = [&] {
+        tryStep([&] { p->setFontName(QStringLiteral("Times New Roman")); });
+        tryStep([&] { p->setFontSize(10); });
+    };
+    listFont();
+    for (int k = 0; k < n; ++k) {
+        if (k > 0 && k % LinesPerPage == 0) {
+            tryStep([&] { p->newPage(); });
+            listFont();
+        }
+        printLine(*p, 1440 + 300 * (k % LinesPerPage), texts[k]);
+    }
+    tryStep([&] { p->endDoc(); });
+    tryStep([&] { p->setFontName(fontName); });
+    tryStep([&] { p->setFontSize(fontSize); });
+}
+
+void FrmBDay::mnuFilePrintList_Click() {
+    if (!printerFound()) return;
+    QStringList texts;
+    for (int r = 0; r < lstData[2].ListCount(); ++r)
+        texts << shownText(lstData[2].List(r));
+    printLines(texts);
+}
+
+void FrmBDay::mnuFilePrintSelected_Click() {
+    if (!printerFound()) return;
+    QStringList texts;
+    for (int r = 0; r < lstData[2].ListCount(); ++r)
+        if (lstData[2].Selected(r)) texts << shownText(lstData[2].List(r));
+    if (texts.isEmpty()) {
+        MsgBox(QStringLiteral("Nothing from the list has been selected to print."));
+        return;
+    }
+    printLines(texts);
+}

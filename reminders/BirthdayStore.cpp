@@ -1,0 +1,144 @@
+#include "reminders/BirthdayStore.h"
+
+#include "calendar/CalendarState.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "reminders/PendingListItem.h"
+#include "reminders/RemindersState.h"
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+#include <limits>
+
+using namespace platform;
+
+namespace {
+
+const QString FileName = QStringLiteral("Birthdays.dat");
+
+int twoDigits(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || text.size() != 2 || !text.at(0).isDigit() || !text.at(1).isDigit()) raise(err::TypeMismatch);
+    return n;
+}
+
+void ShowBirthdayIndicator() {
+    FrmMain& f = frmMain();
+    Image& shown = f.imgBDay[0];
+    if (PendingBirthdayCount < 1) {
+        shown.setPicture(f.imgBDay[1].Picture());
+        shown.setToolTipText(QStringLiteral("No Birthdays Pending"));
+    } else {
+        shown.setToolTipText(PendingBirthdayCount == 1
+                                 ? QStringLiteral("1 Birthday is Pending")
+                                 : QString::number(PendingBirthdayCount) + QStringLiteral(" Birthdays are Pending"));
+        shown.setPicture(f.imgBDay[2].Picture());
+    }
+}
+
+} // namespace
+
+Date BirthdayInYear(const QString& dayMonth, int year) {
+    if (dayMonth.size() < 5 || dayMonth.at(2) != QLatin1Char('/')) raise(err::TypeMismatch);
+    const int d = twoDigits(left(dayMonth, 2));
+    const int m = twoDigits(mid(dayMonth, 4, 2));
+    if (d == 29 && m == 2 && !isValidDay(year, 2, 29)) return dateSerial(year, 3, 1);
+    if (!isValidDay(year, m, d)) raise(err::TypeMismatch);
+    return dateSerial(year, m, d);
+}
+
+BirthdayRecord ParseBirthdayLine(const QString& line) {
+    BirthdayRecord r;
+    r.DayMonth = left(line, 5);
+    r.NotifyDays = QString::number(toInt16(mid(line, 7, 2)));
+    const int colon = inStr(10, line, QStringLiteral(":"));
+    if (colon > 0) r.Name = mid(line, 10, colon - 10);
+    r.BirthYear = right(line, 4);
+    return r;
+}
+
+void ReadBirthdays() {
+    BirthdayLines.clear();
+    PendingBirthdayLines.clear();
+    BirthdayCount = 0;
+    PendingBirthdayCount = 0;
+    // The clock's date at this read, so a program left open reads the day it is.
+    const Date now = today();
+
+    if (!FileExists(AppPath, FileName)) {
+        ShowBirthdayIndicator();
+        return;
+    }
+    try {
+        const QStringList lines = readLines(resolveNoCase(AppPath, FileName));
+        constexpr qsizetype MaxCount = std::numeric_limits<int16_t>::max();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // The count is a 16-bit number, as the file has always been read.
+            if (i >= MaxCount) raise(err::Overflow);
+            BirthdayLines.push_back(lines[i]);
+            ++BirthdayCount;
+        }
+
+        BirthdayRecords.assign(size_t(BirthdayCount), BirthdayRecord{});
+        PendingBirthdayLines.assign(size_t(BirthdayCount), QString());
+        for (auto& month : ThisYearsBirthdayFlags)
+            for (auto& column : month)
+                column.fill(false);
+
+        for (size_t i = 0; i < size_t(BirthdayCount); ++i)
+            BirthdayRecords[i] = ParseBirthdayLine(BirthdayLines[i]);
+
+        for (size_t i = 0; i < size_t(BirthdayCount); ++i) {
+            const BirthdayRecord& b = BirthdayRecords[i];
+            if (b.NotifyDays == QStringLiteral("-1")) continue;
+            const Date limit = now + b.NotifyDays.toInt();
+            Date date = BirthdayInYear(b.DayMonth, year(now));
+            // Near New Year the notice period reaches into next year's birthdays.
+            if (year(limit) > year(now) && date < now) date = BirthdayInYear(b.DayMonth, year(now) + 1);
+            if (now <= date && date <= limit) {
+                PendingBirthdayLines[i] = BirthdayLines[i];
+                ++PendingBirthdayCount;
+            }
+        }
+        ShowBirthdayIndicator();
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("ReadBirthdays"), e.number(), e.description());
+    }
+}
+
+bool SaveBirthdays(const QStringList& masterLines) {
+    try {
+        const QString path = resolveNoCase(AppPath, FileName);
+        if (masterLines.isEmpty()) {
+            // An empty list is kept as no file at all.
+            if (FileExists(AppPath, FileName)) removeFile(path);
+            return true;
+        }
+        BirthdayLines.assign(masterLines.begin(), masterLines.end());
+        QStringList written;
+        for (const QString& line : masterLines)
+            if (!line.isEmpty()) written << line;
+        // The new file replaces the old one whole, so a failed write leaves the old list in place.
+        writeLines(path, written);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("SaveBirthdays"), e.number(), e.description());
+        return false;
+    }
+    if (!QuietBirthdaySave) MsgBox(QStringLiteral("Birthdays Updated."));
+    QuietBirthdaySave = false;
+    return true;
+}
+
+void ListPendingBirthdays(FrmMain& window) {
+    ListBox& list = window.lstBirthdays[1];
+    list.Clear();
+    const size_t n =
+        std::min({size_t(std::max(BirthdayCount, 0)), PendingBirthdayLines.size(), BirthdayRecords.size()});
+    for (size_t i = 0; i < n; ++i)
+        if (!PendingBirthdayLines[i].isEmpty()) list.AddItem(PendingListItem(BirthdayRecords[i].Name, int(i)));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Dates.h"
+#include "reminders/RemindersState.h"
+#include <QString>
+#include <QStringList>
+
+class FrmMain;
+
+// Reads Birthdays.dat into the birthday arrays, works out which birthdays are pending today and sets the
+// main window's birthday indicator. A failure is reported and leaves the indicator as it was.
+void ReadBirthdays();
+// Writes the birthday manager's master lines to Birthdays.dat (an empty list removes the file) and answers
+// whether the file now holds them. Confirms with "Birthdays Updated." unless QuietBirthdaySave is set.
+bool SaveBirthdays(const QStringList& masterLines);
+// Fills the window's pending-birthdays list with the names of the pending birthdays.
+void ListPendingBirthdays(FrmMain& window);
+
+// One birthday's record parsed from its file line, as the reader and the manager parse it. Throws Type
+// mismatch when the notice code is no number.
+BirthdayRecord ParseBirthdayLine(const QString& line);
+
+// The day of a stored "dd/mm" in a year. 29 February in a common year is taken as 1 March, as date
+// arithmetic rolls it over; any other day the year lacks, or a text that is no day and month, throws Type
+// mismatch.
+platform::Date BirthdayInYear(const QString& dayMonth, int year);
