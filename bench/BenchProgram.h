@@ -13,6 +13,8 @@
 #include "shell/modStartup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -64,6 +66,21 @@ template <class F> int RunBenchProgram(int argc, char** argv, F&& prepare) {
     platform::destroyAllForms();
     ReleaseInstanceLock();
     return 0;
+}
+
+// Each run starts from a program that has never started, as a double-click on the program does; only the
+// start-up itself is timed.
+inline void timeStartUps(benchmark::State& state) {
+    for (auto _ : state) {
+        platform::destroyAllForms();
+        ResetProgramState();
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        Main();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
 }
 
 // The same, for benchmarks that need no dialog script.
