@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/Dates.h"
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +28,24 @@ struct NotesStateData {
     float FUTHeight = 0;
     bool AutoCompleteOn = false;
     int32_t AutoStartPos = 0;
+
+    // Day notes: the stores' cell keys and years, the note open in the editor, and the search.
+    std::vector<QString> NoteCells;
+    std::vector<QString> NextYearsNoteCells;
+    int16_t NotesYear = 0; // the year each store was last read for; 0 before the first read
+    int16_t NextYearsNotesYear = 0;
+    bool NoteLoading = false;
+    QString NoteOriginalText;
+    bool NoteIndexPreset = false;
+    // The note in the editor: its day, key "mm/dd/yy" and cell key, kept from the moment it was opened so
+    // that a save files it there whatever was clicked since.
+    platform::Date OpenNoteDate = 0;
+    QString OpenNoteKey;
+    QString OpenNoteCell;
+    QString SearchPhrase;
+    bool SearchHighlight = false;
+    QStringList SearchHistory;
+    int16_t SearchHistoryCount = 0;
 };
 
 inline NotesStateData notesState;
@@ -50,4 +70,21 @@ inline auto& FUTHeight = notesState.FUTHeight;
 inline auto& AutoCompleteOn = notesState.AutoCompleteOn;
 inline auto& AutoStartPos = notesState.AutoStartPos;
 
-inline void ResetNotesState() { notesState = NotesStateData{}; }
+inline auto& NoteCells = notesState.NoteCells;
+inline auto& NextYearsNoteCells = notesState.NextYearsNoteCells;
+inline auto& NotesYear = notesState.NotesYear;
+inline auto& NextYearsNotesYear = notesState.NextYearsNotesYear;
+inline auto& NoteLoading = notesState.NoteLoading;
+inline auto& NoteOriginalText = notesState.NoteOriginalText;
+inline auto& NoteIndexPreset = notesState.NoteIndexPreset;
+inline auto& OpenNoteDate = notesState.OpenNoteDate;
+inline auto& OpenNoteKey = notesState.OpenNoteKey;
+inline auto& OpenNoteCell = notesState.OpenNoteCell;
+inline auto& SearchPhrase = notesState.SearchPhrase;
+inline auto& SearchHighlight = notesState.SearchHighlight;
+inline auto& SearchHistory = notesState.SearchHistory;
+inline auto& SearchHistoryCount = notesState.SearchHistoryCount;
+
+inline void ResetNotesState() {
+    notesState = NotesStateData{};
+}

@@ -9,6 +9,7 @@
 #include "calendar/Painters.h"
 #include "calendar/modPrint.h"
 #include "markings/MarkingsState.h"
+#include "notes/DisplayThisNote.h"
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
 #include "reminders/RemindersState.h"
@@ -132,7 +133,7 @@ void FrmMain::imgOpt_Click(int index) {
         ListMonthTasks();
     } else {
         ListMonthTasks();
-        // DisplayThisNote joins here.
+        DisplayThisNote();
     }
 }
 
@@ -146,7 +147,7 @@ void FrmMain::cmbSelector_KeyPress(int& keyAscii) {
 void FrmMain::mnuOptDateOpenNotes_Click() {
     if (!ReadSelectorDate()) return;
     SetDateVariables();
-    // The notes editor joins here.
+    DisplayThisNote();
 }
 
 void FrmMain::cmbYear_LostFocus() {

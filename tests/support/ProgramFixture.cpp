@@ -85,3 +85,11 @@ bool ProgramFixture::exists(const QString& relative) const { return QFileInfo::e
 void ProgramFixture::removeFile(const QString& relative) const { QFile::remove(folder_ + relative); }
 
 void ProgramFixture::setNow(platform::Date moment) { platform::setFixedNow(moment); }
+
+int ProgramFixture::errorReportsOf(const QString& procedure) const {
+    int n = 0;
+    for (const auto& a : dialogs_->asked())
+        if (a.title == QStringLiteral("Program Error") && a.text.contains("An error occurred in " + procedure + "."))
+            ++n;
+    return n;
+}

@@ -24,6 +24,8 @@ protected:
     void setNow(platform::Date moment);
 
     platform::ScriptedDialogService& dialogs() { return *dialogs_; }
+    // The boxes shown that report an error of the named procedure.
+    int errorReportsOf(const QString& procedure) const;
 
     // The fixed moment every test starts at: 15 March 2010, 09:30:00.
     static platform::Date defaultNow();
