@@ -1,5 +1,8 @@
 #include "shell/FrmMain.h"
 
+#include "notes/FrmNoteList.h"
+#include "notes/FrmSearch.h"
+
 using namespace platform;
 
 namespace {
@@ -29,6 +32,7 @@ void FrmMain::buildMenus() {
     mnuEdit = &bar.addMenu("mnuEdit", "&Edit");
     mnuEditFind = &mnuEdit->addItem("mnuEditFind", "&Find", key(Qt::Key_F, Qt::ControlModifier));
     mnuEditDeleteMarks = &mnuEdit->addItem("mnuEditDeleteMarks", "Delete this Years Marks");
+    mnuEditFind->Click = [] { frmSearch().Show(); };
     mnuEditMarks = &mnuEdit->addMenu("mnuEditMarks", "Displayed Marks");
     mnuEditMarksHideAll = &mnuEditMarks->addItem("mnuEditMarksHideAll", "Hide (Uncheck) All Marks");
     mnuEditMarksShowAll = &mnuEditMarks->addItem("mnuEditMarksShowAll", "Show (Check) All Marks");
@@ -98,6 +102,7 @@ void FrmMain::buildMenus() {
     mnuManageUserColors = &mnuManageMarkers->addItem("mnuManageUserColors", "Select Colors and Captions for Markers");
     mnuManageAlerts->Click = [this] { mnuManageAlerts_Click(); };
     mnuManageToDo->Click = [this] { mnuManageToDo_Click(); };
+    mnuManageNotes->Click = [] { frmNoteList().Show(); };
 
     mnuDateFunctions = &bar.addMenu("mnuDateFunctions", "&Date Functions");
     mnuDateDiff = &mnuDateFunctions->addMenu("mnuDateDiff", "Get Time Interval Between 2 Dates");

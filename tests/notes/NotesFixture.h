@@ -23,6 +23,14 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
+// The items of a list or combo box, in order.
+template <class Box> QStringList itemsOf(const Box& box) {
+    QStringList out;
+    for (int i = 0; i < box.ListCount(); ++i)
+        out << box.List(i);
+    return out;
+}
+
 // A started program (its first paint shows March 2010's year) with notes files written as the Windows
 // program wrote them, and the editor driven by keys.
 class NotesFixture : public ProgramFixture {

@@ -14,13 +14,6 @@ using platform::MsgResult;
 
 namespace {
 
-QStringList keyList(const platform::ListBox& keys) {
-    QStringList out;
-    for (int i = 0; i < keys.ListCount(); ++i)
-        out << keys.List(i);
-    return out;
-}
-
 const QString O_Tilde = QString(QChar(0xD5));
 
 } // namespace
@@ -39,7 +32,7 @@ TEST_F(NotesStoreTest, AWindowsFileReadsWholeAndIsWrittenBackByteForByte) {
     EXPECT_EQ(NoteTexts[0], "Call: Bob at 10:30");
     EXPECT_EQ(NoteTexts[2], "Year end");
     EXPECT_EQ(NoteCells[1], "020302");
-    EXPECT_EQ(keyList(*frmMain().lstNotes), QStringList({"03/02/10", "03/17/10", "12/31/10"}));
+    EXPECT_EQ(itemsOf(*frmMain().lstNotes), QStringList({"03/02/10", "03/17/10", "12/31/10"}));
     EXPECT_TRUE(ThisYearsNoteFlags[2][3][2]);
     EXPECT_TRUE(ThisYearsNoteFlags[11][5][4]);
     EXPECT_FALSE(ThisYearsNoteFlags[2][4][2]);
@@ -77,7 +70,7 @@ TEST_P(NotesSavedTextTest, TheLineHoldsTheTextAsTheWindowsProgramWroteIt) {
     const QByteArray expected = c.stored ? "03/17/10:020302:" + *c.stored + "\r\n" + other : other;
     EXPECT_EQ(notesFile(2010), expected);
     EXPECT_EQ(ThisYearsNoteFlags[2][3][2], c.stored.has_value()) << "after the re-read";
-    EXPECT_EQ(keyList(*frmMain().lstNotes).contains("03/17/10"), c.stored.has_value());
+    EXPECT_EQ(itemsOf(*frmMain().lstNotes).contains("03/17/10"), c.stored.has_value());
     EXPECT_FALSE(NotesChanged);
 }
 
@@ -132,7 +125,7 @@ TEST_F(NotesStoreTest, ABadLineCostsOnlyItselfAndSlotsStayInKeyOrder) {
     EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
     EXPECT_TRUE(boxes().value(0).contains("Error Number: 13"));
     ASSERT_EQ(NoteCount, 2);
-    EXPECT_EQ(keyList(*frmMain().lstNotes), QStringList({"03/04/10", "05/01/10"}));
+    EXPECT_EQ(itemsOf(*frmMain().lstNotes), QStringList({"03/04/10", "05/01/10"}));
     EXPECT_EQ(NoteDates[0], "03/04/10");
     EXPECT_EQ(NoteTexts[1], "May");
 
