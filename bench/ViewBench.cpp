@@ -1,6 +1,7 @@
 // Paint and hover timings of the calendar views. Run with --benchmark_repetitions=9 to see medians.
 
 #include "app/ProgramState.h"
+#include "bench/BenchProgram.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
@@ -31,18 +32,6 @@
 using namespace platform;
 
 namespace {
-
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString rel = QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(to + "/" + rel);
-        else
-            QFile::copy(src, to + "/" + rel);
-    }
-}
 
 // The year every paint shows: marks of two categories and today in their colours, so the painters and the
 // probe meet coloured boxes as they do in use.
@@ -145,18 +134,8 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     applyProgramLook();
 
-    // A program folder of its own with the shipped files, and boxes that answer themselves.
     QTemporaryDir dir;
-    copyTree(QStringLiteral(VA_RESOURCES_DIR), dir.path());
-    setProgramFolder(dir.path());
-    setFixedNow(dateSerial(2010, 3, 15) + timeSerial(9, 30, 0));
-    auto dialogs = std::make_shared<ScriptedDialogService>();
-    dialogs->setAutoAcknowledge(true);
-    setDialogService(dialogs);
-    setPrinterBackend(std::make_shared<RecordingPrinterBackend>());
-    resetPrinter();
-    setEndHandler([] {});
-    ResetProgramState();
+    setUpBenchProgram(dir);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -31,32 +31,32 @@ FrmNoteList::FrmNoteList() : Form(QStringLiteral("frmNoteList")) {
     QWidget* c = client();
 
     auto* monthLabel = new Label(c, QStringLiteral("lbl"), QStringLiteral("Change Month Below"));
-    monthLabel->Move(240, 120, 1935, 255);
+    monthLabel->Move(240, 120, 2175, 255);
     lbl.add(0, monthLabel);
     cmbMonth = new ComboBox(c, QStringLiteral("cmbMonth"));
-    cmbMonth->Move(240, 390, 1935, 315);
+    cmbMonth->Move(240, 390, 2175, 315);
     auto* yearLabel = new Label(c, QStringLiteral("lbl"), QStringLiteral("Change Year Below"));
-    yearLabel->Move(2400, 120, 1455, 255);
+    yearLabel->Move(2640, 120, 1455, 255);
     lbl.add(1, yearLabel);
     cmbYear = new ComboBox(c, QStringLiteral("cmbYear"));
-    cmbYear->Move(2400, 390, 1095, 315);
+    cmbYear->Move(2640, 390, 1095, 315);
     cmdLoad = new CommandButton(c, QStringLiteral("cmdLoad"), QStringLiteral("Check Now"));
-    cmdLoad->Move(3720, 390, 1215, 315);
+    cmdLoad->Move(4200, 390, 1320, 315);
 
     auto* listLabel = new Label(c, QStringLiteral("lblList"), QStringLiteral("Notes Listed by Date Below"));
-    listLabel->Move(240, 900, 4695, 255);
+    listLabel->Move(240, 900, 5280, 255);
     listLabel->setAlignment(Qt::AlignHCenter);
     lblList.add(0, listLabel);
     lst.add(0, new ListBox(c, QStringLiteral("lst"), false));
-    lst[0].Move(240, 1200, 4695, 3180);
+    lst[0].Move(240, 1200, 5280, 3180);
 
     cmdOpen.add(0, new CommandButton(c, QStringLiteral("cmdOpen"), QStringLiteral("Open Selected Note")));
-    cmdOpen[0].Move(240, 4560, 1500, 495);
+    cmdOpen[0].Move(240, 4560, 1680, 495);
     cmdDelete.add(0, new CommandButton(c, QStringLiteral("cmdDelete"), QStringLiteral("Delete Selected Notes")));
-    cmdDelete[0].Move(1837, 4560, 1500, 495);
+    cmdDelete[0].Move(2040, 4560, 1680, 495);
     cmdDeleteAll.add(0,
                      new CommandButton(c, QStringLiteral("cmdDeleteAll"), QStringLiteral("Delete All Notes in List")));
-    cmdDeleteAll[0].Move(3435, 4560, 1500, 495);
+    cmdDeleteAll[0].Move(3840, 4560, 1680, 495);
 
     cmdLoad->Click = [this] { cmdLoad_Click(); };
     lst[0].Click = [this] { lst_Click(0); };
@@ -64,7 +64,7 @@ FrmNoteList::FrmNoteList() : Form(QStringLiteral("frmNoteList")) {
     cmdDelete[0].Click = [this] { cmdDelete_Click(0); };
     cmdDeleteAll[0].Click = [this] { cmdDeleteAll_Click(0); };
 
-    setClientSizeCentred(5175, 5295);
+    setClientSizeCentred(5760, 5295);
 }
 
 void FrmNoteList::Form_Load() {
