@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The windows and the folder's lock go while the temporary program folder still exists.
     destroyAllForms();
+    ReleaseInstanceLock();
     return 0;
 }

@@ -36,7 +36,6 @@ void FrmMain::buildMenus() {
     mnuEditMarks = &mnuEdit->addMenu("mnuEditMarks", "Displayed Marks");
     mnuEditMarksHideAll = &mnuEditMarks->addItem("mnuEditMarksHideAll", "Hide (Uncheck) All Marks");
     mnuEditMarksShowAll = &mnuEditMarks->addItem("mnuEditMarksShowAll", "Show (Check) All Marks");
-    mnuEditMarks->addSeparator();
     // The category items take their captions from the marker table when it is read; until then they stay
     // out of sight.
     for (int i = 0; i < 14; ++i) {
@@ -44,7 +43,6 @@ void FrmMain::buildMenus() {
         m.setVisible(false);
         mnuEditMark.add(i, &m);
     }
-    mnuEditMarks->addSeparator();
     mnuEditMarkerSaveSettings = &mnuEditMarks->addItem("mnuEditMarkerSaveSettings", "Save the Above Settings");
 
     mnuCal = &bar.addMenu("mnuCal", "Calendar &View");

@@ -181,10 +181,10 @@ QStringList readLines(const QString& path) {
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') continue;
+        // A line ends at CR LF or at a lone CR; a lone LF is a character of its line.
+        if (text.at(i) != u'\r') continue;
         lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
         start = i + 1;
     }
     // A last line without its line end still counts; a line end at the very end adds no empty line.

@@ -27,7 +27,8 @@ QString resolveNoCase(const QString& base, const QString& relative);
 bool fileExistsNoCase(const QString& folder, const QString& name);
 bool folderExistsNoCase(const QString& folder, const QString& name);
 
-// Reading: the whole file as Windows-1252 text, or its lines (split at CR LF, and at a lone CR or LF).
+// Reading: the whole file as Windows-1252 text, or its lines (split at CR LF and at a lone CR; a lone LF
+// stays in its line).
 QString readAllText(const QString& path);
 QStringList readLines(const QString& path);
 QByteArray readAllBytes(const QString& path);

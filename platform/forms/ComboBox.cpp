@@ -13,7 +13,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
     // The box itself takes the focus (its line edit passes it on), so its focus events are the box's.
     focusSource_ = combo();
     watch(combo()->lineEdit());
-    QObject::connect(combo(), &QComboBox::activated, this, [this](int) { fire(Click); });
+    QObject::connect(combo(), &QComboBox::activated, this, [this](int row) {
+        picked_ = row;
+        fire(Click);
+    });
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { fire(Change); });
 }
 
@@ -32,6 +35,7 @@ void ComboBox::AddItem(const QString& item) {
 }
 
 void ComboBox::Clear() {
+    picked_ = -1;
     const QString keep = Text();
     combo()->clear();
     combo()->lineEdit()->setText(keep);
@@ -40,11 +44,13 @@ void ComboBox::Clear() {
 int ComboBox::ListCount() const { return combo()->count(); }
 QString ComboBox::List(int index) const { return combo()->itemText(index); }
 int ComboBox::ListIndex() const {
-    int i = combo()->findText(Text(), Qt::MatchExactly);
-    return i;
+    if (picked_ >= 0 && picked_ < combo()->count() && combo()->itemText(picked_) == Text()) return picked_;
+    // A text typed or set by code names the first row that shows it.
+    return combo()->findText(Text(), Qt::MatchExactly);
 }
 
 void ComboBox::setListIndex(int index) {
+    picked_ = index;
     combo()->setCurrentIndex(index);
     if (index >= 0) combo()->lineEdit()->setText(combo()->itemText(index));
     fire(Click);

@@ -1,4 +1,5 @@
 #include "platform/forms/Control.h"
+#include "platform/forms/HandlerGuard.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Screen.h"
 
@@ -89,6 +90,12 @@ void Control::setFontBold(bool bold) {
 
 void Control::setMousePointer(MousePointer p) {
     pointer_ = p;
+    // A pointer belongs to its control alone: the controls inside keep their own (the arrow, or a text
+    // box's beam) instead of taking the container's.
+    if (p != MousePointer::Default) {
+        for (QWidget* child : widget_->findChildren<QWidget*>())
+            if (!child->testAttribute(Qt::WA_SetCursor)) child->setCursor(Qt::ArrowCursor);
+    }
     switch (p) {
     case MousePointer::SizeWE: widget_->setCursor(Qt::SizeHorCursor); break;
     case MousePointer::SizeNS: widget_->setCursor(Qt::SizeVerCursor); break;
@@ -99,6 +106,19 @@ void Control::setMousePointer(MousePointer p) {
 }
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+QString Control::handlerName(const char* event) const { return name_ + QChar('_') + QLatin1String(event); }
+
+void Control::fire(const std::function<void()>& handler) const {
+    if (!handler) return;
+    const char* event = &handler == &Click      ? "Click"
+                        : &handler == &DblClick ? "DblClick"
+                        : &handler == &Change   ? "Change"
+                        : &handler == &GotFocus ? "GotFocus"
+                        : &handler == &LostFocus ? "LostFocus"
+                                                 : "Event";
+    runHandler(handlerName(event), handler);
+}
 
 QPointF Control::toEventUnits(QPointF px) const { return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())}; }
 
@@ -164,7 +184,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QMouseEvent*>(event);
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
         pressedInside_ = true;
-        if (MouseDown) MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseDown)
+            runHandler(handlerName("MouseDown"),
+                       [&] { MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseButtonDblClick: {
@@ -172,7 +194,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QMouseEvent*>(event);
         pressedInside_ = false;
         if (DblClick && e->button() == Qt::LeftButton) {
-            DblClick();
+            fire(DblClick);
             return true;
         }
         break;
@@ -180,7 +202,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
-        if (MouseMove) MouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseMove)
+            runHandler(handlerName("MouseMove"),
+                       [&] { MouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseButtonRelease: {
@@ -189,17 +213,19 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         bool wasPressed = pressedInside_;
         pressedInside_ = false;
         QPointer<QWidget> guard(widget_);
-        if (MouseUp) MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseUp)
+            runHandler(handlerName("MouseUp"),
+                       [&] { MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y()); });
         if (guard && wasPressed && clickOnRelease() && e->button() == Qt::LeftButton &&
             widget_->rect().contains(w->mapTo(widget_, e->position().toPoint())) && Click)
-            Click();
+            fire(Click);
         break;
     }
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
         int code = keyCodeOf(e);
         if (KeyDown && code != 0) {
-            KeyDown(code, shiftOf(e->modifiers()));
+            runHandler(handlerName("KeyDown"), [&] { KeyDown(code, shiftOf(e->modifiers())); });
             if (code == 0) return true;
         }
         if (KeyPress) {
@@ -207,7 +233,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             if (code == 13 || code == 27 || code == 8) ascii = code;
             else if (!e->text().isEmpty()) ascii = e->text().at(0).unicode();
             if (ascii != 0) {
-                KeyPress(ascii);
+                runHandler(handlerName("KeyPress"), [&] { KeyPress(ascii); });
                 if (ascii == 0) return true;
             }
         }
@@ -219,11 +245,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QFocusEvent*>(event);
         if (e->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget()) break;
         if (w != focusSource_) break;
-        if (event->type() == QEvent::FocusIn) {
-            if (GotFocus) GotFocus();
-        } else if (LostFocus) {
-            LostFocus();
-        }
+        if (event->type() == QEvent::FocusIn) fire(GotFocus);
+        else fire(LostFocus);
         break;
     }
     default: break;

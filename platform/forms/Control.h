@@ -87,9 +87,9 @@ public:
     virtual QPointF toEventUnits(QPointF px) const;
 
     // Raises an event as if Qt had delivered it (used by wrappers whose widget reports through signals).
-    void fire(const std::function<void()>& handler) const {
-        if (handler) handler();
-    }
+    void fire(const std::function<void()>& handler) const;
+    // The program's name of one of this control's handlers ("cmdNext_Click").
+    QString handlerName(const char* event) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

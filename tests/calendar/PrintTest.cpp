@@ -350,3 +350,32 @@ TEST_F(PrintTest, ThePrintCommandOfTheMonthViewPrintsTheMonthShown) {
     EXPECT_EQ(printer().jobsEnded(), 1);
     EXPECT_TRUE(dialogs().asked().empty());
 }
+
+TEST_F(PrintTest, AMessageStaysInItsColumnAndItsTabIsAShortGap) {
+    const QString longText(120, QChar('W'));
+    addMark(3, 2, categoryColor(2), longText);
+    for (int d = 3; d <= 19; ++d)
+        addMark(3, d, categoryColor(1), QStringLiteral("M%1").arg(d));
+    addMark(3, 20, categoryColor(2), longText);
+    print();
+    const std::vector<Call> lines = messageLines();
+    ASSERT_EQ(lines.size(), 19u);
+
+    platform::RecordingSurface& page = printer().surface();
+    page.setFontName("Arial");
+    page.setFontSize(9);
+    page.setFontBold(false);
+    // The text after the tab starts two spaces after the day, not at a far tab stop.
+    EXPECT_NEAR(page.textWidth("3:\tM3"), page.textWidth("3:") + 2 * page.textWidth(" ") + page.textWidth("M3"),
+                Tolerance);
+    EXPECT_EQ(lines[1].text, "3:\tCat 1: M3");
+
+    // The long ones are cut where the next column, or the page, begins.
+    EXPECT_TRUE(lines[0].text.startsWith("2:\tCat 2: WWW")) << lines[0].text.toStdString();
+    EXPECT_LT(lines[0].text.size(), 10 + longText.size());
+    EXPECT_LE(lines[0].x2, 3.5);
+    EXPECT_GT(lines[0].x2, 3.0) << "as much as fits is printed";
+    EXPECT_NEAR(lines[18].x, 3.5, Tolerance);
+    EXPECT_LE(lines[18].x2, 7.5);
+    EXPECT_GT(lines[18].x2, 7.0);
+}

@@ -109,7 +109,7 @@ TEST_F(FilesTest, AFileOfTheWindowsProgramReadsAndWritesBackByteForByte) {
     EXPECT_EQ(readAllBytes(path(QStringLiteral("Notes.dat"))), file);
 }
 
-TEST_F(FilesTest, LinesSplitAtEveryKindOfLineEnd) {
+TEST_F(FilesTest, LinesEndAtCrLfOrALoneCrAndALoneLfStaysInItsLine) {
     struct Case {
         QByteArray bytes;
         QStringList lines;
@@ -117,9 +117,12 @@ TEST_F(FilesTest, LinesSplitAtEveryKindOfLineEnd) {
     const Case cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\r\nb", {"a", "b"}},
-        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\rb\nc", {"a", "b\nc"}},
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a\n", "b"}},
+        {"Reserved:x\ny\r\nNext:1\r\n", {"Reserved:x\ny", "Next:1"}},
+        {"\n", {"\n"}},
+        {"a\r\r\nb", {"a", "", "b"}},
         {"\r\n", {""}},
         {"", {}},
         {"only", {"only"}},
