@@ -1,6 +1,7 @@
 #include "calendar/DateGrid.h"
 
 #include "calendar/CalendarState.h"
+#include "notes/NotesStore.h"
 #include "platform/core/RuntimeError.h"
 #include "shell/modMain.h"
 
@@ -129,7 +130,7 @@ void AssignNextYearsDateholders() {
 void PrepareThisYearsCalendar() {
     ClearDateHolders();
     SetDateVariables();
-    // ReadThisYearsNotes joins here.
+    ReadThisYearsNotes();
     AssignThisYearsDateHolders();
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/MonthSummaries.h"
+#include "notes/DisplayThisNote.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Menu.h"
 #include "shell/FrmMain.h"
@@ -93,7 +94,7 @@ void doubleClickOnPicture() {
     if (!frmMain().ReadSelectorDate()) return;
     if (SelectedDate != PointedCellDate) return;
     SetDateVariables();
-    // DisplayThisNote joins here.
+    DisplayThisNote();
 }
 
 } // namespace

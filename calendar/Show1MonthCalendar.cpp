@@ -7,6 +7,7 @@
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
+#include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
@@ -72,7 +73,8 @@ void ShowMonthIconState(FrmMain& main) {
 }
 
 void PaintMonth() {
-    // Unload frmNotes joins here (while NotesFormOpen; it asks to save a changed note).
+    // The editor asks about a changed note first; the paint goes on whatever the answer.
+    UnloadNotesEditor();
     FrmMonth& f = frmMonth();
     if (!f.Visible()) f.Show();
     PictureBox& pic = *f.picMonth;

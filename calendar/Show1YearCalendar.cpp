@@ -7,6 +7,7 @@
 #include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
 #include "markings/SetMarkerTextColor.h"
+#include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
 #include "platform/core/RuntimeError.h"
 #include "reminders/BirthdayMarks.h"
@@ -22,7 +23,8 @@ constexpr int Months = 12;
 
 void PaintYear() {
     TemplateMode = false;
-    // Unload frmNotes joins here (while NotesFormOpen; it asks to save a changed note).
+    // The editor asks about a changed note first; the paint goes on whatever the answer.
+    UnloadNotesEditor();
     // The window itself carries no drawing; touching it loads it, and a loaded view shows itself.
     FrmYear& f = frmYear();
     if (!f.Visible()) f.Show();

@@ -7,7 +7,9 @@
 #include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
 #include "markings/SetMarkerTextColor.h"
+#include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
+#include "notes/NotesStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
 #include "reminders/BirthdayMarks.h"
@@ -32,7 +34,8 @@ QString MonthTag(Date d, int picture) {
 
 void PaintSixMonths() {
     TemplateMode = false;
-    // Unload frmNotes joins here (while NotesFormOpen; it asks to save a changed note).
+    // The editor asks about a changed note first; the paint goes on whatever the answer.
+    UnloadNotesEditor();
     Frm6Months& f = frm6Months();
     for (int i = 0; i < Pictures; ++i) {
         f.picMonth[i].cls();
@@ -120,7 +123,7 @@ void PaintSixMonths() {
         if (!MarkerHidden[4]) {
             ReadAndMarkNextYearsBirthdays();
         }
-        // ReadNextYearsNotes joins here.
+        ReadNextYearsNotes();
     }
 
     f.Show();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/Dates.h"
 #include <QString>
 #include <array>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +54,23 @@ struct NotesStateData {
     std::array<bool, 10> ToDoDone{};
     bool ToDoChanged = false;
     bool LoadingToDo = false;
+    // Day notes: the stores' cell keys and years, the note open in the editor, and the search.
+    std::vector<QString> NoteCells;
+    std::vector<QString> NextYearsNoteCells;
+    int16_t NotesYear = 0; // the year each store was last read for; 0 before the first read
+    int16_t NextYearsNotesYear = 0;
+    bool NoteLoading = false;
+    QString NoteOriginalText;
+    bool NoteIndexPreset = false;
+    // The note in the editor: its day, key "mm/dd/yy" and cell key, kept from the moment it was opened so
+    // that a save files it there whatever was clicked since.
+    platform::Date OpenNoteDate = 0;
+    QString OpenNoteKey;
+    QString OpenNoteCell;
+    QString SearchPhrase;
+    bool SearchHighlight = false;
+    QStringList SearchHistory;
+    int16_t SearchHistoryCount = 0;
 };
 
 inline NotesStateData notesState;
@@ -97,3 +116,21 @@ inline auto& ToDoChanged = notesState.ToDoChanged;
 inline auto& LoadingToDo = notesState.LoadingToDo;
 
 inline void ResetNotesState() { notesState = NotesStateData{}; }
+inline auto& NoteCells = notesState.NoteCells;
+inline auto& NextYearsNoteCells = notesState.NextYearsNoteCells;
+inline auto& NotesYear = notesState.NotesYear;
+inline auto& NextYearsNotesYear = notesState.NextYearsNotesYear;
+inline auto& NoteLoading = notesState.NoteLoading;
+inline auto& NoteOriginalText = notesState.NoteOriginalText;
+inline auto& NoteIndexPreset = notesState.NoteIndexPreset;
+inline auto& OpenNoteDate = notesState.OpenNoteDate;
+inline auto& OpenNoteKey = notesState.OpenNoteKey;
+inline auto& OpenNoteCell = notesState.OpenNoteCell;
+inline auto& SearchPhrase = notesState.SearchPhrase;
+inline auto& SearchHighlight = notesState.SearchHighlight;
+inline auto& SearchHistory = notesState.SearchHistory;
+inline auto& SearchHistoryCount = notesState.SearchHistoryCount;
+
+inline void ResetNotesState() {
+    notesState = NotesStateData{};
+}

@@ -10,6 +10,7 @@
 #include "calendar/modPrint.h"
 #include "markings/MarkingsState.h"
 #include "notes/FrmToDo.h"
+#include "notes/DisplayThisNote.h"
 #include "notes/NotesState.h"
 #include "notes/ToDoStore.h"
 #include "platform/core/Clock.h"
@@ -150,7 +151,7 @@ void FrmMain::imgOpt_Click(int index) {
         ListMonthTasks();
     } else {
         ListMonthTasks();
-        // DisplayThisNote joins here.
+        DisplayThisNote();
     }
 }
 
@@ -164,7 +165,7 @@ void FrmMain::cmbSelector_KeyPress(int& keyAscii) {
 void FrmMain::mnuOptDateOpenNotes_Click() {
     if (!ReadSelectorDate()) return;
     SetDateVariables();
-    // The notes editor joins here.
+    DisplayThisNote();
 }
 
 void FrmMain::cmbYear_LostFocus() {

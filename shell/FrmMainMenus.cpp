@@ -4,6 +4,8 @@
 #include "notes/FrmFUT.h"
 #include "notes/FrmPref.h"
 #include "reminders/FrmBDay.h"
+#include "notes/FrmNoteList.h"
+#include "notes/FrmSearch.h"
 
 using namespace platform;
 
@@ -35,6 +37,7 @@ void FrmMain::buildMenus() {
     mnuEdit = &bar.addMenu("mnuEdit", "&Edit");
     mnuEditFind = &mnuEdit->addItem("mnuEditFind", "&Find", key(Qt::Key_F, Qt::ControlModifier));
     mnuEditDeleteMarks = &mnuEdit->addItem("mnuEditDeleteMarks", "Delete this Years Marks");
+    mnuEditFind->Click = [] { frmSearch().Show(); };
     mnuEditMarks = &mnuEdit->addMenu("mnuEditMarks", "Displayed Marks");
     mnuEditMarksHideAll = &mnuEditMarks->addItem("mnuEditMarksHideAll", "Hide (Uncheck) All Marks");
     mnuEditMarksShowAll = &mnuEditMarks->addItem("mnuEditMarksShowAll", "Show (Check) All Marks");
@@ -116,6 +119,7 @@ void FrmMain::buildMenus() {
     mnuManageDisplayedMarks->Click = [this] { mnuManageDisplayedMarks_Click(); };
     mnuManageUserColors->Click = [this] { mnuManageUserColors_Click(); };
     mnuManageToDo->Click = [this] { mnuManageToDo_Click(); };
+    mnuManageNotes->Click = [] { frmNoteList().Show(); };
 
     mnuDateFunctions = &bar.addMenu("mnuDateFunctions", "&Date Functions");
     mnuDateDiff = &mnuDateFunctions->addMenu("mnuDateDiff", "Get Time Interval Between 2 Dates");

@@ -3,6 +3,7 @@
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "notes/ToDoStore.h"
+#include "notes/DisplayThisNote.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
@@ -65,7 +66,7 @@ void FrmMain::lstTasks_Click() {
         // The item's date belongs to the month the list shows.
         SelectedDate = cDateInYear(left(item, 8), year(TaskListDate));
         SetDateVariables();
-        // The notes editor joins here.
+        DisplayThisNote();
     } catch (const RuntimeError&) {
     }
 }

@@ -2,6 +2,8 @@
 
 #include "calendar/CalendarState.h"
 #include "markings/MarkingsState.h"
+#include "notes/DisplayThisNote.h"
+#include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
@@ -61,18 +63,12 @@ void AskToSaveChanges() {
             return;
         }
     }
-    if (NotesFormOpen && NotesChanged) {
-        MsgResult r = MsgBox(QStringLiteral("The Notes have been changed. Do you want to save those changes?"),
-                             MsgButtons::YesNoCancel, QStringLiteral("Notes Have Changed"));
-        if (r == MsgResult::Yes) {
-            // The notes savers join here: the next year's notes while the note lies after New Year in the
-            // six-month view, else this year's; each read back unless the program is closing.
-        } else if (r == MsgResult::No) {
-            NotesChanged = false;
-            // The notes editor is closed here once it exists.
-        } else {
-            CancelPressed = true;
-        }
+    // Yes saves the open note and keeps the editor; No closes it without its own question.
+    const NoteQuestion notes = AskToSaveOpenNote(!ClosingProgram);
+    if (notes == NoteQuestion::Dropped) {
+        UnloadNotesEditor();
+    } else if (notes == NoteQuestion::Cancelled) {
+        CancelPressed = true;
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QValidator>
+#include <QTextLayout>
 
 namespace platform {
 
@@ -165,6 +167,31 @@ void TextBox::setSelLength(int length) {
     int len = int(Text().size());
     int start = SelStart();
     select(start, std::clamp(length, 0, len - start));
+}
+
+QStringList TextBox::DisplayedLines() const {
+    if (line_) return {line_->text()};
+    // Each block is laid out as the box lays it out: its font, its wrap option, the width its viewport
+    // leaves for text.
+    QTextDocument* doc = plain_->document();
+    const qreal width =
+        std::max<qreal>(1, plain_->viewport()->width() - 2 * doc->documentMargin() - plain_->cursorWidth());
+    QStringList lines;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        QTextLayout layout(text, plain_->font());
+        layout.setTextOption(doc->defaultTextOption());
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(width);
+            lines << text.mid(l.textStart(), l.textLength());
+            ++count;
+        }
+        layout.endLayout();
+        if (count == 0) lines << QString();
+    }
+    return lines;
 }
 
 } // namespace platform

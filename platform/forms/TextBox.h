@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Control.h"
+#include <QStringList>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -34,6 +35,9 @@ public:
     bool multiLine() const { return plain_ != nullptr; }
     QLineEdit* lineEdit() const { return line_; }
     QPlainTextEdit* plainTextEdit() const { return plain_; }
+    // The lines as a multi-line box shows them, wrapped at its width: an empty line of the text is an
+    // empty line here. A single-line box answers its text.
+    QStringList DisplayedLines() const;
 
 private:
     // Program positions (CR LF = 2) to Qt positions ('\n' = 1) and back.

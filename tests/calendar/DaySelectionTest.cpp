@@ -5,6 +5,8 @@
 #include "calendar/FrmYear.h"
 #include "calendar/Painters.h"
 #include "markings/MarkingsState.h"
+#include "notes/FrmNotes.h"
+#include "notes/NotesState.h"
 #include "platform/core/Dates.h"
 #include "platform/forms/Menu.h"
 #include "shell/FrmMain.h"
@@ -334,6 +336,9 @@ TEST_F(DaySelectionTest, DoubleClickWorksFromTheSelectorAndThePointedDay) {
     // On an empty cell the day still pointed at is the selector's: its note opens.
     frmMonth().picMonth_DblClick();
     EXPECT_EQ(SelectedDay, 17);
+    EXPECT_TRUE(NotesFormOpen);
+    // The hover rests while the editor is open; it is closed before the pointer moves on.
+    UnloadNotesEditor();
 
     // Once the pointer has passed over another day, the selector's day is not the pointed one.
     SelectedDay = 0;

@@ -60,10 +60,14 @@ TEST_P(SharedHelpersAskTest, AsksAboutIconsThenNotes) {
     NotesFormOpen = c.notesOpen;
     NotesChanged = c.notesChanged;
     for (MsgResult r : c.answers) dialogs().answer(r);
+    // A note saved on Yes confirms with a box of its own; only the questions count here.
+    dialogs().setAutoAcknowledge(true);
 
     AskToSaveChanges();
 
-    const auto& asked = dialogs().asked();
+    std::vector<ScriptedDialogService::Asked> asked;
+    for (const auto& a : dialogs().asked())
+        if (a.buttons != MsgButtons::OK) asked.push_back(a);
     ASSERT_EQ(asked.size(), c.titles.size()) << qPrintable(dialogs().texts().join("\n"));
     for (size_t i = 0; i < asked.size(); ++i) {
         EXPECT_EQ(asked[i].title, c.titles[i]);

@@ -1,0 +1,79 @@
+#include "notes/DisplayThisNote.h"
+
+#include "calendar/CalendarState.h"
+#include "notes/FrmNotes.h"
+#include "notes/NotesState.h"
+#include "notes/NotesStore.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+using namespace platform;
+
+NoteQuestion AskToSaveOpenNote(bool reread) {
+    if (!NotesFormOpen || !NotesChanged) return NoteQuestion::NotAsked;
+    const MsgResult r = MsgBox(QStringLiteral("The Notes have been changed. Do you want to save those changes?"),
+                               MsgButtons::YesNoCancel, QStringLiteral("Notes Have Changed"));
+    if (r == MsgResult::Yes) return SaveOpenNote(reread) ? NoteQuestion::Saved : NoteQuestion::SaveFailed;
+    if (r == MsgResult::No) {
+        NotesChanged = false;
+        return NoteQuestion::Dropped;
+    }
+    return NoteQuestion::Cancelled;
+}
+
+namespace {
+
+// The slot of a key among a store's first `count` dates, or -1.
+int16_t SlotOf(const std::vector<QString>& dates, int32_t count, const QString& key) {
+    for (int32_t i = 0; i < count && i < int32_t(dates.size()); ++i)
+        if (dates[size_t(i)] == key) return int16_t(i);
+    return -1;
+}
+
+} // namespace
+
+void DisplayThisNote() {
+    // Typed text is never dropped silently by opening another day.
+    const NoteQuestion asked = AskToSaveOpenNote(true);
+    if (asked == NoteQuestion::Cancelled || asked == NoteQuestion::SaveFailed) return;
+    try {
+        FrmNotes& editor = frmNotes();
+        if (PrinterAvailable && editor.Width() > 11520) editor.txtNotes->setWidth(11160);
+        const Date day = dateOnly(SelectedDate);
+        const QString key = NoteKeyOf(day);
+        ShowDateInCombos();
+        FrmMain& main = frmMain();
+        editor.setCaption(QStringLiteral("Notes for ") + main.cmbMonth->Text() + QChar(' ') + main.cmbDay->Text() +
+                          QStringLiteral(", ") + main.cmbYear->Text());
+        NoteLoading = true;
+        QString stored;
+        const int y = year(day);
+        if (NoteInNextYearsStore(day)) {
+            if (NextYearsNotesYear != y) ReadNextYearsNotes();
+            NextYearsNoteIndex = SlotOf(NextYearsNoteDates, NextYearsNoteCount, key);
+            if (NextYearsNoteIndex >= 0) stored = NextYearsNoteTexts[size_t(NextYearsNoteIndex)];
+        } else {
+            // The store may hold the year a notes list or a search read last.
+            if (NotesYear != y) ReadNotesOfYear(y);
+            NoteIndex = SlotOf(NoteDates, NoteCount, key);
+            if (NoteIndex >= 0) stored = NoteTexts[size_t(NoteIndex)];
+        }
+        OpenNoteDate = day;
+        OpenNoteKey = key;
+        OpenNoteCell = NoteCellOf(day);
+        const QString note = DecodeNoteText(stored);
+        // A day without a note shows an empty box, never the day shown before.
+        editor.txtNotes->setText(note);
+        NoteOriginalText = editor.txtNotes->Text();
+        NoteLoading = false;
+        if (SearchHighlight) editor.HighlightSearchPhrase();
+        editor.Show();
+    } catch (const RuntimeError& e) {
+        NoteLoading = false;
+        ReportError(QStringLiteral("DisplayThisNote"), e.number(), e.description());
+    }
+}

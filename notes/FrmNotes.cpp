@@ -1,0 +1,172 @@
+#include "notes/FrmNotes.h"
+
+#include "calendar/Painters.h"
+#include "notes/NotesPrinting.h"
+#include "notes/NotesState.h"
+#include "notes/NotesStore.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Screen.h"
+#include "shell/ShellState.h"
+
+using namespace platform;
+
+namespace {
+FormSlot<FrmNotes> slot;
+
+constexpr double FormWidth = 10020;
+constexpr double FormHeight = 6840;
+constexpr double CappedBoxWidth = 11160;
+constexpr double CapAboveWidth = 11520;
+} // namespace
+
+FrmNotes& frmNotes() {
+    return slot.get();
+}
+FrmNotes* frmNotesIfLoaded() {
+    return slot.ifLoaded();
+}
+
+void UnloadNotesEditor() {
+    if (!NotesFormOpen) return;
+    if (FrmNotes* f = frmNotesIfLoaded()) Unload(*f);
+}
+
+FrmNotes::FrmNotes() : Form(QStringLiteral("frmNotes")) {
+    setCaption(QStringLiteral("Notes"));
+    KeyPreview = true;
+
+    txtNotes = new TextBox(client(), QStringLiteral("txtNotes"), true);
+    txtNotes->Move(240, 420, FormWidth - 225 - 240, FormHeight - 645 - 420);
+    txtNotes->setFontName(QStringLiteral("Arial"));
+    txtNotes->setFontSize(9.75);
+    txtNotes->Change = [this] { txtNotes_Change(); };
+    // The term completion's KeyDown, KeyUp and DragDrop handlers of txtNotes join here.
+
+    Menu& bar = menuBar();
+    mnuFile = &bar.addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"),
+                                    QKeySequence(Qt::ControlModifier | Qt::Key_S));
+    mnuFilePrint = &mnuFile->addItem(QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"),
+                                     QKeySequence(Qt::ControlModifier | Qt::Key_P));
+    mnuEdit = &bar.addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
+    mnuEditSearchAgain = &mnuEdit->addItem(QStringLiteral("mnuEditSearchAgain"), QStringLiteral("Search A&gain"),
+                                           QKeySequence(Qt::ControlModifier | Qt::Key_G));
+    mnuPref = &bar.addMenu(QStringLiteral("mnuPref"), QStringLiteral("&Preferences"));
+    mnuPrefFut = &mnuPref->addItem(QStringLiteral("mnuPrefFut"), QStringLiteral("Adjust &FUT Preferences"));
+    mnuFileSave->Click = [this] { mnuFileSave_Click(); };
+    mnuFilePrint->Click = [this] { mnuFilePrint_Click(); };
+    mnuEditSearchAgain->Click = [this] { mnuEditSearchAgain_Click(); };
+    mnuPrefFut->Click = [this] { mnuPrefFut_Click(); };
+
+    Move(screenWidthTwips() / 2 - FormWidth / 2, screenHeightTwips() / 2 - FormHeight / 2, FormWidth, FormHeight);
+}
+
+void FrmNotes::Form_Load() {
+    NotesFormOpen = true;
+    // Decided once per load: a note opened later from the search keeps the menu as it was.
+    mnuEdit->setEnabled(SearchHighlight);
+    const bool largeScreen = screenWidthTwips() >= 15360 && screenHeightTwips() >= 11520;
+    if (largeScreen) setWindowState(WindowState::Maximized);
+    if (!UserPrefs.LoadFUTPosition) {
+        FUTLeft = screenWidthTwips() < 15360 ? 8925 : 11820;
+        FUTTop = 3045;
+        FUTWidth = 2805;
+        FUTHeight = 6345;
+    }
+    // Showing frmFUT joins here (when UserPrefs.ShowFUT and FUTFormShown is false).
+}
+
+void FrmNotes::Form_Resize() {
+    const auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    step([this] {
+        const double w = ScaleWidth() - 225;
+        const double h = ScaleHeight() - 645;
+        // A minimised window leaves no room: the box keeps its size.
+        if (w <= 0 || h <= 0) return;
+        txtNotes->setVisible(false);
+        txtNotes->setWidth(w);
+        txtNotes->setHeight(h);
+        txtNotes->setVisible(true);
+    });
+    step([this] {
+        if (PrinterAvailable && Width() > CapAboveWidth) txtNotes->setWidth(CappedBoxWidth);
+    });
+    // Showing frmFUT joins here (when UserPrefs.ShowFUT, the window is maximised and frmFUT is closed).
+}
+
+void FrmNotes::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == 113 && FUTFormShown) {
+        // ListFUTFiles joins here.
+    } else if (keyCode == 114 && FUTFormShown) {
+        // LoadNextFUTFile joins here.
+    } else if (keyCode == 27) {
+        Unload(*this);
+        // The year view's painter asks once more when the question above was cancelled.
+        Show1YearCalendar();
+    }
+}
+
+void FrmNotes::Form_QueryUnload(int& cancel, UnloadMode) {
+    if (!NotesChanged) return;
+    const MsgResult r = MsgBox(QStringLiteral("Text has been changed. Do you want to save the changes?"),
+                               MsgButtons::YesNoCancel, QStringLiteral("Text Has Been Changed."));
+    if (r == MsgResult::Cancel) {
+        cancel = 1;
+    } else if (r == MsgResult::No) {
+        NotesChanged = false;
+    } else if (!mnuFileSave_Click()) {
+        // A failed save keeps the editor, and the edits with it.
+        cancel = 1;
+    }
+}
+
+void FrmNotes::Form_Unload(int&) {
+    NotesFormOpen = false;
+    // Unloading frmFUT joins here (when FUTFormShown).
+}
+
+bool FrmNotes::mnuFileSave_Click() {
+    try {
+        return SaveOpenNote(true);
+    } catch (...) {
+        return false;
+    }
+}
+
+void FrmNotes::mnuFilePrint_Click() {
+    PrintNote(*this);
+}
+
+void FrmNotes::HighlightSearchPhrase() {
+    const int at = int(txtNotes->Text().toUpper().indexOf(SearchPhrase.toUpper()));
+    if (SearchPhrase.isEmpty() || at < 0) return;
+    txtNotes->setSelStart(at);
+    txtNotes->setSelLength(int(SearchPhrase.size()));
+}
+
+void FrmNotes::mnuEditSearchAgain_Click() {
+    if (!SearchHighlight) return;
+    const int from = txtNotes->SelStart() + txtNotes->SelLength();
+    const int at = SearchPhrase.isEmpty() ? -1 : int(txtNotes->Text().toUpper().indexOf(SearchPhrase.toUpper(), from));
+    if (at >= 0) {
+        txtNotes->setSelStart(at);
+        txtNotes->setSelLength(int(SearchPhrase.size()));
+        return;
+    }
+    MsgBox(QStringLiteral("No more occurences."));
+    txtNotes->setSelStart(0);
+}
+
+void FrmNotes::mnuPrefFut_Click() {
+    // Showing frmPref joins here.
+}
+
+void FrmNotes::txtNotes_Change() {
+    if (NoteLoading) return;
+    if (txtNotes->Text() != NoteOriginalText) NotesChanged = true;
+}

@@ -1,0 +1,288 @@
+#include "notes/NotesStore.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/DateGrid.h"
+#include "calendar/DaySelection.h"
+#include "notes/FrmNotes.h"
+#include "notes/NotesState.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/ListBox.h"
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+#include <QSet>
+#include <algorithm>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+// One of the two stores, by reference, with the names its errors are reported under.
+struct NoteStore {
+    std::vector<QString>& dates;
+    std::vector<QString>& cells;
+    std::vector<QString>& texts;
+    int32_t& count;
+    int16_t& index;
+    CellGrid<bool>& flags;
+    ListBox* keys;
+    int16_t& year;
+    QString readName;
+    QString saveName;
+};
+
+// The key lists are the main window's; a store read before the main window exists (its own load reads
+// again) keeps none, and a read never opens the main window.
+ListBox* KeyList(bool nextYear) {
+    if (!frmMainLoaded()) return nullptr;
+    return nextYear ? frmMain().lstNotes2 : frmMain().lstNotes;
+}
+
+NoteStore thisYearsStore() {
+    return {NoteDates,
+            NoteCells,
+            NoteTexts,
+            NoteCount,
+            NoteIndex,
+            ThisYearsNoteFlags,
+            KeyList(false),
+            NotesYear,
+            QStringLiteral("ReadThisYearsNotes"),
+            QStringLiteral("SaveThisYearsNotes")};
+}
+
+NoteStore nextYearsStore() {
+    return {NextYearsNoteDates,
+            NextYearsNoteCells,
+            NextYearsNoteTexts,
+            NextYearsNoteCount,
+            NextYearsNoteIndex,
+            NextYearsNoteFlags,
+            KeyList(true),
+            NextYearsNotesYear,
+            QStringLiteral("ReadNextYearsNotes"),
+            QStringLiteral("SaveNextYearsNotes")};
+}
+
+QString YearFolder(int year) {
+    return QStringLiteral("%1").arg(year, 4, 10, QChar('0'));
+}
+
+struct NoteLine {
+    QString date;
+    QString cell;
+    QString text;
+    int month = 0, column = 0, row = 0;
+};
+
+// A line of the file, or the error that makes it unreadable.
+NoteLine ParseNoteLine(const QString& line) {
+    if (line.size() < 16) raise(err::TypeMismatch);
+    NoteLine n;
+    n.month = toInt16(mid(line, 10, 2));
+    n.column = toInt16(mid(line, 12, 2));
+    n.row = toInt16(mid(line, 14, 2));
+    if (!IsGridCell(n.month, n.column, n.row)) raise(err::SubscriptOutOfRange);
+    n.date = left(line, 8);
+    n.cell = mid(line, 10, 6);
+    n.text = line.mid(16);
+    return n;
+}
+
+void ReadStore(NoteStore s, int year) {
+    s.count = 0;
+    s.dates.clear();
+    s.cells.clear();
+    s.texts.clear();
+    for (auto& month : s.flags)
+        for (auto& column : month)
+            column.fill(false);
+    // Emptied before the file is looked for: a year without notes lists no other year's keys.
+    if (s.keys) s.keys->Clear();
+    s.year = int16_t(year);
+
+    const QString yyyy = YearFolder(year);
+    if (!FolderExists(AppPath, yyyy) || !FileExists(AppPath + yyyy + QChar('/'), QStringLiteral("Notes.dat"))) return;
+    try {
+        const QStringList lines = readLines(resolveNoCase(AppPath, yyyy + QStringLiteral("/Notes.dat")));
+        // A bad line costs only itself: the first is reported, every one is left out, the rest is read.
+        // A second line for a day is bad too, so that one day has one slot.
+        std::vector<NoteLine> read;
+        std::optional<RuntimeError> firstBad;
+        QSet<QString> seen;
+        for (const QString& line : lines) {
+            try {
+                NoteLine n = ParseNoteLine(line);
+                if (seen.contains(n.date)) raise(err::TypeMismatch);
+                seen.insert(n.date);
+                read.push_back(std::move(n));
+            } catch (const RuntimeError& e) {
+                if (!firstBad) firstBad = e;
+            }
+        }
+        // Slot i is key-list item i, whatever order the file had.
+        std::stable_sort(read.begin(), read.end(), [](const NoteLine& a, const NoteLine& b) {
+            return QString::compare(a.date, b.date, Qt::CaseInsensitive) < 0;
+        });
+        for (const NoteLine& n : read) {
+            s.dates.push_back(n.date);
+            s.cells.push_back(n.cell);
+            s.texts.push_back(n.text);
+            s.flags[size_t(n.month)][size_t(n.column)][size_t(n.row)] = true;
+            if (s.keys) s.keys->AddItem(n.date);
+        }
+        s.count = int32_t(read.size());
+        if (firstBad) ReportError(s.readName, firstBad->number(), firstBad->description());
+    } catch (const RuntimeError& e) {
+        ReportError(s.readName, e.number(), e.description());
+    }
+}
+
+int KeyListIndex(const ListBox* keys, const QString& key) {
+    for (int i = 0; keys && i < keys->ListCount(); ++i)
+        if (keys->List(i) == key) return i;
+    return -1;
+}
+
+// The file's bytes: the store in key-list order, blank notes left out.
+QByteArray StoreFileBytes(const NoteStore& s) {
+    QStringList order;
+    if (s.keys) {
+        for (int i = 0; i < s.keys->ListCount(); ++i)
+            order << s.keys->List(i);
+    } else {
+        for (int k = 0; k < s.count; ++k)
+            order << s.dates[size_t(k)];
+        order.sort(Qt::CaseInsensitive);
+    }
+    QString text;
+    for (const QString& key : order) {
+        for (int k = 0; k < s.count; ++k) {
+            if (s.dates[size_t(k)] != key) continue;
+            if (!trim(s.texts[size_t(k)]).isEmpty())
+                text += s.dates[size_t(k)] + QChar(':') + s.cells[size_t(k)] + QChar(':') + s.texts[size_t(k)] + CrLf;
+            break;
+        }
+    }
+    return toCp1252(text);
+}
+
+QString EditorText() {
+    FrmNotes* editor = frmNotesIfLoaded();
+    return editor ? editor->txtNotes->Text() : QString();
+}
+
+bool SaveStore(NoteStore s, bool preset) {
+    try {
+        int year = s.year;
+        if (!preset) {
+            // The note is filed under the day it was opened for.
+            const Date day = OpenNoteKey.isEmpty() ? SelectedDate : OpenNoteDate;
+            const QString key = OpenNoteKey.isEmpty() ? NoteKeyOf(day) : OpenNoteKey;
+            const QString cell = OpenNoteKey.isEmpty() ? NoteCellOf(day) : OpenNoteCell;
+            year = platform::year(day);
+            s.index = int16_t(KeyListIndex(s.keys, key));
+            if (s.index == -1) {
+                s.index = int16_t(s.count);
+                s.dates.resize(size_t(s.count) + 1);
+                s.cells.resize(size_t(s.count) + 1);
+                s.texts.resize(size_t(s.count) + 1);
+                ++s.count;
+            }
+            s.dates[size_t(s.index)] = key;
+            if (s.keys && KeyListIndex(s.keys, key) == -1) s.keys->AddItem(key);
+            s.cells[size_t(s.index)] = cell;
+            s.texts[size_t(s.index)] = EncodeNoteText(EditorText());
+            s.flags[size_t(cell.left(2).toInt())][size_t(cell.mid(2, 2).toInt())][size_t(cell.mid(4, 2).toInt())] =
+                true;
+        }
+        const QString yyyy = YearFolder(year);
+        if (!FolderExists(AppPath, yyyy)) makeFolder(AppPath + yyyy);
+        // The old file is replaced only by a complete new one.
+        writeAllBytes(resolveNoCase(AppPath, yyyy + QStringLiteral("/Notes.dat")), StoreFileBytes(s));
+        if (!preset) NotesChanged = false;
+        MsgBox(QStringLiteral("Notes Saved"));
+        return true;
+    } catch (const RuntimeError& e) {
+        ReportError(s.saveName, e.number(), e.description());
+        return false;
+    }
+}
+
+} // namespace
+
+void ReadThisYearsNotes() {
+    ReadStore(thisYearsStore(), platform::year(SelectedDate));
+}
+
+void ReadNextYearsNotes() {
+    ReadStore(nextYearsStore(), FirstYearShown + 1);
+}
+
+void ReadNotesOfYear(int year) {
+    ReadStore(thisYearsStore(), year);
+}
+
+bool SaveThisYearsNotes() {
+    const bool preset = NoteIndexPreset;
+    const bool written = SaveStore(thisYearsStore(), preset);
+    NoteIndexPreset = false;
+    return written;
+}
+
+bool SaveNextYearsNotes() {
+    return SaveStore(nextYearsStore(), false);
+}
+
+bool NoteInNextYearsStore(Date day) {
+    return SpansNextYear && platform::year(day) == SecondYear;
+}
+
+bool SaveOpenNote(bool reread) {
+    const Date day = OpenNoteKey.isEmpty() ? SelectedDate : OpenNoteDate;
+    const int year = platform::year(day);
+    if (NoteInNextYearsStore(day)) {
+        if (NextYearsNotesYear != year) ReadStore(nextYearsStore(), year);
+        const bool written = SaveNextYearsNotes();
+        if (reread) ReadStore(nextYearsStore(), year);
+        return written;
+    }
+    if (NotesYear != year) ReadNotesOfYear(year);
+    const bool written = SaveThisYearsNotes();
+    if (reread) ReadNotesOfYear(year);
+    return written;
+}
+
+QString EncodeNoteText(const QString& text) {
+    QString s = text;
+    s.replace(QChar('\r'), chr(213));
+    s.replace(QChar('\n'), chr(210));
+    return s;
+}
+
+QString DecodeNoteText(const QString& stored) {
+    QString s = stored;
+    s.replace(chr(213), QChar('\r'));
+    s.replace(chr(210), QChar('\n'));
+    return s;
+}
+
+QString NoteKeyOf(Date d) {
+    return QStringLiteral("%1/%2/%3")
+        .arg(platform::month(d), 2, 10, QChar('0'))
+        .arg(platform::day(d), 2, 10, QChar('0'))
+        .arg(platform::year(d) % 100, 2, 10, QChar('0'));
+}
+
+QString NoteCellOf(Date d) {
+    const int y = platform::year(d), m = platform::month(d), dd = platform::day(d);
+    const int firstWeekday = weekday(dateSerial(y, m, 1)) - 1; // Sunday 0
+    const int column = weekday(d) - 1;
+    const int row = (dd - 1 + firstWeekday) / 7;
+    return CellKey(m - 1, column, row);
+}

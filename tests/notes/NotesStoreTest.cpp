@@ -1,0 +1,237 @@
+#include "notes/NotesFixture.h"
+
+#include "calendar/Painters.h"
+#include "platform/forms/ListBox.h"
+
+#include <QFile>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using platform::Date;
+using platform::dateSerial;
+using platform::MsgResult;
+
+namespace {
+
+const QString O_Tilde = QString(QChar(0xD5));
+
+} // namespace
+
+class NotesStoreTest : public NotesFixture {};
+
+TEST_F(NotesStoreTest, AWindowsFileReadsWholeAndIsWrittenBackByteForByte) {
+    // A text may hold ':'; the two code-page characters stand for a line break; the last line lacks its CR LF.
+    const QByteArray file = noteLine("03/02/10", "020201", "Call: Bob at 10:30") +
+                            noteLine("03/17/10", "020302", QString("Line one") + QChar(0xD5) + QChar(0xD2) + "two") +
+                            noteLine("12/31/10", "110504", "Year end").chopped(2);
+    writeNotes(2010, file);
+    ReadNotesOfYear(2010);
+
+    ASSERT_EQ(NoteCount, 3);
+    EXPECT_EQ(NoteTexts[0], "Call: Bob at 10:30");
+    EXPECT_EQ(NoteTexts[2], "Year end");
+    EXPECT_EQ(NoteCells[1], "020302");
+    EXPECT_EQ(itemsOf(*frmMain().lstNotes), QStringList({"03/02/10", "03/17/10", "12/31/10"}));
+    EXPECT_TRUE(ThisYearsNoteFlags[2][3][2]);
+    EXPECT_TRUE(ThisYearsNoteFlags[11][5][4]);
+    EXPECT_FALSE(ThisYearsNoteFlags[2][4][2]);
+
+    openDay(dateSerial(2010, 3, 17));
+    EXPECT_EQ(frmNotes().txtNotes->Text(), "Line one\r\ntwo");
+    EXPECT_EQ(NoteTexts[1].right(3), "two") << "the store keeps its stored form";
+    dialogs().setAutoAcknowledge(true);
+    ASSERT_TRUE(frmNotes().mnuFileSave_Click());
+    EXPECT_EQ(notesFile(2010), file + "\r\n");
+    EXPECT_EQ(boxes(), QStringList({"Notes Saved"}));
+}
+
+struct SavedText {
+    const char* name;
+    QString typed;
+    std::optional<QByteArray> stored; // after the second ':'; none when the day has no line
+};
+
+void PrintTo(const SavedText& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NotesSavedTextTest : public NotesStoreTest, public ::testing::WithParamInterface<SavedText> {};
+
+TEST_P(NotesSavedTextTest, TheLineHoldsTheTextAsTheWindowsProgramWroteIt) {
+    const SavedText& c = GetParam();
+    const QByteArray other = noteLine("04/01/10", "030400", "Other day");
+    writeNotes(2010, noteLine("03/17/10", "020302", "Before") + other);
+    dialogs().setAutoAcknowledge(true);
+    openDay(dateSerial(2010, 3, 17));
+    frmNotes().txtNotes->setText(c.typed);
+    ASSERT_TRUE(frmNotes().mnuFileSave_Click());
+
+    const QByteArray expected = c.stored ? "03/17/10:020302:" + *c.stored + "\r\n" + other : other;
+    EXPECT_EQ(notesFile(2010), expected);
+    EXPECT_EQ(ThisYearsNoteFlags[2][3][2], c.stored.has_value()) << "after the re-read";
+    EXPECT_EQ(itemsOf(*frmMain().lstNotes).contains("03/17/10"), c.stored.has_value());
+    EXPECT_FALSE(NotesChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NotesSavedTextTest,
+                         ::testing::Values(SavedText{"Emptied", "", std::nullopt},
+                                           SavedText{"SpacesOnly", "   ", std::nullopt},
+                                           SavedText{"LineBreaksOnly", "\r\n\r\n", QByteArray("\xD5\xD2\xD5\xD2")},
+                                           SavedText{"TabIsText", "\t", QByteArray("\t")},
+                                           SavedText{"LinesWithSpacesKept", " a\r\n b ", QByteArray(" a\xD5\xD2 b ")},
+                                           SavedText{"ColonsKept", "a:b:c", QByteArray("a:b:c")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotesStoreTest, ACapitalOWithTildeTypedComesBackAsALineBreak) {
+    dialogs().setAutoAcknowledge(true);
+    openDay(dateSerial(2010, 3, 17));
+    frmNotes().txtNotes->setText("A" + O_Tilde + QString(QChar(0xD2)) + "B");
+    frmNotes().mnuFileSave_Click();
+    Unload(frmNotes());
+    openDay(dateSerial(2010, 3, 17));
+    EXPECT_EQ(frmNotes().txtNotes->Text(), "A\r\nB");
+}
+
+TEST_F(NotesStoreTest, AnEmptyNoteOfAYearWithoutNotesWritesAZeroByteFileInANewFolder) {
+    ASSERT_FALSE(exists("2011"));
+    dialogs().setAutoAcknowledge(true);
+    openDay(dateSerial(2011, 1, 1));
+    ASSERT_TRUE(frmNotes().mnuFileSave_Click());
+    EXPECT_TRUE(exists("2011/Notes.dat"));
+    EXPECT_EQ(notesFile(2011), QByteArray());
+    EXPECT_EQ(boxes(), QStringList({"Notes Saved"}));
+}
+
+TEST_F(NotesStoreTest, AYearWithoutAFileEmptiesTheKeyList) {
+    writeNotes(2010, noteLine("03/17/10", "020302", "Dentist"));
+    ReadNotesOfYear(2010);
+    ASSERT_EQ(frmMain().lstNotes->ListCount(), 1);
+    ReadNotesOfYear(2012);
+    EXPECT_EQ(frmMain().lstNotes->ListCount(), 0);
+    EXPECT_EQ(NoteCount, 0);
+    EXPECT_FALSE(ThisYearsNoteFlags[2][3][2]);
+}
+
+TEST_F(NotesStoreTest, ABadLineCostsOnlyItselfAndSlotsStayInKeyOrder) {
+    dialogs().setAutoAcknowledge(true);
+    writeNotes(2010, noteLine("05/01/10", "040600", "May") +          // out of order
+                         QByteArray("03/01/10:0201\r\n") +            // shorter than 16 characters
+                         noteLine("03/02/10", "02xx00", "bad cell") + // not a number
+                         noteLine("03/03/10", "120300", "month 12") + // outside the grid
+                         noteLine("03/04/10", "020400", "March 4") +
+                         noteLine("05/01/10", "040600", "May again")); // a second line for a day
+
+    EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
+    EXPECT_TRUE(boxes().value(0).contains("Error Number: 13"));
+    ASSERT_EQ(NoteCount, 2);
+    EXPECT_EQ(itemsOf(*frmMain().lstNotes), QStringList({"03/04/10", "05/01/10"}));
+    EXPECT_EQ(NoteDates[0], "03/04/10");
+    EXPECT_EQ(NoteTexts[1], "May");
+
+    // The next save keeps every good note, in key order, and adds the new one first.
+    dialogs().clear();
+    openDay(dateSerial(2010, 1, 2));
+    frmNotes().txtNotes->setText("New Year");
+    ASSERT_TRUE(frmNotes().mnuFileSave_Click());
+    EXPECT_EQ(notesFile(2010), dayLine(dateSerial(2010, 1, 2), "New Year") + noteLine("03/04/10", "020400", "March 4") +
+                                   noteLine("05/01/10", "040600", "May"));
+}
+
+TEST_F(NotesStoreTest, AReadOnlyFileFailsTheSaveAndTheCloseQuestionKeepsTheEdits) {
+    const QByteArray file = noteLine("03/17/10", "020302", "Dentist");
+    writeNotes(2010, file);
+    QFile::setPermissions(path(notesPath(2010)), QFile::ReadOwner);
+    openDay(dateSerial(2010, 3, 17));
+    frmNotes().Show();
+    type("!");
+    ASSERT_TRUE(NotesChanged);
+
+    dialogs().answer(MsgResult::Yes); // save the changes?
+    dialogs().answer(MsgResult::OK);  // the error report
+    EXPECT_FALSE(Unload(frmNotes()));
+
+    EXPECT_EQ(errorReportsOf("SaveThisYearsNotes"), 1);
+    EXPECT_TRUE(boxes().join("\n").contains("Error Number: 75"));
+    EXPECT_FALSE(boxes().contains("Notes Saved"));
+    EXPECT_TRUE(NotesFormOpen);
+    EXPECT_TRUE(NotesChanged);
+    EXPECT_EQ(frmNotes().txtNotes->Text(), "!Dentist");
+    EXPECT_EQ(notesFile(2010), file);
+}
+
+// A save killed part-way, again and again at random moments, leaves either the old file or the new one
+// whole, never a part of either.
+TEST_F(NotesStoreTest, ASaveKilledPartWayLeavesTheOldFileWhole) {
+    QByteArray a, b;
+    for (int d = 0; d < 366; ++d) {
+        const Date day = dateSerial(2012, 1, 1) + d;
+        a += dayLine(day, QString(1000, 'a'));
+        b += dayLine(day, QString(1000, 'b'));
+    }
+    writeNotes(2012, a);
+    ReadNotesOfYear(2012);
+    dialogs().setAutoAcknowledge(true);
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Rewrites the year again and again, alternating the two versions, until killed.
+            for (int i = 0;; ++i) {
+                for (int k = 0; k < NoteCount; ++k)
+                    NoteTexts[size_t(k)] = QString(1000, i % 2 ? 'a' : 'b');
+                NoteIndexPreset = true;
+                SaveThisYearsNotes();
+            }
+        }
+        usleep(useconds_t(20000 + round * 7000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const QByteArray now = notesFile(2012);
+        ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    }
+}
+
+TEST_F(NotesStoreTest, EveryDaysCellKeyIsWhereTheDateGridPutsIt) {
+    for (int y : {2010, 2011, 2016, 2031}) {
+        SelectedDate = dateSerial(y, 6, 1);
+        SetDateVariables();
+        ClearDateHolders();
+        AssignThisYearsDateHolders();
+        for (int m = 0; m < 12; ++m)
+            for (int c = 0; c < 7; ++c)
+                for (int r = 0; r < 6; ++r) {
+                    const QString cell = ThisYearsDateHolders[size_t(m)][size_t(c)][size_t(r)];
+                    if (cell.at(0) == QChar(0)) continue;
+                    const Date d = platform::cDateInYear(cell, y);
+                    ASSERT_EQ(NoteCellOf(d), CellKey(m, c, r)) << qPrintable(cell);
+                    ASSERT_EQ(NoteKeyOf(d), ReverseDate(cell, true));
+                }
+    }
+}
+
+// The six-month view from November 2008 keeps 2009's notes in the next year's store.
+TEST_F(NotesStoreTest, AcrossNewYearEachDaysNoteGoesToItsOwnYearsFile) {
+    writeNotes(2008, dayLine(dateSerial(2008, 11, 15), "November"));
+    writeNotes(2009, dayLine(dateSerial(2009, 1, 15), "January"));
+    SelectedDate = dateSerial(2008, 11, 1);
+    SetDateVariables();
+    Show6MonthCalendar();
+    ASSERT_TRUE(SpansNextYear);
+    dialogs().setAutoAcknowledge(true);
+
+    openDay(dateSerial(2009, 1, 15));
+    EXPECT_EQ(frmNotes().txtNotes->Text(), "January");
+    EXPECT_EQ(NextYearsNoteIndex, 0);
+    frmNotes().txtNotes->setText("January!");
+    ASSERT_TRUE(frmNotes().mnuFileSave_Click());
+    openDay(dateSerial(2008, 11, 15));
+    EXPECT_EQ(frmNotes().txtNotes->Text(), "November");
+    frmNotes().txtNotes->setText("November!");
+    ASSERT_TRUE(frmNotes().mnuFileSave_Click());
+
+    EXPECT_EQ(notesFile(2009), dayLine(dateSerial(2009, 1, 15), "January!"));
+    EXPECT_EQ(notesFile(2008), dayLine(dateSerial(2008, 11, 15), "November!"));
+    EXPECT_EQ(errorReportsOf("SaveNextYearsNotes") + errorReportsOf("SaveThisYearsNotes"), 0);
+}
