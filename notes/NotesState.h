@@ -114,8 +114,6 @@ inline auto& ToDoSaveLines = notesState.ToDoSaveLines;
 inline auto& ToDoDone = notesState.ToDoDone;
 inline auto& ToDoChanged = notesState.ToDoChanged;
 inline auto& LoadingToDo = notesState.LoadingToDo;
-
-inline void ResetNotesState() { notesState = NotesStateData{}; }
 inline auto& NoteCells = notesState.NoteCells;
 inline auto& NextYearsNoteCells = notesState.NextYearsNoteCells;
 inline auto& NotesYear = notesState.NotesYear;
