@@ -5,9 +5,9 @@
 #include "notes/NotesState.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
-#include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 
@@ -17,7 +17,7 @@ void MakeMeTopmost(Form& form, bool topmost, double, double, double, double) {
     if (!topmost) return;
     try {
         form.setTopmost(true);
-        form.Show();
+        form.showWithoutActivating();
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("MakeMeTopmost"), e.number(), e.description());
     }

@@ -13,11 +13,17 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
     // The box itself takes the focus (its line edit passes it on), so its focus events are the box's.
     focusSource_ = combo();
     watch(combo()->lineEdit());
+    // Click is a pick from the list (the mouse, the arrow keys). Qt also activates an item when Enter or
+    // leaving the box finds the typed text in the list; those are typing, not picks.
+    QObject::disconnect(combo()->lineEdit(), SIGNAL(returnPressed()), combo(), SLOT(_q_returnPressed()));
+    QObject::disconnect(combo()->lineEdit(), SIGNAL(editingFinished()), combo(), SLOT(_q_editingFinished()));
     QObject::connect(combo(), &QComboBox::activated, this, [this](int) { fire(Click); });
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { fire(Change); });
 }
 
-QString ComboBox::Text() const { return combo()->lineEdit()->text(); }
+QString ComboBox::Text() const {
+    return combo()->lineEdit()->text();
+}
 
 void ComboBox::setText(const QString& text) {
     combo()->lineEdit()->setText(text);
@@ -37,8 +43,12 @@ void ComboBox::Clear() {
     combo()->lineEdit()->setText(keep);
 }
 
-int ComboBox::ListCount() const { return combo()->count(); }
-QString ComboBox::List(int index) const { return combo()->itemText(index); }
+int ComboBox::ListCount() const {
+    return combo()->count();
+}
+QString ComboBox::List(int index) const {
+    return combo()->itemText(index);
+}
 int ComboBox::ListIndex() const {
     int i = combo()->findText(Text(), Qt::MatchExactly);
     return i;
@@ -52,10 +62,14 @@ void ComboBox::setListIndex(int index) {
 
 void ComboBox::setSelLength(int length) {
     QLineEdit* e = combo()->lineEdit();
-    if (length <= 0) e->deselect();
-    else e->setSelection(e->cursorPosition(), length);
+    if (length <= 0)
+        e->deselect();
+    else
+        e->setSelection(e->cursorPosition(), length);
 }
 
-int ComboBox::SelLength() const { return int(combo()->lineEdit()->selectedText().size()); }
+int ComboBox::SelLength() const {
+    return int(combo()->lineEdit()->selectedText().size());
+}
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace platform {
@@ -59,7 +60,8 @@ public:
                 w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), r.height());
                 r.setRight(r.right() - w->width());
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (mdi) mdi->setGeometry(r.isValid() ? r : QRect(r.topLeft(), QSize(0, 0)));
@@ -95,18 +97,36 @@ public:
     explicit Window(Form* f) : form(f) {}
     QPointer<Form> form;
 
+    // While code changes the window's state, the resizes on the way (Qt's and the window system's) are
+    // gathered into one run of the resize handler once they are through.
+    void beginStateChange() { ++gathering_; }
+    void endStateChange() {
+        QTimer::singleShot(0, this, [this] {
+            if (--gathering_ > 0 || !gatheredDue_) return;
+            gatheredDue_ = false;
+            runResize();
+        });
+    }
+
 protected:
     void closeEvent(QCloseEvent* e) override {
         if (!form || form->unloading()) {
             e->accept();
             return;
         }
-        if (Unload(*form, UnloadMode::ControlMenu)) e->accept();
-        else e->ignore();
+        if (Unload(*form, UnloadMode::ControlMenu))
+            e->accept();
+        else
+            e->ignore();
     }
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
-        if (form && !form->unloading()) form->Form_Resize();
+        if (gathering_ > 0) {
+            gatheredDue_ = true;
+            return;
+        }
+        stateDue_ = false;
+        runResize();
     }
     void showEvent(QShowEvent* e) override {
         QMainWindow::showEvent(e);
@@ -115,7 +135,29 @@ protected:
     void changeEvent(QEvent* e) override {
         QMainWindow::changeEvent(e);
         if (e->type() == QEvent::ActivationChange && isActiveWindow() && form) form->Form_Activate();
+        // Minimising and restoring bring no resize, yet the window's resize handler must hear of them. A
+        // change that does resize the window is heard through that resize alone.
+        if (e->type() == QEvent::WindowStateChange && isWindow()) {
+            if (gathering_ > 0) {
+                gatheredDue_ = true;
+                return;
+            }
+            stateDue_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (!stateDue_) return;
+                stateDue_ = false;
+                runResize();
+            });
+        }
     }
+
+private:
+    void runResize() {
+        if (form && !form->unloading()) form->Form_Resize();
+    }
+    int gathering_ = 0;
+    bool gatheredDue_ = false;
+    bool stateDue_ = false;
 };
 
 namespace {
@@ -168,6 +210,8 @@ Form::Form(const QString& name, FormKind kind, Form* mdiParent) : name_(name), k
         mdiArea_ = new QMdiArea(client);
         client->mdi = mdiArea_;
         mdiArea_->setBackground(QBrush(toQColor(colors::AppWorkspace)));
+        // A fixed-size child opens at its own size over a maximised view, and the view stays maximised.
+        mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     }
     if (kind == FormKind::MdiChild && mdiParent_ && mdiParent_->mdiArea()) {
         sub_ = mdiParent_->mdiArea()->addSubWindow(w);
@@ -183,10 +227,14 @@ Form::~Form() {
     if (slotReset_) slotReset_();
     // The menu objects are children of the window's menu bar: they go first while the bar still exists,
     // or are already gone with a window that went before its form.
-    if (window_) menuBar_.reset();
-    else (void)menuBar_.release();
-    if (sub_) delete sub_.data();
-    else if (window_) delete window_.data();
+    if (window_)
+        menuBar_.reset();
+    else
+        (void)menuBar_.release();
+    if (sub_)
+        delete sub_.data();
+    else if (window_)
+        delete window_.data();
 }
 
 QWidget* Form::frameWidget() const {
@@ -194,22 +242,36 @@ QWidget* Form::frameWidget() const {
     return window_;
 }
 
-void Form::runLoad() { Form_Load(); }
+void Form::runLoad() {
+    Form_Load();
+}
 
-void Form::relayout() { static_cast<ClientArea*>(client_)->relayout(); }
+void Form::relayout() {
+    static_cast<ClientArea*>(client_)->relayout();
+}
 
 // The caption as the program set it: a maximised child window adds its own to the title that Qt shows.
-QString Form::Caption() const { return caption_; }
+QString Form::Caption() const {
+    return caption_;
+}
 void Form::setCaption(const QString& text) {
     caption_ = text;
     window_->setWindowTitle(text);
     if (sub_) sub_->setWindowTitle(text);
 }
 
-double Form::Left() const { return pixelsToTwipsX(frameWidget()->frameGeometry().x()); }
-double Form::Top() const { return pixelsToTwipsY(frameWidget()->frameGeometry().y()); }
-double Form::Width() const { return pixelsToTwipsX(frameWidget()->frameGeometry().width()); }
-double Form::Height() const { return pixelsToTwipsY(frameWidget()->frameGeometry().height()); }
+double Form::Left() const {
+    return pixelsToTwipsX(frameWidget()->frameGeometry().x());
+}
+double Form::Top() const {
+    return pixelsToTwipsY(frameWidget()->frameGeometry().y());
+}
+double Form::Width() const {
+    return pixelsToTwipsX(frameWidget()->frameGeometry().width());
+}
+double Form::Height() const {
+    return pixelsToTwipsY(frameWidget()->frameGeometry().height());
+}
 
 void Form::Move(double left, double top, double width, double height) {
     QWidget* f = frameWidget();
@@ -219,11 +281,13 @@ void Form::Move(double left, double top, double width, double height) {
     int extraH = fg.height() - g.height();
     int w = width >= 0 ? std::max(1, twipsToPixelsX(width) - extraW) : g.width();
     int h = height >= 0 ? std::max(1, twipsToPixelsY(height) - extraH) : g.height();
-    f->resize(w, h);
+    resizeFrame(QSize(w, h));
     f->move(twipsToPixelsX(left), twipsToPixelsY(top));
     // A window not yet shown has no frame to measure; the outer size is made good once it has one.
-    if (!sub_ && !f->isVisible()) wantedFrameSize_ = QSize(w + extraW, h + extraH);
-    else wantedFrameSize_ = QSize();
+    if (!sub_ && !f->isVisible())
+        wantedFrameSize_ = QSize(w + extraW, h + extraH);
+    else
+        wantedFrameSize_ = QSize();
 }
 
 void Form::applyWantedFrameSize() {
@@ -233,7 +297,20 @@ void Form::applyWantedFrameSize() {
     if (!wanted.isValid() || sub_ || (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
     QSize extra = f->frameGeometry().size() - f->geometry().size();
     if (extra == QSize(0, 0)) return;
-    f->resize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height()));
+    resizeFrame(QSize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height())));
+}
+
+// Only code sizes a window with a fixed border: it keeps whatever size it was last given.
+void Form::resizeFrame(QSize size) {
+    QWidget* f = frameWidget();
+    if (!fixedBorder_) {
+        f->resize(size);
+        return;
+    }
+    f->setMinimumSize(0, 0);
+    f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    f->resize(size);
+    f->setFixedSize(size);
 }
 
 void Form::setClientSizeCentred(double width, double height) {
@@ -242,15 +319,23 @@ void Form::setClientSizeCentred(double width, double height) {
     const QSize around = f->size() - client_->size();
     const QSize size(twipsToPixelsX(width) + around.width(), twipsToPixelsY(height) + around.height());
     wantedFrameSize_ = QSize();
-    f->resize(size);
+    resizeFrame(size);
     f->move(std::max(0, twipsToPixelsX(screenWidthTwips() / 2) - size.width() / 2),
             std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - size.height() / 2));
 }
 
-void Form::setLeft(double twips) { Move(twips, Top()); }
-void Form::setTop(double twips) { Move(Left(), twips); }
-void Form::setWidth(double twips) { Move(Left(), Top(), twips, -1); }
-void Form::setHeight(double twips) { Move(Left(), Top(), -1, twips); }
+void Form::setLeft(double twips) {
+    Move(twips, Top());
+}
+void Form::setTop(double twips) {
+    Move(Left(), twips);
+}
+void Form::setWidth(double twips) {
+    Move(Left(), Top(), twips, -1);
+}
+void Form::setHeight(double twips) {
+    Move(Left(), Top(), -1, twips);
+}
 
 // A hidden window lays itself out only when it is shown, but load handlers ask for the client size (and
 // the docked panels' sizes) before that.
@@ -286,18 +371,27 @@ WindowState Form::windowState() const {
 void Form::setWindowState(WindowState s) {
     QWidget* f = frameWidget();
     wantedFrameSize_ = QSize();
+    auto* top = sub_ ? nullptr : static_cast<Window*>(window_.data());
+    if (top) top->beginStateChange();
     switch (s) {
-    case WindowState::Minimized: f->setWindowState(Qt::WindowMinimized); break;
+    case WindowState::Minimized:
+        f->setWindowState(Qt::WindowMinimized);
+        break;
     case WindowState::Maximized:
         // Without a window manager nothing else would make the window fill the screen.
         if (!sub_ && f->screen()) f->setGeometry(f->screen()->availableGeometry());
         f->setWindowState(Qt::WindowMaximized);
         break;
-    default: f->setWindowState(Qt::WindowNoState); break;
+    default:
+        f->setWindowState(Qt::WindowNoState);
+        break;
     }
+    if (top) top->endStateChange();
 }
 
-bool Form::Visible() const { return frameWidget()->isVisible(); }
+bool Form::Visible() const {
+    return frameWidget()->isVisible();
+}
 
 void Form::setBackColor(Color c) {
     QPalette p = client_->palette();
@@ -308,6 +402,21 @@ void Form::setBackColor(Color c) {
 
 void Form::setMaxButton(bool on) {
     window_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+}
+
+void Form::setMinButton(bool on) {
+    frameWidget()->setWindowFlag(Qt::WindowMinimizeButtonHint, on);
+}
+
+void Form::setFixedBorder(bool on) {
+    fixedBorder_ = on;
+    QWidget* f = frameWidget();
+    if (on) {
+        f->setFixedSize(f->size());
+    } else {
+        f->setMinimumSize(0, 0);
+        f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void Form::Show() {
@@ -323,9 +432,28 @@ void Form::Show() {
     window_->activateWindow();
 }
 
-void Form::Hide() { frameWidget()->hide(); }
+void Form::Hide() {
+    frameWidget()->hide();
+}
+
+void Form::showWithoutActivating() {
+    QWidget* f = frameWidget();
+    const bool keep = f->testAttribute(Qt::WA_ShowWithoutActivating);
+    f->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (sub_) window_->show();
+    f->show();
+    f->raise();
+    f->setAttribute(Qt::WA_ShowWithoutActivating, keep);
+}
+
+// Qt re-creates a window to change its flags (it hides and shows it again, which resizes it): only a
+// real change is worth that.
+bool Form::Topmost() const {
+    return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 void Form::setTopmost(bool on) {
+    if (Topmost() == on) return;
     bool visible = window_->isVisible();
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (visible) window_->show();
@@ -359,25 +487,34 @@ bool Unload(Form& form, UnloadMode mode) {
     return true;
 }
 
-std::vector<Form*> loadedForms() { return registry(); }
+std::vector<Form*> loadedForms() {
+    return registry();
+}
 
 namespace {
 bool ended = false;
 }
 
-bool endRequested() { return ended; }
+bool endRequested() {
+    return ended;
+}
 
 void End() {
     ended = true;
-    if (endHandler()) endHandler()();
-    else QCoreApplication::exit(0);
+    if (endHandler())
+        endHandler()();
+    else
+        QCoreApplication::exit(0);
 }
 
-void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+void setEndHandler(std::function<void()> handler) {
+    endHandler() = std::move(handler);
+}
 
 void destroyAllForms() {
     std::vector<Form*> forms = registry();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        delete *it;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -59,11 +59,17 @@ public:
     bool Visible() const;
     void setBackColor(Color c);
     void setMaxButton(bool on);
+    void setMinButton(bool on);
+    // A fixed border: the person cannot size the window; code still can.
+    void setFixedBorder(bool on);
 
     void Show(); // shows modeless and brings forward
     void Hide();
+    // Shows the window and brings it forward, leaving the focus where it is.
+    void showWithoutActivating();
     // Keeps the window above every other window.
     void setTopmost(bool on);
+    bool Topmost() const;
 
     Menu& menuBar();
 
@@ -96,6 +102,7 @@ private:
     class Window;
     void applyWantedFrameSize();
     void settleLayout() const;
+    void resizeFrame(QSize size);
     QString name_;
     QString caption_;
     FormKind kind_;
@@ -108,6 +115,7 @@ private:
     std::function<void()> slotReset_;
     bool unloading_ = false;
     bool destroyed_ = false;
+    bool fixedBorder_ = false;
     QSize wantedFrameSize_; // the outer size asked for before the window had a frame
 };
 
@@ -127,8 +135,7 @@ bool endRequested();
 void destroyAllForms();
 
 // The one instance of a window class: created and loaded on first touch.
-template <class T>
-class FormSlot {
+template <class T> class FormSlot {
 public:
     T& get() {
         if (form_) return *form_;

@@ -1,6 +1,17 @@
 #include "platform/forms/Timer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
+
+namespace {
+bool held = false;
+std::vector<Timer*>& timers() {
+    static std::vector<Timer*> all;
+    return all;
+}
+} // namespace
 
 Timer::Timer(QObject* owner, const QString& name) : QObject(owner) {
     setObjectName(name);
@@ -8,6 +19,22 @@ Timer::Timer(QObject* owner, const QString& name) : QObject(owner) {
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
         if (Tick) Tick();
     });
+    timers().push_back(this);
+}
+
+Timer::~Timer() {
+    auto& all = timers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Timer::setAllHeld(bool on) {
+    held = on;
+    for (Timer* t : timers())
+        t->update();
+}
+
+bool Timer::allHeld() {
+    return held;
 }
 
 void Timer::setInterval(int ms) {
@@ -22,8 +49,10 @@ void Timer::setEnabled(bool on) {
 
 // An interval of 0 stops the timer, whatever its enabled state.
 void Timer::update() {
-    if (enabled_ && timer_.interval() > 0) timer_.start();
-    else timer_.stop();
+    if (enabled_ && timer_.interval() > 0 && !held)
+        timer_.start();
+    else
+        timer_.stop();
 }
 
 } // namespace platform
