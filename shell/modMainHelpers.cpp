@@ -5,9 +5,9 @@
 #include "notes/NotesState.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 

@@ -21,9 +21,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { fire(Change); });
 }
 
-QString ComboBox::Text() const {
-    return combo()->lineEdit()->text();
-}
+QString ComboBox::Text() const { return combo()->lineEdit()->text(); }
 
 void ComboBox::setText(const QString& text) {
     combo()->lineEdit()->setText(text);
@@ -43,12 +41,8 @@ void ComboBox::Clear() {
     combo()->lineEdit()->setText(keep);
 }
 
-int ComboBox::ListCount() const {
-    return combo()->count();
-}
-QString ComboBox::List(int index) const {
-    return combo()->itemText(index);
-}
+int ComboBox::ListCount() const { return combo()->count(); }
+QString ComboBox::List(int index) const { return combo()->itemText(index); }
 int ComboBox::ListIndex() const {
     int i = combo()->findText(Text(), Qt::MatchExactly);
     return i;
@@ -62,14 +56,10 @@ void ComboBox::setListIndex(int index) {
 
 void ComboBox::setSelLength(int length) {
     QLineEdit* e = combo()->lineEdit();
-    if (length <= 0)
-        e->deselect();
-    else
-        e->setSelection(e->cursorPosition(), length);
+    if (length <= 0) e->deselect();
+    else e->setSelection(e->cursorPosition(), length);
 }
 
-int ComboBox::SelLength() const {
-    return int(combo()->lineEdit()->selectedText().size());
-}
+int ComboBox::SelLength() const { return int(combo()->lineEdit()->selectedText().size()); }
 
 } // namespace platform

@@ -25,30 +25,14 @@ void Control::watch(QWidget* w) {
     w->setMouseTracking(true);
 }
 
-double Control::Left() const {
-    return pixelsToTwipsX(widget_->x());
-}
-double Control::Top() const {
-    return pixelsToTwipsY(widget_->y());
-}
-double Control::Width() const {
-    return pixelsToTwipsX(widget_->width());
-}
-double Control::Height() const {
-    return pixelsToTwipsY(widget_->height());
-}
-void Control::setLeft(double twips) {
-    widget_->move(twipsToPixelsX(twips), widget_->y());
-}
-void Control::setTop(double twips) {
-    widget_->move(widget_->x(), twipsToPixelsY(twips));
-}
-void Control::setWidth(double twips) {
-    widget_->resize(std::max(0, twipsToPixelsX(twips)), widget_->height());
-}
-void Control::setHeight(double twips) {
-    widget_->resize(widget_->width(), std::max(0, twipsToPixelsY(twips)));
-}
+double Control::Left() const { return pixelsToTwipsX(widget_->x()); }
+double Control::Top() const { return pixelsToTwipsY(widget_->y()); }
+double Control::Width() const { return pixelsToTwipsX(widget_->width()); }
+double Control::Height() const { return pixelsToTwipsY(widget_->height()); }
+void Control::setLeft(double twips) { widget_->move(twipsToPixelsX(twips), widget_->y()); }
+void Control::setTop(double twips) { widget_->move(widget_->x(), twipsToPixelsY(twips)); }
+void Control::setWidth(double twips) { widget_->resize(std::max(0, twipsToPixelsX(twips)), widget_->height()); }
+void Control::setHeight(double twips) { widget_->resize(widget_->width(), std::max(0, twipsToPixelsY(twips))); }
 
 void Control::Move(double left, double top, double width, double height) {
     widget_->move(twipsToPixelsX(left), twipsToPixelsY(top));
@@ -56,29 +40,15 @@ void Control::Move(double left, double top, double width, double height) {
     if (height >= 0) setHeight(height);
 }
 
-bool Control::Visible() const {
-    return !widget_->isHidden();
-}
-void Control::setVisible(bool on) {
-    widget_->setVisible(on);
-}
+bool Control::Visible() const { return !widget_->isHidden(); }
+void Control::setVisible(bool on) { widget_->setVisible(on); }
 // What was set on this control: one inside a disabled frame or window cannot be used, but keeps its setting.
-bool Control::Enabled() const {
-    return !widget_->testAttribute(Qt::WA_ForceDisabled);
-}
-void Control::setEnabled(bool on) {
-    widget_->setEnabled(on);
-}
-QString Control::ToolTipText() const {
-    return widget_->toolTip();
-}
-void Control::setToolTipText(const QString& text) {
-    widget_->setToolTip(text);
-}
+bool Control::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
+void Control::setEnabled(bool on) { widget_->setEnabled(on); }
+QString Control::ToolTipText() const { return widget_->toolTip(); }
+void Control::setToolTipText(const QString& text) { widget_->setToolTip(text); }
 
-Color Control::ForeColor() const {
-    return fromQColor(widget_->palette().color(QPalette::WindowText));
-}
+Color Control::ForeColor() const { return fromQColor(widget_->palette().color(QPalette::WindowText)); }
 
 void Control::setForeColor(Color c) {
     QPalette p = widget_->palette();
@@ -88,9 +58,7 @@ void Control::setForeColor(Color c) {
     widget_->setPalette(p);
 }
 
-Color Control::BackColor() const {
-    return fromQColor(widget_->palette().color(widget_->backgroundRole()));
-}
+Color Control::BackColor() const { return fromQColor(widget_->palette().color(widget_->backgroundRole())); }
 
 void Control::setBackColor(Color c) {
     QPalette p = widget_->palette();
@@ -122,31 +90,17 @@ void Control::setFontBold(bool bold) {
 void Control::setMousePointer(MousePointer p) {
     pointer_ = p;
     switch (p) {
-    case MousePointer::SizeWE:
-        widget_->setCursor(Qt::SizeHorCursor);
-        break;
-    case MousePointer::SizeNS:
-        widget_->setCursor(Qt::SizeVerCursor);
-        break;
-    case MousePointer::Hourglass:
-        widget_->setCursor(Qt::WaitCursor);
-        break;
-    case MousePointer::Arrow:
-        widget_->setCursor(Qt::ArrowCursor);
-        break;
-    default:
-        widget_->unsetCursor();
-        break;
+    case MousePointer::SizeWE: widget_->setCursor(Qt::SizeHorCursor); break;
+    case MousePointer::SizeNS: widget_->setCursor(Qt::SizeVerCursor); break;
+    case MousePointer::Hourglass: widget_->setCursor(Qt::WaitCursor); break;
+    case MousePointer::Arrow: widget_->setCursor(Qt::ArrowCursor); break;
+    default: widget_->unsetCursor(); break;
     }
 }
 
-void Control::SetFocus() {
-    widget_->setFocus(Qt::OtherFocusReason);
-}
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
-QPointF Control::toEventUnits(QPointF px) const {
-    return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())};
-}
+QPointF Control::toEventUnits(QPointF px) const { return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())}; }
 
 namespace {
 int buttonOf(Qt::MouseButtons b) {
@@ -168,55 +122,31 @@ int shiftOf(Qt::KeyboardModifiers m) {
 int keyCodeOf(const QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Backspace:
-        return 8;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Pause:
-        return 19;
-    case Qt::Key_CapsLock:
-        return 20;
-    case Qt::Key_Print:
-        return 44;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_NumLock:
-        return 144;
-    case Qt::Key_ScrollLock:
-        return 145;
-    default:
-        break;
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    default: break;
     }
     if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F24) return 112 + (e->key() - Qt::Key_F1);
     if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return 'A' + (e->key() - Qt::Key_A);
@@ -274,10 +204,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         }
         if (KeyPress) {
             int ascii = 0;
-            if (code == 13 || code == 27 || code == 8)
-                ascii = code;
-            else if (!e->text().isEmpty())
-                ascii = e->text().at(0).unicode();
+            if (code == 13 || code == 27 || code == 8) ascii = code;
+            else if (!e->text().isEmpty()) ascii = e->text().at(0).unicode();
             if (ascii != 0) {
                 KeyPress(ascii);
                 if (ascii == 0) return true;
@@ -293,8 +221,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         focusArrived();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -60,8 +60,7 @@ public:
                 w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), r.height());
                 r.setRight(r.right() - w->width());
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         if (mdi) mdi->setGeometry(r.isValid() ? r : QRect(r.topLeft(), QSize(0, 0)));
@@ -114,10 +113,8 @@ protected:
             e->accept();
             return;
         }
-        if (Unload(*form, UnloadMode::ControlMenu))
-            e->accept();
-        else
-            e->ignore();
+        if (Unload(*form, UnloadMode::ControlMenu)) e->accept();
+        else e->ignore();
     }
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
@@ -227,14 +224,10 @@ Form::~Form() {
     if (slotReset_) slotReset_();
     // The menu objects are children of the window's menu bar: they go first while the bar still exists,
     // or are already gone with a window that went before its form.
-    if (window_)
-        menuBar_.reset();
-    else
-        (void)menuBar_.release();
-    if (sub_)
-        delete sub_.data();
-    else if (window_)
-        delete window_.data();
+    if (window_) menuBar_.reset();
+    else (void)menuBar_.release();
+    if (sub_) delete sub_.data();
+    else if (window_) delete window_.data();
 }
 
 QWidget* Form::frameWidget() const {
@@ -242,36 +235,22 @@ QWidget* Form::frameWidget() const {
     return window_;
 }
 
-void Form::runLoad() {
-    Form_Load();
-}
+void Form::runLoad() { Form_Load(); }
 
-void Form::relayout() {
-    static_cast<ClientArea*>(client_)->relayout();
-}
+void Form::relayout() { static_cast<ClientArea*>(client_)->relayout(); }
 
 // The caption as the program set it: a maximised child window adds its own to the title that Qt shows.
-QString Form::Caption() const {
-    return caption_;
-}
+QString Form::Caption() const { return caption_; }
 void Form::setCaption(const QString& text) {
     caption_ = text;
     window_->setWindowTitle(text);
     if (sub_) sub_->setWindowTitle(text);
 }
 
-double Form::Left() const {
-    return pixelsToTwipsX(frameWidget()->frameGeometry().x());
-}
-double Form::Top() const {
-    return pixelsToTwipsY(frameWidget()->frameGeometry().y());
-}
-double Form::Width() const {
-    return pixelsToTwipsX(frameWidget()->frameGeometry().width());
-}
-double Form::Height() const {
-    return pixelsToTwipsY(frameWidget()->frameGeometry().height());
-}
+double Form::Left() const { return pixelsToTwipsX(frameWidget()->frameGeometry().x()); }
+double Form::Top() const { return pixelsToTwipsY(frameWidget()->frameGeometry().y()); }
+double Form::Width() const { return pixelsToTwipsX(frameWidget()->frameGeometry().width()); }
+double Form::Height() const { return pixelsToTwipsY(frameWidget()->frameGeometry().height()); }
 
 void Form::Move(double left, double top, double width, double height) {
     QWidget* f = frameWidget();
@@ -284,10 +263,8 @@ void Form::Move(double left, double top, double width, double height) {
     resizeFrame(QSize(w, h));
     f->move(twipsToPixelsX(left), twipsToPixelsY(top));
     // A window not yet shown has no frame to measure; the outer size is made good once it has one.
-    if (!sub_ && !f->isVisible())
-        wantedFrameSize_ = QSize(w + extraW, h + extraH);
-    else
-        wantedFrameSize_ = QSize();
+    if (!sub_ && !f->isVisible()) wantedFrameSize_ = QSize(w + extraW, h + extraH);
+    else wantedFrameSize_ = QSize();
 }
 
 void Form::applyWantedFrameSize() {
@@ -324,18 +301,10 @@ void Form::setClientSizeCentred(double width, double height) {
             std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - size.height() / 2));
 }
 
-void Form::setLeft(double twips) {
-    Move(twips, Top());
-}
-void Form::setTop(double twips) {
-    Move(Left(), twips);
-}
-void Form::setWidth(double twips) {
-    Move(Left(), Top(), twips, -1);
-}
-void Form::setHeight(double twips) {
-    Move(Left(), Top(), -1, twips);
-}
+void Form::setLeft(double twips) { Move(twips, Top()); }
+void Form::setTop(double twips) { Move(Left(), twips); }
+void Form::setWidth(double twips) { Move(Left(), Top(), twips, -1); }
+void Form::setHeight(double twips) { Move(Left(), Top(), -1, twips); }
 
 // A hidden window lays itself out only when it is shown, but load handlers ask for the client size (and
 // the docked panels' sizes) before that.
@@ -374,24 +343,18 @@ void Form::setWindowState(WindowState s) {
     auto* top = sub_ ? nullptr : static_cast<Window*>(window_.data());
     if (top) top->beginStateChange();
     switch (s) {
-    case WindowState::Minimized:
-        f->setWindowState(Qt::WindowMinimized);
-        break;
+    case WindowState::Minimized: f->setWindowState(Qt::WindowMinimized); break;
     case WindowState::Maximized:
         // Without a window manager nothing else would make the window fill the screen.
         if (!sub_ && f->screen()) f->setGeometry(f->screen()->availableGeometry());
         f->setWindowState(Qt::WindowMaximized);
         break;
-    default:
-        f->setWindowState(Qt::WindowNoState);
-        break;
+    default: f->setWindowState(Qt::WindowNoState); break;
     }
     if (top) top->endStateChange();
 }
 
-bool Form::Visible() const {
-    return frameWidget()->isVisible();
-}
+bool Form::Visible() const { return frameWidget()->isVisible(); }
 
 void Form::setBackColor(Color c) {
     QPalette p = client_->palette();
@@ -432,9 +395,7 @@ void Form::Show() {
     window_->activateWindow();
 }
 
-void Form::Hide() {
-    frameWidget()->hide();
-}
+void Form::Hide() { frameWidget()->hide(); }
 
 void Form::showWithoutActivating() {
     QWidget* f = frameWidget();
@@ -448,9 +409,7 @@ void Form::showWithoutActivating() {
 
 // Qt re-creates a window to change its flags (it hides and shows it again, which resizes it): only a
 // real change is worth that.
-bool Form::Topmost() const {
-    return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
+bool Form::Topmost() const { return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
 void Form::setTopmost(bool on) {
     if (Topmost() == on) return;
@@ -487,34 +446,25 @@ bool Unload(Form& form, UnloadMode mode) {
     return true;
 }
 
-std::vector<Form*> loadedForms() {
-    return registry();
-}
+std::vector<Form*> loadedForms() { return registry(); }
 
 namespace {
 bool ended = false;
 }
 
-bool endRequested() {
-    return ended;
-}
+bool endRequested() { return ended; }
 
 void End() {
     ended = true;
-    if (endHandler())
-        endHandler()();
-    else
-        QCoreApplication::exit(0);
+    if (endHandler()) endHandler()();
+    else QCoreApplication::exit(0);
 }
 
-void setEndHandler(std::function<void()> handler) {
-    endHandler() = std::move(handler);
-}
+void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
 
 void destroyAllForms() {
     std::vector<Form*> forms = registry();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-        delete *it;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

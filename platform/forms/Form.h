@@ -135,7 +135,8 @@ bool endRequested();
 void destroyAllForms();
 
 // The one instance of a window class: created and loaded on first touch.
-template <class T> class FormSlot {
+template <class T>
+class FormSlot {
 public:
     T& get() {
         if (form_) return *form_;

@@ -6,11 +6,7 @@ Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : Con
     setCaption(caption);
 }
 
-QString Frame::Caption() const {
-    return box()->title();
-}
-void Frame::setCaption(const QString& text) {
-    box()->setTitle(text);
-}
+QString Frame::Caption() const { return box()->title(); }
+void Frame::setCaption(const QString& text) { box()->setTitle(text); }
 
 } // namespace platform

@@ -82,16 +82,12 @@ void ListBox::Clear() {
     settingIndex_ = false;
 }
 
-int ListBox::ListCount() const {
-    return list()->count();
-}
+int ListBox::ListCount() const { return list()->count(); }
 QString ListBox::List(int index) const {
     QListWidgetItem* it = list()->item(index);
     return it ? it->text() : QString();
 }
-int ListBox::ListIndex() const {
-    return list()->currentItem() && list()->currentItem()->isSelected() ? list()->currentRow() : -1;
-}
+int ListBox::ListIndex() const { return list()->currentItem() && list()->currentItem()->isSelected() ? list()->currentRow() : -1; }
 
 void ListBox::setListIndex(int index) {
     settingIndex_ = true;

@@ -32,24 +32,18 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, bool subme
         });
     }
     action_->setObjectName(name);
-    if (parent->bar_)
-        parent->bar_->addAction(action_);
-    else
-        parent->menu_->addAction(action_);
+    if (parent->bar_) parent->bar_->addAction(action_);
+    else parent->menu_->addAction(action_);
 }
 
 Menu::~Menu() = default;
 
-QString Menu::Caption() const {
-    return action_ ? action_->text() : QString();
-}
+QString Menu::Caption() const { return action_ ? action_->text() : QString(); }
 void Menu::setCaption(const QString& text) {
     if (action_) action_->setText(text);
 }
 
-bool Menu::Checked() const {
-    return action_ && action_->isChecked();
-}
+bool Menu::Checked() const { return action_ && action_->isChecked(); }
 void Menu::setChecked(bool on) {
     checked_ = on;
     if (!action_) return;
@@ -57,15 +51,11 @@ void Menu::setChecked(bool on) {
     action_->setChecked(on);
 }
 
-bool Menu::Enabled() const {
-    return !action_ || action_->isEnabled();
-}
+bool Menu::Enabled() const { return !action_ || action_->isEnabled(); }
 void Menu::setEnabled(bool on) {
     if (action_) action_->setEnabled(on);
 }
-bool Menu::Visible() const {
-    return !action_ || action_->isVisible();
-}
+bool Menu::Visible() const { return !action_ || action_->isVisible(); }
 void Menu::setVisible(bool on) {
     if (action_) action_->setVisible(on);
 }
@@ -91,10 +81,8 @@ Menu& Menu::addItem(const QString& name, const QString& caption, const QKeySeque
 }
 
 void Menu::addSeparator() {
-    if (bar_)
-        bar_->addSeparator();
-    else if (menu_)
-        menu_->addSeparator();
+    if (bar_) bar_->addSeparator();
+    else if (menu_) menu_->addSeparator();
 }
 
 Menu* Menu::find(const QString& name, int index) {
@@ -125,8 +113,6 @@ void PopupMenu(Menu& submenu) {
     if (submenu.menu()) submenu.menu()->exec(QCursor::pos());
 }
 
-void setPopupHandler(std::function<void(Menu&)> handler) {
-    popupHandler() = std::move(handler);
-}
+void setPopupHandler(std::function<void(Menu&)> handler) { popupHandler() = std::move(handler); }
 
 } // namespace platform

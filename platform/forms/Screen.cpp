@@ -22,12 +22,8 @@ double dpiY() {
 }
 } // namespace
 
-double twipsPerPixelX() {
-    return 1440.0 / dpiX();
-}
-double twipsPerPixelY() {
-    return 1440.0 / dpiY();
-}
+double twipsPerPixelX() { return 1440.0 / dpiX(); }
+double twipsPerPixelY() { return 1440.0 / dpiY(); }
 
 double screenWidthTwips() {
     if (overrideW > 0) return overrideW * twipsPerPixelX();
@@ -46,17 +42,9 @@ void setScreenSizeOverride(int widthPx, int heightPx) {
     overrideH = heightPx;
 }
 
-int twipsToPixelsX(double twips) {
-    return int(std::lround(twips / twipsPerPixelX()));
-}
-int twipsToPixelsY(double twips) {
-    return int(std::lround(twips / twipsPerPixelY()));
-}
-double pixelsToTwipsX(double px) {
-    return px * twipsPerPixelX();
-}
-double pixelsToTwipsY(double px) {
-    return px * twipsPerPixelY();
-}
+int twipsToPixelsX(double twips) { return int(std::lround(twips / twipsPerPixelX())); }
+int twipsToPixelsY(double twips) { return int(std::lround(twips / twipsPerPixelY())); }
+double pixelsToTwipsX(double px) { return px * twipsPerPixelX(); }
+double pixelsToTwipsY(double px) { return px * twipsPerPixelY(); }
 
 } // namespace platform

@@ -51,15 +51,11 @@ void TextBox::setText(const QString& text) {
     plain_->setPlainText(t);
 }
 
-bool TextBox::Locked() const {
-    return line_ ? line_->isReadOnly() : plain_->isReadOnly();
-}
+bool TextBox::Locked() const { return line_ ? line_->isReadOnly() : plain_->isReadOnly(); }
 
 void TextBox::setLocked(bool on) {
-    if (line_)
-        line_->setReadOnly(on);
-    else
-        plain_->setReadOnly(on);
+    if (line_) line_->setReadOnly(on);
+    else plain_->setReadOnly(on);
 }
 
 int TextBox::toQt(int pos) const {
@@ -80,8 +76,7 @@ int TextBox::fromQt(int pos) const {
     if (line_) return pos;
     const QString t = plain_->toPlainText();
     int n = 0;
-    for (int i = 0; i < pos && i < t.size(); ++i)
-        n += (t[i] == QChar('\n')) ? 2 : 1;
+    for (int i = 0; i < pos && i < t.size(); ++i) n += (t[i] == QChar('\n')) ? 2 : 1;
     return n;
 }
 
@@ -103,10 +98,8 @@ QString TextBox::SelText() const {
 
 void TextBox::select(int start, int length) {
     if (line_) {
-        if (length > 0)
-            line_->setSelection(start, length);
-        else
-            line_->setCursorPosition(start);
+        if (length > 0) line_->setSelection(start, length);
+        else line_->setCursorPosition(start);
         return;
     }
     int a = toQt(start);

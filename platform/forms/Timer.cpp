@@ -29,13 +29,10 @@ Timer::~Timer() {
 
 void Timer::setAllHeld(bool on) {
     held = on;
-    for (Timer* t : timers())
-        t->update();
+    for (Timer* t : timers()) t->update();
 }
 
-bool Timer::allHeld() {
-    return held;
-}
+bool Timer::allHeld() { return held; }
 
 void Timer::setInterval(int ms) {
     timer_.setInterval(ms);
@@ -49,10 +46,8 @@ void Timer::setEnabled(bool on) {
 
 // An interval of 0 stops the timer, whatever its enabled state.
 void Timer::update() {
-    if (enabled_ && timer_.interval() > 0 && !held)
-        timer_.start();
-    else
-        timer_.stop();
+    if (enabled_ && timer_.interval() > 0 && !held) timer_.start();
+    else timer_.stop();
 }
 
 } // namespace platform
