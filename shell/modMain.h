@@ -4,8 +4,9 @@
 #include <cstdint>
 
 namespace platform {
+class ComboBox;
 class Form;
-}
+} // namespace platform
 
 // The one error reporter: shows the "Program Error" box, then appends the same text to Error.log.
 void ReportError(const QString& procedureName, int32_t errorNumber, const QString& description);
@@ -29,5 +30,8 @@ void MakeMeTopmost(platform::Form& form, bool topmost, double = 0, double = 0, d
 void CenterForm(platform::Form& form);
 void CheckForPrinter();
 void ShowDateInCombos();
+// Fills a month, day and year selector (the locale's month names, days 1-31, the years from 2008 to ten
+// years ahead) and shows today in it.
+void LoadDateCombos(platform::ComboBox& month, platform::ComboBox& day, platform::ComboBox& year);
 void AskToSaveChanges();
 void FindCurrentDateCell();
