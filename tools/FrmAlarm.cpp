@@ -66,6 +66,7 @@ FrmAlarm::FrmAlarm() : Form(QStringLiteral("frmAlarm")) {
         array.setFactory([this, c, name, &array, handler](int i) {
             auto* b = new CommandButton(c, name, array[0].Caption());
             b->Move(array[0].Left(), array[0].Top(), array[0].Width(), array[0].Height());
+            b->setBackColor(array[0].BackColor());
             b->setVisible(false);
             b->Click = [this, i, handler] { (this->*handler)(i); };
             return b;
