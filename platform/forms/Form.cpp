@@ -365,10 +365,20 @@ void Form::setBackColor(Color c) {
 
 void Form::setMaxButton(bool on) {
     window_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+    if (sub_) sub_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+    customiseSubWindowButtons();
 }
 
 void Form::setMinButton(bool on) {
     frameWidget()->setWindowFlag(Qt::WindowMinimizeButtonHint, on);
+    customiseSubWindowButtons();
+}
+
+// A child window shows every button unless told which ones it has.
+void Form::customiseSubWindowButtons() {
+    if (!sub_) return;
+    sub_->setWindowFlags(sub_->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void Form::setFixedBorder(bool on) {

@@ -103,6 +103,7 @@ private:
     void applyWantedFrameSize();
     void settleLayout() const;
     void resizeFrame(QSize size);
+    void customiseSubWindowButtons();
     QString name_;
     QString caption_;
     FormKind kind_;

@@ -170,6 +170,11 @@ TEST_F(WindowStateTest, FixedSizeChildOpensAtItsSizeOverAMaximisedView) {
     EXPECT_NEAR(tool.Width(), 5310, 2 * 15);
     EXPECT_NEAR(tool.Height(), 4395, 2 * 15);
     EXPECT_EQ(view.windowState(), WindowState::Maximized) << "the view stays maximised behind it";
+    tool.setMinButton(false);
+    tool.setMaxButton(false);
+    EXPECT_FALSE(tool.subWindow()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(tool.subWindow()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(tool.subWindow()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(area.mdiArea()->activeSubWindow(), tool.subWindow());
 }
 
