@@ -1,5 +1,6 @@
 // Paint and hover timings of the calendar views. Run with --benchmark_repetitions=9 to see medians.
 
+#include "BenchProgram.h"
 #include "app/ProgramState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
@@ -9,40 +10,21 @@
 #include "markings/MarkingsState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
-#include "platform/core/ProgramInfo.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Look.h"
 #include "platform/forms/Printer.h"
-#include "platform/forms/RecordingPrinterBackend.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 using namespace platform;
 
 namespace {
-
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString rel = QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(to + "/" + rel);
-        else
-            QFile::copy(src, to + "/" + rel);
-    }
-}
 
 // The year every paint shows: marks of two categories and today in their colours, so the painters and the
 // probe meet coloured boxes as they do in use.
@@ -139,29 +121,4 @@ BENCHMARK(BM_HoverMonthView)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    applyProgramLook();
-
-    // A program folder of its own with the shipped files, and boxes that answer themselves.
-    QTemporaryDir dir;
-    copyTree(QStringLiteral(VA_RESOURCES_DIR), dir.path());
-    setProgramFolder(dir.path());
-    setFixedNow(dateSerial(2010, 3, 15) + timeSerial(9, 30, 0));
-    auto dialogs = std::make_shared<ScriptedDialogService>();
-    dialogs->setAutoAcknowledge(true);
-    setDialogService(dialogs);
-    setPrinterBackend(std::make_shared<RecordingPrinterBackend>());
-    resetPrinter();
-    setEndHandler([] {});
-    ResetProgramState();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    destroyAllForms();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

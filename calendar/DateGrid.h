@@ -5,6 +5,10 @@
 
 // Clearing and filling the date grids of calendar/CalendarState.h, and the date parts of SelectedDate.
 
+// Whether the date grid of this year can be built: dates run from the year 100 to 9999, and filling a year
+// walks one day past its end.
+constexpr bool GridHoldsYear(int year) { return year >= 100 && year <= 9998; }
+
 // Empties every cell of both date grids and clears both mark-flag grids; mark colours and hover notes stay.
 void ClearDateHolders();
 // SelectedDay, SelectedMonth, SelectedYear, FirstOfYear, DayText, MonthText and YearText from SelectedDate.

@@ -1,6 +1,7 @@
 // Stepping through time in the three view windows, their keys, and the month buttons that open one month.
 
 #include "calendar/CalendarState.h"
+#include "calendar/DateGrid.h"
 #include "calendar/DaySelection.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
@@ -57,9 +58,20 @@ bool MayLeaveMonth() {
 
 // ---- One month ----
 
+// The first of the month `months` after SelectedDate's, when the grids of the `span` months from there on
+// can be built; else no step is made.
+static std::optional<Date> StepTarget(int months, int span) {
+    const int first = year(SelectedDate) * 12 + month(SelectedDate) - 1 + months;
+    const int last = first + span - 1;
+    if (!GridHoldsYear(first / 12) || !GridHoldsYear(last / 12)) return std::nullopt;
+    return dateSerial(first / 12, first % 12 + 1, 1);
+}
+
 static void StepMonth(FrmMonth& f, int months) {
+    const std::optional<Date> target = StepTarget(months, 1);
+    if (!target) return;
     if (!MayLeaveMonth()) return;
-    TakeViewDate(dateSerial(year(SelectedDate), month(SelectedDate) + months, 1));
+    TakeViewDate(*target);
     Show1MonthCalendar();
     ListMonthTasks();
     f.picMonth->SetFocus();
@@ -102,7 +114,9 @@ void FrmMonth::lblTTT_MouseMove(int index, int, int, double x, double y) {
 // ---- Six months ----
 
 static void StepSixMonths(Frm6Months& f, int months) {
-    TakeViewDate(dateSerial(year(SelectedDate), month(SelectedDate) + months, 1));
+    const std::optional<Date> target = StepTarget(months, 6);
+    if (!target) return;
+    TakeViewDate(*target);
     Show6MonthCalendar();
     ListMonthTasks();
     f.picMain->SetFocus();
@@ -146,6 +160,7 @@ void Frm6Months::cmdView_Click(int index) {
 // ---- Twelve months ----
 
 static void StepYear(FrmYear& f, int years) {
+    if (!GridHoldsYear(SelectedYear + years)) return;
     TakeViewDate(dateSerial(SelectedYear + years, 1, 1));
     Show1YearCalendar();
     ListMonthTasks();

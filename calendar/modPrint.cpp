@@ -21,6 +21,9 @@ constexpr int PrintedMessages = 36;
 constexpr int MessagesPerColumn = 18;
 constexpr double MessageTop = 7;
 constexpr double MessageSpacing = 0.17;
+constexpr double SecondColumnLeft = 3.5;
+constexpr double PageRight = 7.5; // the page runs from -0.5 to 7.5
+constexpr double ColumnGap = 0.1;  // kept clear before the next column
 constexpr Color TemplateGrey = 0xC0C0C0;
 
 void setFont(Surface& page, double size, bool bold) {
@@ -106,6 +109,19 @@ std::vector<DayMessage> printDays(Surface& page, Date shown) {
     return messages;
 }
 
+// A message longer than its column is cut where the next column (or the page) begins.
+QString fittedText(const Surface& page, const QString& text, double room) {
+    if (page.textWidth(text) <= room) return text;
+    qsizetype keep = 0;
+    qsizetype tooMany = text.size();
+    while (tooMany - keep > 1) {
+        const qsizetype mid = (keep + tooMany) / 2;
+        if (page.textWidth(text.left(mid)) <= room) keep = mid;
+        else tooMany = mid;
+    }
+    return text.left(keep);
+}
+
 void printMessages(Surface& page, std::vector<DayMessage> messages) {
     setFont(page, 9, false);
     if (messages.size() > size_t(PrintedMessages)) {
@@ -116,9 +132,11 @@ void printMessages(Surface& page, std::vector<DayMessage> messages) {
     }
     for (size_t k = 0; k < messages.size(); ++k) {
         const int inColumn = int(k) % MessagesPerColumn;
-        const double x = k < size_t(MessagesPerColumn) ? 0 : 3.5;
+        const bool first = k < size_t(MessagesPerColumn);
+        const double x = first ? 0 : SecondColumnLeft;
+        const QString line = QString::number(messages[k].day) + QStringLiteral(":\t") + messages[k].text;
         printAt(page, x, MessageTop + MessageSpacing * inColumn,
-                QString::number(messages[k].day) + QStringLiteral(":\t") + messages[k].text, messages[k].color);
+                fittedText(page, line, (first ? SecondColumnLeft : PageRight) - ColumnGap - x), messages[k].color);
     }
 }
 

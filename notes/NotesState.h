@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,31 @@ struct NotesStateData {
     float FUTHeight = 0;
     bool AutoCompleteOn = false;
     int32_t AutoStartPos = 0;
+
+    // Frequent terms: the current list in file order, the list F3 opened last, and the word being typed in
+    // the note with the term offered for it.
+    std::vector<QString> FUTTerms;
+    int16_t FUTTermCount = 0;
+    int16_t FUTFileIndex = 0;
+    QString DraggedTerm;
+    int32_t NotesCaretPos = 0;
+    int32_t TypedWordStart = 0;
+    int32_t TypedWordLength = 0;
+    QString PartialWord;
+    bool WordStartFound = false;
+    bool InWord = false;
+    bool CompletionPending = false;
+    QString CompletionTerm;
+    int32_t CompletionEnd = 0;
+    // The to-do list's ten rows, element i being row i + 1: the file's lines as last read or written, marks
+    // included; the copy the main window's panel works on; the editor's texts as they are saved; and each
+    // row's done state.
+    std::array<QString, 10> ToDoLines;
+    std::array<QString, 10> ToDoPanelLines;
+    std::array<QString, 10> ToDoSaveLines;
+    std::array<bool, 10> ToDoDone{};
+    bool ToDoChanged = false;
+    bool LoadingToDo = false;
 };
 
 inline NotesStateData notesState;
@@ -49,5 +75,25 @@ inline auto& FUTWidth = notesState.FUTWidth;
 inline auto& FUTHeight = notesState.FUTHeight;
 inline auto& AutoCompleteOn = notesState.AutoCompleteOn;
 inline auto& AutoStartPos = notesState.AutoStartPos;
+
+inline auto& FUTTerms = notesState.FUTTerms;
+inline auto& FUTTermCount = notesState.FUTTermCount;
+inline auto& FUTFileIndex = notesState.FUTFileIndex;
+inline auto& DraggedTerm = notesState.DraggedTerm;
+inline auto& NotesCaretPos = notesState.NotesCaretPos;
+inline auto& TypedWordStart = notesState.TypedWordStart;
+inline auto& TypedWordLength = notesState.TypedWordLength;
+inline auto& PartialWord = notesState.PartialWord;
+inline auto& WordStartFound = notesState.WordStartFound;
+inline auto& InWord = notesState.InWord;
+inline auto& CompletionPending = notesState.CompletionPending;
+inline auto& CompletionTerm = notesState.CompletionTerm;
+inline auto& CompletionEnd = notesState.CompletionEnd;
+inline auto& ToDoLines = notesState.ToDoLines;
+inline auto& ToDoPanelLines = notesState.ToDoPanelLines;
+inline auto& ToDoSaveLines = notesState.ToDoSaveLines;
+inline auto& ToDoDone = notesState.ToDoDone;
+inline auto& ToDoChanged = notesState.ToDoChanged;
+inline auto& LoadingToDo = notesState.LoadingToDo;
 
 inline void ResetNotesState() { notesState = NotesStateData{}; }

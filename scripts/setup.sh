@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing. Run as root.
+# Installs the Debian packages that a command needs, when any is missing:
+#   setup.sh run    building and starting the program
+#   setup.sh test   building and running the tests and benchmarks too (the default)
+# Installing needs root; without it the script names what is missing and stops.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation2 xvfb xdotool imagemagick)
+mode="${1:-test}"
+packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2)
+case "$mode" in
+    run) ;;
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick) ;;
+    *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ "${#missing[@]}" -eq 0 ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Installing them needs root: run this command as root, or install them with apt-get first." >&2
+    exit 1
 fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -220,6 +220,8 @@ private:
 FrmMain& frmMain();
 bool frmMainLoaded();
 
+// Paints a view: 1, 6 or 12 months.
+void PaintView(int view);
 // The date that texts of the date selector name, read as "month day, year" (a month name of the locale, full
 // or short, a day number and a year of up to four digits); nothing when they name no day.
 std::optional<platform::Date> SelectorTextsDate(const QString& monthText, const QString& dayText,

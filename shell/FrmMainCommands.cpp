@@ -9,7 +9,9 @@
 #include "calendar/Painters.h"
 #include "calendar/modPrint.h"
 #include "markings/MarkingsState.h"
+#include "notes/FrmToDo.h"
 #include "notes/NotesState.h"
+#include "notes/ToDoStore.h"
 #include "platform/core/Clock.h"
 #include "reminders/RemindersState.h"
 #include "platform/core/Dates.h"
@@ -60,7 +62,8 @@ std::optional<Date> SelectorTextsDate(const QString& monthText, const QString& d
     // A year typed with one or two digits goes through the two-digit-year window.
     if (yearText.size() <= 2) y += (y < 30) ? 2000 : 1900;
     const int d = dayText.toInt();
-    if (!isValidDay(y, m, d)) return std::nullopt;
+    // A year whose grid cannot be built names no day the views could show.
+    if (!GridHoldsYear(y) || !isValidDay(y, m, d)) return std::nullopt;
     return dateSerial(y, m, d);
 }
 
@@ -98,8 +101,7 @@ static bool takeSelectorDate(FrmMain& f) {
     return true;
 }
 
-// The painter of a view: 1, 6 or 12 months.
-static void PaintView(int view) {
+void PaintView(int view) {
     if (view == 1) {
         Show1MonthCalendar();
     } else if (view == 6) {
@@ -221,8 +223,9 @@ void FrmMain::picRight_MouseMove(int, int, double x, double) {
         const double w = std::clamp(w0 - (x - TwipsPerPixelX), MinPart + HelpControlsMargin, widest);
         picRight->setWidth(w);
         if (w <= 5370) {
+            // The controls follow the width the panel had before this move, as they always have.
             for (Control* c : std::initializer_list<Control*>{cmbHelp, txtHelp, lstAlerts, &lstBirthdays[1]})
-                c->setWidth(w - HelpControlsMargin);
+                c->setWidth(w0 - HelpControlsMargin);
             imgHelp->setLeft(cmbHelp->Left() + cmbHelp->Width() - imgHelp->Width());
         }
         return;
@@ -327,6 +330,11 @@ void FrmMain::mnuManageAlerts_Click() {
 }
 
 void FrmMain::mnuManageToDo_Click() {
+    // A refill would replace the open editor's unsaved edits with the file's rows.
+    if (frmToDoLoaded() && ToDoChanged) {
+        frmToDo().Show();
+        return;
+    }
     ShowToDoForm = true;
-    // The to-do reader joins here; it fills and shows the to-do editor and refreshes the panel.
+    ReadToDoList();
 }

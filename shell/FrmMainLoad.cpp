@@ -95,5 +95,8 @@ void FrmMain::Form_Unload(int& cancel) {
     if (!UnloadAllForms()) {
         ClosingProgram = false;
         cancel = 1;
+        // Windows newer than the one that stayed are gone already; the view among them comes back.
+        const bool viewShown = CurrentView == 1 ? MonthViewOpen : CurrentView == 6 ? SixMonthViewOpen : YearViewOpen;
+        if (CurrentView != 0 && !viewShown) PaintView(CurrentView);
     }
 }

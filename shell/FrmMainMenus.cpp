@@ -1,5 +1,8 @@
 #include "shell/FrmMain.h"
 
+#include "notes/FrmFUT.h"
+#include "notes/FrmPref.h"
+
 using namespace platform;
 
 namespace {
@@ -24,6 +27,7 @@ void FrmMain::buildMenus() {
         &mnuFile->addItem("mnuFilePrintCalendarNoIcons", "Print 1 Month Calendar &Without Icons");
     mnuFileOpenFUT = &mnuFile->addItem("mnuFileOpenFUT", "Open &Frequently Used Terms");
     mnuFilePrintCalendar->Click = [this] { mnuFilePrintCalendar_Click(); };
+    mnuFileOpenFUT->Click = [] { OpenFrequentTermsWindow(); };
     mnuFilePrintCalendarNoIcons->Click = [this] { mnuFilePrintCalendarNoIcons_Click(); };
 
     mnuEdit = &bar.addMenu("mnuEdit", "&Edit");
@@ -32,7 +36,6 @@ void FrmMain::buildMenus() {
     mnuEditMarks = &mnuEdit->addMenu("mnuEditMarks", "Displayed Marks");
     mnuEditMarksHideAll = &mnuEditMarks->addItem("mnuEditMarksHideAll", "Hide (Uncheck) All Marks");
     mnuEditMarksShowAll = &mnuEditMarks->addItem("mnuEditMarksShowAll", "Show (Check) All Marks");
-    mnuEditMarks->addSeparator();
     // The category items take their captions from the marker table when it is read; until then they stay
     // out of sight.
     for (int i = 0; i < 14; ++i) {
@@ -40,7 +43,6 @@ void FrmMain::buildMenus() {
         m.setVisible(false);
         mnuEditMark.add(i, &m);
     }
-    mnuEditMarks->addSeparator();
     mnuEditMarkerSaveSettings = &mnuEditMarks->addItem("mnuEditMarkerSaveSettings", "Save the Above Settings");
 
     mnuCal = &bar.addMenu("mnuCal", "Calendar &View");
@@ -93,6 +95,8 @@ void FrmMain::buildMenus() {
     mnuManageFUT = &mnuManage->addMenu("mnuManageFUT", "Frequently Used Terms");
     mnuManageFUTList = &mnuManageFUT->addItem("mnuManageFUTList", "Edit List");
     mnuManageFUTPreferences = &mnuManageFUT->addItem("mnuManageFUTPreferences", "Edit Preferences");
+    mnuManageFUTList->Click = [] { OpenFrequentTermsWindow(); };
+    mnuManageFUTPreferences->Click = [] { frmPref().Show(); };
     mnuManageMarkers = &mnuManage->addMenu("mnuManageMarkers", "Date Markers");
     mnuManageDisplayedMarks = &mnuManageMarkers->addItem("mnuManageDisplayedMarks", "Select Markers to Display and Hide");
     mnuManageUserColors = &mnuManageMarkers->addItem("mnuManageUserColors", "Select Colors and Captions for Markers");

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
+#include "notes/ToDoStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
@@ -102,5 +103,5 @@ void FrmMain::LoadToDo() {
         lbl[r].setVisible(true);
         imgChkBox[r].setVisible(true);
     }
-    // The to-do reader joins here: it fills the rows' texts and ticks.
+    ReadToDoList();
 }

@@ -48,9 +48,13 @@ void ParseHelpTopics(const QString& fileText) {
         // into the file is refused when its turn comes.
         const QString raw = p == 0 ? fileText.mid(s) : fileText.mid(s, std::max(0, p - 3 - s));
         const int c = int(raw.indexOf(QChar(':'))) + 1;
-        if (c == 0)
-            malformed(QStringLiteral("topic ") + QString::number(titles.size() + 1) +
-                      QStringLiteral(" has no ':' after its title"));
+        const QString topicNumber = QString::number(titles.size() + 1);
+        if (c == 0) malformed(QStringLiteral("topic ") + topicNumber + QStringLiteral(" has no ':' after its title"));
+        // The layout counts on Windows line ends: with any other, every topic would lose characters.
+        if (raw.mid(c, 2) != platform::CrLf)
+            malformed(QStringLiteral("the title of topic ") + topicNumber + QStringLiteral(" does not end in CR LF"));
+        if (p != 0 && fileText.mid(p - 3, 2) != platform::CrLf)
+            malformed(QStringLiteral("topic ") + topicNumber + QStringLiteral(" does not end in CR LF"));
         titles.append(raw.left(c - 1));
         texts.append(raw.mid(c + 2));
         if (p == 0) break;

@@ -5,10 +5,12 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/HandlerGuard.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/SingleInstance.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
+#include "shell/modMain.h"
 
 using namespace platform;
 
@@ -38,13 +40,26 @@ void InitializeGlobals() {
     TodaysDate = today();
 }
 
-void Main() {
+void InstallHandlerErrorReporter() {
+    setHandlerErrorReporter([](const QString& handlerName, int number, const QString& description) {
+        ReportError(handlerName, number, description);
+    });
+}
+
+namespace {
+// The start up to the main window shown; it returns early when the program cannot go on.
+void StartProgram() {
     const QString folder = programFolder();
     if (!instanceLock().isHeld() || lockedFolder() != folder) {
         if (!instanceLock().tryAcquire(folder)) {
             lockedFolder().clear();
-            MsgBox(QStringLiteral("Another instance of this application is already running."));
-            End();
+            if (instanceLock().heldElsewhere()) {
+                MsgBox(QStringLiteral("Another instance of this application is already running."));
+            } else {
+                // Not a second copy: the folder itself refused the lock, and the person is told why.
+                AppPath = ProgramFolderPath();
+                ReportError(QStringLiteral("Main"), err::PathFileAccess, instanceLock().failureDescription());
+            }
             return;
         }
         lockedFolder() = folder;
@@ -60,6 +75,23 @@ void Main() {
     } catch (const RuntimeError& e) {
         if (e.number() != err::FileNotFound) return;
     }
+}
+} // namespace
+
+void Main() {
+    InstallHandlerErrorReporter();
+    StartProgram();
+    // A start that ended before the main window showed leaves nothing to close the program with; waiting
+    // unseen would keep the folder's lock from every later start.
+    if (!frmMainLoaded() || !frmMain().Visible()) {
+        if (instanceLock().isHeld() && lockedFolder() == programFolder()) ReleaseInstanceLock();
+        End();
+    }
+}
+
+void ReleaseInstanceLock() {
+    instanceLock().release();
+    lockedFolder().clear();
 }
 
 bool UnloadAllForms() {

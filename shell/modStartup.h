@@ -6,10 +6,14 @@
 
 // Starts the program: one copy per program folder, the application paths, then the main window.
 void Main();
+// Errors that escape an event handler are reported through ReportError under the handler's name.
+void InstallHandlerErrorReporter();
 // AppPath, the screen's factors and TodaysDate.
 void InitializeGlobals();
 // The program folder as AppPath holds it: ending in '/'.
 QString ProgramFolderPath();
+// Gives up this copy's hold on its program folder (before the folder itself goes, as in a test run).
+void ReleaseInstanceLock();
 // Unloads every loaded window, the most recently loaded first, and ends the program. Answers false,
 // without ending, when a window kept itself open.
 bool UnloadAllForms();

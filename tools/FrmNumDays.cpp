@@ -5,7 +5,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ScreenPointer.h"
 #include "shell/FrmMain.h"
-#include "tools/FillListInOneBatch.h"
 #include "tools/ToolsState.h"
 
 using namespace platform;
@@ -153,14 +152,14 @@ void FrmNumDays::cmdGetDays_Click() {
             }
             items.append(tag + " " + formatDate(d, shortDate));
         }
-        FillListInOneBatch(*lstDays, items);
+        lstDays->AddItems(items);
         listed = true;
         lblOccur->setCaption(tag + " found " + QString::number(count) + " times");
         setScreenMousePointer(MousePointer::Default);
     } catch (const RuntimeError&) {
         setScreenMousePointer(MousePointer::Default);
         // The list keeps what was found before the failure.
-        if (!listed) FillListInOneBatch(*lstDays, items);
+        if (!listed) lstDays->AddItems(items);
         MsgBox(QStringLiteral("Error: Too Much or Invalid Data"));
     }
 }

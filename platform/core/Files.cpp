@@ -3,9 +3,14 @@
 #include "platform/core/Text.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -133,6 +138,41 @@ QByteArray joinLines(const QStringList& lines) {
     return toCp1252(text);
 }
 
+enum class EntryType { Other, File, Folder };
+
+// Reads the entry's type from the folder listing itself where the file system gives it, so a mount point
+// among the entries (a network share, perhaps on a dead server) is never looked at.
+EntryType typeOf(const QByteArray& folder, const dirent* entry) {
+    if (entry->d_type == DT_DIR) return EntryType::Folder;
+    if (entry->d_type == DT_REG) return EntryType::File;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return EntryType::Other;
+    struct stat st {};
+    if (::stat((folder + '/' + entry->d_name).constData(), &st) != 0) return EntryType::Other;
+    if (S_ISDIR(st.st_mode)) return EntryType::Folder;
+    if (S_ISREG(st.st_mode)) return EntryType::File;
+    return EntryType::Other;
+}
+
+// The visible entries of one type in a folder, sorted without regard to case (ties in plain order, so the
+// same folder always lists the same way). Throws when the folder cannot be opened.
+QStringList visibleEntries(const QString& folder, EntryType wanted) {
+    if (folder.isEmpty()) raise(err::BadFileName);
+    const QByteArray dirPath = QFile::encodeName(resolvePath(folder));
+    DIR* dir = ::opendir(dirPath.constData());
+    if (!dir) raise(errno == ENOENT || errno == ENOTDIR ? err::PathNotFound : err::PathFileAccess);
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        if (typeOf(dirPath, entry) == wanted) names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
 } // namespace
 
 std::optional<QString> findNoCase(const QString& folder, const QString& name, bool wantFolder) {
@@ -181,10 +221,10 @@ QStringList readLines(const QString& path) {
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') continue;
+        // A line ends at CR LF or at a lone CR; a lone LF is a character of its line.
+        if (text.at(i) != u'\r') continue;
         lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
         start = i + 1;
     }
     // A last line without its line end still counts; a line end at the very end adds no empty line.
@@ -263,6 +303,34 @@ void setNormalAttributes(const QString& path) {
     if (!info.exists()) fail(real, true);
     if (!QFile::setPermissions(real, modeBits(info.permissions()) | QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         raise(err::PathFileAccess);
+}
+
+void copyPermissions(const QString& from, const QString& to) {
+    const QString source = existingFile(from);
+    const QString target = existingFile(to);
+    if (!QFile::setPermissions(target, modeBits(QFileInfo(source).permissions()))) raise(err::PathFileAccess);
+}
+
+bool samePath(const QString& a, const QString& b) {
+    const QString left = QFileInfo(resolvePath(a)).canonicalFilePath();
+    return !left.isEmpty() && left == QFileInfo(resolvePath(b)).canonicalFilePath();
+}
+
+QStringList filesWithExtension(const QString& folder, const QString& ext) {
+    QStringList files;
+    try {
+        files = visibleEntries(folder, EntryType::File);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    QStringList matching;
+    for (const QString& name : files)
+        if (name.endsWith(ext, Qt::CaseInsensitive)) matching << name;
+    return matching;
+}
+
+QStringList subFolders(const QString& folder) {
+    return visibleEntries(folder, EntryType::Folder);
 }
 
 } // namespace platform

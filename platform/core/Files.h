@@ -27,7 +27,8 @@ QString resolveNoCase(const QString& base, const QString& relative);
 bool fileExistsNoCase(const QString& folder, const QString& name);
 bool folderExistsNoCase(const QString& folder, const QString& name);
 
-// Reading: the whole file as Windows-1252 text, or its lines (split at CR LF, and at a lone CR or LF).
+// Reading: the whole file as Windows-1252 text, or its lines (split at CR LF and at a lone CR; a lone LF
+// stays in its line).
 QString readAllText(const QString& path);
 QStringList readLines(const QString& path);
 QByteArray readAllBytes(const QString& path);
@@ -46,5 +47,16 @@ void makeFolder(const QString& path);
 void renameFile(const QString& from, const QString& to); // files and folders; never over another entry
 void copyFile(const QString& from, const QString& to);   // replaces `to`; keeps the source's permissions
 void setNormalAttributes(const QString& path);           // clears read-only
+// Gives `to` the owner, group and other permission bits of `from`.
+void copyPermissions(const QString& from, const QString& to);
+// Whether two paths name the same entry on disk (compared as canonical paths; both must exist).
+bool samePath(const QString& a, const QString& b);
+
+// The names of `folder`'s files ending in `ext` (".qex", ".fut") without regard to case, as spelt on disk: hidden ones
+// left out, sorted without regard to case. A folder that cannot be listed has none.
+QStringList filesWithExtension(const QString& folder, const QString& ext);
+// The names of `folder`'s sub-folders, hidden ones left out, sorted without regard to case. A folder that
+// cannot be opened throws: 76 when it is not there, 75 when it may not be read.
+QStringList subFolders(const QString& folder);
 
 } // namespace platform

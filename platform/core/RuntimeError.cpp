@@ -21,6 +21,7 @@ QString errorDescription(int32_t number) {
         {13, "Type mismatch"},
         {14, "Out of string space"},
         {28, "Out of stack space"},
+        {51, "Internal error"},
         {52, "Bad file name or number"},
         {53, "File not found"},
         {54, "Bad file mode"},

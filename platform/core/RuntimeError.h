@@ -31,6 +31,7 @@ constexpr int32_t FileNotFound = 53;
 constexpr int32_t FileAlreadyExists = 58;
 constexpr int32_t InputPastEnd = 62;
 constexpr int32_t DiskFull = 61;
+constexpr int32_t DeviceUnavailable = 68;
 constexpr int32_t PermissionDenied = 70;
 constexpr int32_t PathFileAccess = 75;
 constexpr int32_t PathNotFound = 76;

@@ -17,7 +17,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
     // leaving the box finds the typed text in the list; those are typing, not picks.
     QObject::disconnect(combo()->lineEdit(), SIGNAL(returnPressed()), combo(), SLOT(_q_returnPressed()));
     QObject::disconnect(combo()->lineEdit(), SIGNAL(editingFinished()), combo(), SLOT(_q_editingFinished()));
-    QObject::connect(combo(), &QComboBox::activated, this, [this](int) { fire(Click); });
+    QObject::connect(combo(), &QComboBox::activated, this, [this](int row) {
+        picked_ = row;
+        fire(Click);
+    });
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { fire(Change); });
 }
 
@@ -36,6 +39,7 @@ void ComboBox::AddItem(const QString& item) {
 }
 
 void ComboBox::Clear() {
+    picked_ = -1;
     const QString keep = Text();
     combo()->clear();
     combo()->lineEdit()->setText(keep);
@@ -44,11 +48,13 @@ void ComboBox::Clear() {
 int ComboBox::ListCount() const { return combo()->count(); }
 QString ComboBox::List(int index) const { return combo()->itemText(index); }
 int ComboBox::ListIndex() const {
-    int i = combo()->findText(Text(), Qt::MatchExactly);
-    return i;
+    if (picked_ >= 0 && picked_ < combo()->count() && combo()->itemText(picked_) == Text()) return picked_;
+    // A text typed or set by code names the first row that shows it.
+    return combo()->findText(Text(), Qt::MatchExactly);
 }
 
 void ComboBox::setListIndex(int index) {
+    picked_ = index;
     combo()->setCurrentIndex(index);
     if (index >= 0) combo()->lineEdit()->setText(combo()->itemText(index));
     fire(Click);

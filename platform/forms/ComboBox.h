@@ -27,6 +27,8 @@ protected:
 
 private:
     bool settingText_ = false;
+    // The row last picked (or set by code): items may share a text, and the row is what was chosen.
+    int picked_ = -1;
 };
 
 } // namespace platform

@@ -1,11 +1,16 @@
 #include "platform/forms/Control.h"
+#include "platform/forms/HandlerGuard.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Screen.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace platform {
 
@@ -16,6 +21,7 @@ Control::Control(QWidget* widget, const QString& name) : QObject(widget), widget
     widget_->setAttribute(Qt::WA_NoMousePropagation);
     focusSource_ = widget_;
     watch(widget_);
+    widget_->setAcceptDrops(true);
 }
 
 Control::~Control() = default;
@@ -89,6 +95,12 @@ void Control::setFontBold(bool bold) {
 
 void Control::setMousePointer(MousePointer p) {
     pointer_ = p;
+    // A pointer belongs to its control alone: the controls inside keep their own (the arrow, or a text
+    // box's beam) instead of taking the container's.
+    if (p != MousePointer::Default) {
+        for (QWidget* child : widget_->findChildren<QWidget*>())
+            if (!child->testAttribute(Qt::WA_SetCursor)) child->setCursor(Qt::ArrowCursor);
+    }
     switch (p) {
     case MousePointer::SizeWE: widget_->setCursor(Qt::SizeHorCursor); break;
     case MousePointer::SizeNS: widget_->setCursor(Qt::SizeVerCursor); break;
@@ -100,9 +112,49 @@ void Control::setMousePointer(MousePointer p) {
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
+QString Control::handlerName(const char* event) const { return name_ + QChar('_') + QLatin1String(event); }
+
+void Control::fire(const std::function<void()>& handler) const {
+    if (!handler) return;
+    const char* event = &handler == &Click      ? "Click"
+                        : &handler == &DblClick ? "DblClick"
+                        : &handler == &Change   ? "Change"
+                        : &handler == &GotFocus ? "GotFocus"
+                        : &handler == &LostFocus ? "LostFocus"
+                                                 : "Event";
+    runHandler(handlerName(event), handler);
+}
+
 QPointF Control::toEventUnits(QPointF px) const { return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())}; }
 
 namespace {
+// What a drag of one of the program's controls carries: the control itself. Drags from elsewhere carry
+// none and are left to the widgets.
+const QString ControlDragFormat = QStringLiteral("application/x-velmora-control");
+
+class ControlDragData : public QMimeData {
+public:
+    explicit ControlDragData(Control* source) : source(source) { setData(ControlDragFormat, QByteArray()); }
+    QPointer<Control> source;
+};
+
+Control* draggedControl(const QMimeData* data) {
+    auto* d = dynamic_cast<const ControlDragData*>(data);
+    return d ? d->source.data() : nullptr;
+}
+
+// A control without an icon of its own drags a small sheet of paper.
+QPixmap defaultDragIcon() {
+    QPixmap px(24, 24);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 2, 15, 19);
+    for (int y = 7; y <= 17; y += 4) p.drawLine(7, y, 16, y);
+    return px;
+}
+
 int buttonOf(Qt::MouseButtons b) {
     int r = 0;
     if (b & Qt::LeftButton) r |= mouse::Left;
@@ -156,15 +208,95 @@ int keyCodeOf(const QKeyEvent* e) {
     return e->key() & 0xFFFF;
 }
 
+QPixmap Control::DragIcon() const { return dragIcon_.isNull() ? defaultDragIcon() : dragIcon_; }
+
+void Control::Drag() {
+    if (dragging_ || !widget_) return;
+    QPointer<Control> guard(this);
+    auto* drag = new QDrag(widget_);
+    drag->setMimeData(new ControlDragData(this));
+    const QPixmap icon = DragIcon();
+    drag->setPixmap(icon);
+    drag->setHotSpot(QPoint(icon.width() / 2, icon.height() / 2));
+    dragging_ = true;
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    if (guard) dragging_ = false;
+}
+
+void Control::EndDrag() { dragging_ = false; }
+
+void dropOnto(Control& source, Control& target, double xTwips, double yTwips) {
+    QWidget* w = target.dropWidget();
+    QPoint at = w->mapFrom(target.widget(), QPoint(twipsToPixelsX(xTwips), twipsToPixelsY(yTwips)));
+    ControlDragData data(&source);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+}
+
+namespace {
+// The Qt key of a program key code, for the keys a handler may turn a key into.
+int qtKeyOf(int code) {
+    switch (code) {
+    case 8: return Qt::Key_Backspace;
+    case 9: return Qt::Key_Tab;
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 32: return Qt::Key_Space;
+    case 33: return Qt::Key_PageUp;
+    case 34: return Qt::Key_PageDown;
+    case 35: return Qt::Key_End;
+    case 36: return Qt::Key_Home;
+    case 37: return Qt::Key_Left;
+    case 38: return Qt::Key_Up;
+    case 39: return Qt::Key_Right;
+    case 40: return Qt::Key_Down;
+    case 45: return Qt::Key_Insert;
+    case 46: return Qt::Key_Delete;
+    default: return 0;
+    }
+}
+} // namespace
+
 bool Control::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || !widget_) return false;
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (!draggedControl(e->mimeData())) break;
+        // Only a control with a drop handler takes the program's drags; the box's own text drop stays out.
+        if (DragDrop) e->acceptProposedAction();
+        else e->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        Control* source = draggedControl(e->mimeData());
+        if (!source) break;
+        if (!DragDrop) return true;
+        e->acceptProposedAction();
+        QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
+        runHandler(handlerName("DragDrop"), [&] { DragDrop(*source, p.x(), p.y()); });
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (e->isAutoRepeat() || !KeyUp) break;
+        int code = keyCodeOf(e);
+        if (code != 0) runHandler(handlerName("KeyUp"), [&] { KeyUp(code, shiftOf(e->modifiers())); });
+        break;
+    }
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
         pressedInside_ = true;
-        if (MouseDown) MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseDown)
+            runHandler(handlerName("MouseDown"),
+                       [&] { MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseButtonDblClick: {
@@ -172,7 +304,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QMouseEvent*>(event);
         pressedInside_ = false;
         if (DblClick && e->button() == Qt::LeftButton) {
-            DblClick();
+            fire(DblClick);
             return true;
         }
         break;
@@ -180,7 +312,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
-        if (MouseMove) MouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseMove)
+            runHandler(handlerName("MouseMove"),
+                       [&] { MouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), p.x(), p.y()); });
         break;
     }
     case QEvent::MouseButtonRelease: {
@@ -189,25 +323,38 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         bool wasPressed = pressedInside_;
         pressedInside_ = false;
         QPointer<QWidget> guard(widget_);
-        if (MouseUp) MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (MouseUp)
+            runHandler(handlerName("MouseUp"),
+                       [&] { MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y()); });
         if (guard && wasPressed && clickOnRelease() && e->button() == Qt::LeftButton &&
             widget_->rect().contains(w->mapTo(widget_, e->position().toPoint())) && Click)
-            Click();
+            fire(Click);
         break;
     }
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
         int code = keyCodeOf(e);
-        if (KeyDown && code != 0) {
-            KeyDown(code, shiftOf(e->modifiers()));
+        if (KeyDown && code != 0 && !resendingKey_) {
+            const int pressed = code;
+            runHandler(handlerName("KeyDown"), [&] { KeyDown(code, shiftOf(e->modifiers())); });
             if (code == 0) return true;
+            // A handler that turned the key into another has the box handle that one instead.
+            if (code != pressed) {
+                if (const int qtKey = qtKeyOf(code)) {
+                    QKeyEvent replaced(QEvent::KeyPress, qtKey, e->modifiers());
+                    resendingKey_ = true;
+                    QCoreApplication::sendEvent(w, &replaced);
+                    resendingKey_ = false;
+                    return true;
+                }
+            }
         }
         if (KeyPress) {
             int ascii = 0;
             if (code == 13 || code == 27 || code == 8) ascii = code;
             else if (!e->text().isEmpty()) ascii = e->text().at(0).unicode();
             if (ascii != 0) {
-                KeyPress(ascii);
+                runHandler(handlerName("KeyPress"), [&] { KeyPress(ascii); });
                 if (ascii == 0) return true;
             }
         }
@@ -243,8 +390,8 @@ void Control::focusArrived() {
     if (previous == this) return;
     focusedControl() = this;
     // A control whose window is closing or hidden has nothing left to finish.
-    if (previous && previous->LostFocus && previous->widget_ && previous->widget_->isVisible()) previous->LostFocus();
-    if (GotFocus && focusedControl() == this) GotFocus();
+    if (previous && previous->widget_ && previous->widget_->isVisible()) previous->fire(previous->LostFocus);
+    if (focusedControl() == this) fire(GotFocus);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/forms/QtColor.h"
 #include "platform/forms/Surface.h"
 #include <QObject>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
@@ -79,17 +80,34 @@ public:
     std::function<void(int button, int shift, double x, double y)> MouseDown;
     std::function<void(int button, int shift, double x, double y)> MouseMove;
     std::function<void(int button, int shift, double x, double y)> MouseUp;
+    // Setting keyCode to 0 keeps the key from the control; setting another code has the control handle that
+    // key in its place (Enter turned into Right moves the caret instead of breaking the line).
     std::function<void(int& keyCode, int shift)> KeyDown;
     std::function<void(int& keyAscii)> KeyPress;
+    // A key let go; a key held down repeats its KeyDown only, so it raises one KeyUp at its release.
+    std::function<void(int& keyCode, int shift)> KeyUp;
+    // Another control of the program dragged onto this one and let go (see Drag).
+    std::function<void(Control& source, double x, double y)> DragDrop;
+
+    // Starts dragging this control, with its drag icon under the pointer. On a display it runs until the
+    // button is let go; a drop on a control with a DragDrop handler raises it there.
+    void Drag();
+    // Ends a drag in progress (a drop handler says it has taken the drop).
+    void EndDrag();
+    bool Dragging() const { return dragging_; }
+    QPixmap DragIcon() const;
+    void setDragIcon(const QPixmap& icon) { dragIcon_ = icon; }
+    // The widget that receives drops (a scrolled box receives them on its viewport).
+    virtual QWidget* dropWidget() const { return widget_; }
 
     // Converts a point of the widget (pixels) into the units of the mouse events: twips, or a picture's
     // user scale.
     virtual QPointF toEventUnits(QPointF px) const;
 
     // Raises an event as if Qt had delivered it (used by wrappers whose widget reports through signals).
-    void fire(const std::function<void()>& handler) const {
-        if (handler) handler();
-    }
+    void fire(const std::function<void()>& handler) const;
+    // The program's name of one of this control's handlers ("cmdNext_Click").
+    QString handlerName(const char* event) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +126,13 @@ private:
     int index_ = -1;
     bool pressedInside_ = false;
     MousePointer pointer_ = MousePointer::Default;
+    QPixmap dragIcon_;
+    bool dragging_ = false;
+    bool resendingKey_ = false;
 };
+
+// Delivers a drop of `source` at a point of `target` (twips), as the drag of a person would end there.
+// Off a display a drag returns at once, so tests hand over its drop through this.
+void dropOnto(Control& source, Control& target, double xTwips = 0, double yTwips = 0);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/core/ProgramInfo.h"
+#include "platform/forms/HandlerGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,8 +35,8 @@ bool fits(MsgResult result, MsgButtons buttons) {
     return false;
 }
 
-std::logic_error scriptError(const char* what, const QString& text) {
-    return std::logic_error(std::string(what) + text.toStdString());
+DialogScriptError scriptError(const char* what, const QString& text) {
+    return DialogScriptError(std::string(what) + text.toStdString());
 }
 
 } // namespace
@@ -107,6 +108,7 @@ MsgResult QtDialogService::msgBox(const QString& text, MsgButtons buttons, const
     box.setDefaultButton(first);
     if (buttons == MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
 
+    ModalLoopScope modal;
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
@@ -128,6 +130,7 @@ MsgResult QtDialogService::msgBox(const QString& text, MsgButtons buttons, const
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     bool ok = false;
+    ModalLoopScope modal;
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();

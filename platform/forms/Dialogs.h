@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <stdexcept>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -37,8 +38,15 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 };
 
+// What a scripted box throws when the script has no answer for it. It is a fault of the test, so it
+// passes through every handler to the test that drove the window.
+class DialogScriptError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // For tests: records every box and answers from a script. A box that meets no scripted answer throws
-// std::logic_error carrying the box's text, so the test fails with it.
+// DialogScriptError carrying the box's text, so the test fails with it.
 class ScriptedDialogService : public DialogService {
 public:
     struct Asked {

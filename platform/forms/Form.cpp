@@ -1,4 +1,5 @@
 #include "platform/forms/Form.h"
+#include "platform/forms/HandlerGuard.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/QtColor.h"
@@ -113,7 +114,10 @@ protected:
             e->accept();
             return;
         }
-        if (Unload(*form, UnloadMode::ControlMenu)) e->accept();
+        // A close handler that fails keeps the window: nothing in it is lost.
+        bool gone = false;
+        runHandler(QStringLiteral("Form_QueryUnload"), [&] { gone = Unload(*form, UnloadMode::ControlMenu); });
+        if (gone) e->accept();
         else e->ignore();
     }
     void resizeEvent(QResizeEvent* e) override {
@@ -131,7 +135,13 @@ protected:
     }
     void changeEvent(QEvent* e) override {
         QMainWindow::changeEvent(e);
-        if (e->type() == QEvent::ActivationChange && isActiveWindow() && form) form->Form_Activate();
+        // A maximised child window writes its own title into the frame's, and puts back an old one as
+        // windows come and go: the frame shows exactly the caption the program set.
+        if ((e->type() == QEvent::WindowTitleChange || e->type() == QEvent::ActivationChange) && form &&
+            form->kind() == FormKind::MdiFrame && windowTitle() != form->caption_)
+            setWindowTitle(form->caption_);
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && form)
+            runHandler(QStringLiteral("Form_Activate"), [this] { form->Form_Activate(); });
         // Minimising and restoring bring no resize, yet the window's resize handler must hear of them. A
         // change that does resize the window is heard through that resize alone.
         if (e->type() == QEvent::WindowStateChange && isWindow()) {
@@ -150,7 +160,7 @@ protected:
 
 private:
     void runResize() {
-        if (form && !form->unloading()) form->Form_Resize();
+        if (form && !form->unloading()) runHandler(QStringLiteral("Form_Resize"), [this] { form->Form_Resize(); });
     }
     int gathering_ = 0;
     bool gatheredDue_ = false;
@@ -175,7 +185,7 @@ protected:
         auto* e = static_cast<QKeyEvent*>(event);
         int code = keyCodeOf(e);
         if (code == 0) return false;
-        form->Form_KeyDown(code, shiftOf(e->modifiers()));
+        runHandler(QStringLiteral("Form_KeyDown"), [&] { form->Form_KeyDown(code, shiftOf(e->modifiers())); });
         return code == 0;
     }
 
@@ -187,6 +197,9 @@ private:
 Form::Form(const QString& name, FormKind kind, Form* mdiParent) : name_(name), kind_(kind), mdiParent_(mdiParent) {
     static KeyPreviewFilter* preview = [] {
         auto* f = new KeyPreviewFilter([](QWidget* w) -> Form* {
+            // A child window's frame holds the window it frames: with the focus on the frame itself, the
+            // keys are still that window's.
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(w); frame && frame->widget()) w = frame->widget();
             for (; w; w = w->parentWidget())
                 if (auto* win = dynamic_cast<Window*>(w)) return win->form.data();
             return nullptr;
@@ -277,17 +290,11 @@ void Form::applyWantedFrameSize() {
     resizeFrame(QSize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height())));
 }
 
-// Only code sizes a window with a fixed border: it keeps whatever size it was last given.
+// A fixed window is held at its size by its minimum and maximum, which every size the program sets moves along.
 void Form::resizeFrame(QSize size) {
     QWidget* f = frameWidget();
-    if (!fixedBorder_) {
-        f->resize(size);
-        return;
-    }
-    f->setMinimumSize(0, 0);
-    f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    f->resize(size);
-    f->setFixedSize(size);
+    if (fixedBorder_) f->setFixedSize(size);
+    else f->resize(size);
 }
 
 void Form::setClientSizeCentred(double width, double height) {
@@ -437,8 +444,14 @@ bool Unload(Form& form, UnloadMode mode) {
     if (form.unloading_) return true;
     form.unloading_ = true;
     int cancel = 0;
-    form.Form_QueryUnload(cancel, mode);
-    if (cancel == 0) form.Form_Unload(cancel);
+    try {
+        form.Form_QueryUnload(cancel, mode);
+        if (cancel == 0) form.Form_Unload(cancel);
+    } catch (...) {
+        // A close handler that failed leaves the window loaded, and a later close asks again.
+        form.unloading_ = false;
+        throw;
+    }
     if (cancel != 0) {
         form.unloading_ = false;
         return false;

@@ -60,8 +60,9 @@ public:
     void setBackColor(Color c);
     void setMaxButton(bool on);
     void setMinButton(bool on);
-    // A fixed border: the person cannot size the window; code still can.
+    // A fixed border: the window keeps the size the program gives it, and the person cannot resize it.
     void setFixedBorder(bool on);
+    bool FixedBorder() const { return fixedBorder_; }
 
     void Show(); // shows modeless and brings forward
     void Hide();

@@ -67,7 +67,8 @@ void ImageSurface::printLine(const QString& text) {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);
         painter.setPen(toQColor(foreColor_));
-        painter.drawText(QPointF(topLeft.x(), topLeft.y() + surfaceFontMetrics(font).ascent()), text);
+        const QFontMetricsF fm = surfaceFontMetrics(font);
+        drawTabbedLine(painter, fm, QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
     }
     x_ += textWidth(text);
 }
@@ -78,11 +79,7 @@ void ImageSurface::newLine() {
 }
 
 double ImageSurface::textWidth(const QString& text) const {
-    const QFontMetricsF fm = surfaceFontMetrics(qtFont());
-    double widest = 0;
-    for (const QString& line : textLines(text))
-        widest = std::max(widest, fm.horizontalAdvance(line));
-    return scale_.toUnitsX(widest);
+    return scale_.toUnitsX(widestLine(surfaceFontMetrics(qtFont()), textLines(text)));
 }
 
 double ImageSurface::textHeight(const QString& text) const {

@@ -27,4 +27,6 @@ void Label::setBorder(bool single) {
     label()->setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
 }
 
+void Label::setWordWrap(bool on) { label()->setWordWrap(on); }
+
 } // namespace platform

@@ -14,6 +14,8 @@ public:
     void setAutoSize(bool on);
     void setAlignment(Qt::Alignment a);
     void setBorder(bool single);
+    // A caption too long for one line breaks between words.
+    void setWordWrap(bool on);
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/forms/ListBox.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -15,15 +16,20 @@ public:
         return tab >= 0 ? t.left(tab) : t;
     }
 };
+bool lessNoCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 } // namespace
 
 ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
     : Control(new QListWidget(parent), name), sorted_(sorted) {
     list()->setItemDelegate(new ShownPartDelegate(list()));
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every item is one line of text: the list need not measure each one, which long lists would feel.
+    list()->setUniformItemSizes(true);
     watch(list()->viewport());
+    // Only a row that becomes selected is a pick: the focus coming into a list without a selection makes its
+    // first row current without selecting it.
     QObject::connect(list(), &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!settingIndex_ && !mouseDown_ && row >= 0) fire(Click);
+        if (!settingIndex_ && !mouseDown_ && row >= 0 && ListIndex() == row) fire(Click);
     });
     // A click on the item already selected changes no row but is still a click.
     QObject::connect(list(), &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
@@ -52,14 +58,32 @@ void ListBox::AddItem(const QString& item) {
     if (!sorted_) {
         list()->addItem(item);
     } else {
-        int pos = list()->count();
-        for (int i = 0; i < list()->count(); ++i) {
-            if (QString::compare(item, list()->item(i)->text(), Qt::CaseInsensitive) < 0) {
-                pos = i;
-                break;
-            }
+        // The first item greater than the new one, by halves.
+        int lo = 0;
+        int hi = list()->count();
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (lessNoCase(item, list()->item(mid)->text())) hi = mid;
+            else lo = mid + 1;
         }
-        list()->insertItem(pos, item);
+        list()->insertItem(lo, item);
+    }
+    settingIndex_ = false;
+}
+
+void ListBox::AddItems(const QStringList& items) {
+    if (items.isEmpty()) return;
+    if (sorted_ && list()->count() > 0) {
+        for (const QString& item : items) AddItem(item);
+        return;
+    }
+    settingIndex_ = true;
+    if (!sorted_) {
+        list()->addItems(items);
+    } else {
+        QStringList ordered = items;
+        std::stable_sort(ordered.begin(), ordered.end(), lessNoCase);
+        list()->addItems(ordered);
     }
     settingIndex_ = false;
 }

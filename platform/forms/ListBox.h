@@ -10,7 +10,12 @@ namespace platform {
 class ListBox : public Control {
 public:
     ListBox(QWidget* parent, const QString& name, bool sorted = false);
+    // A sorted list puts the item after every item it equals without regard to case, before the first
+    // greater one.
     void AddItem(const QString& item);
+    // Adds many items at once, ending as AddItem of each in turn would (a sorted list in order, equal items
+    // in the order given; an unsorted list appends them in order).
+    void AddItems(const QStringList& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;

@@ -1,4 +1,5 @@
 #include "platform/forms/Menu.h"
+#include "platform/forms/HandlerGuard.h"
 
 #include <QAction>
 #include <QCursor>
@@ -28,7 +29,7 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, bool subme
         QObject::connect(action_, &QAction::triggered, this, [this] {
             // The tick is the program's to set: a pick does not reverse it by itself, the command does.
             if (action_->isChecked() != checked_) action_->setChecked(checked_);
-            if (Click) Click();
+            runHandler(name_ + QStringLiteral("_Click"), Click);
         });
     }
     action_->setObjectName(name);
@@ -110,7 +111,9 @@ void PopupMenu(Menu& submenu) {
         popupHandler()(submenu);
         return;
     }
-    if (submenu.menu()) submenu.menu()->exec(QCursor::pos());
+    if (!submenu.menu()) return;
+    ModalLoopScope modal;
+    submenu.menu()->exec(QCursor::pos());
 }
 
 void setPopupHandler(std::function<void(Menu&)> handler) { popupHandler() = std::move(handler); }

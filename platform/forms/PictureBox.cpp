@@ -11,7 +11,11 @@ namespace platform {
 
 class PictureBox::Widget : public QWidget {
 public:
-    explicit Widget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit Widget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        // A picture takes the focus when clicked, so the keys that follow go to its window.
+        setFocusPolicy(Qt::ClickFocus);
+    }
     PictureBox* owner = nullptr;
 
 protected:

@@ -104,7 +104,7 @@ void QtPrinterDevice::paintJob() {
             case Mark::Text:
                 painter.setFont(m.font);
                 painter.setPen(m.color);
-                painter.drawText(m.a, m.text);
+                drawTabbedLine(painter, QFontMetricsF(m.font, printer_.get()), m.a, m.text);
                 break;
             case Mark::Line:
                 painter.setPen(QPen(m.color, penWidth));
@@ -169,11 +169,7 @@ void QtPrinterDevice::newLine() {
 }
 
 double QtPrinterDevice::textWidth(const QString& text) const {
-    const QFontMetricsF fm(qtFont(), printer_.get());
-    double widest = 0;
-    for (const QString& line : textLines(text))
-        widest = std::max(widest, fm.horizontalAdvance(line));
-    return scale_.toUnitsX(widest);
+    return scale_.toUnitsX(widestLine(QFontMetricsF(qtFont(), printer_.get()), textLines(text)));
 }
 
 double QtPrinterDevice::textHeight(const QString& text) const {

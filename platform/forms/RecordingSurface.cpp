@@ -136,11 +136,7 @@ void RecordingSurface::newLine() {
 }
 
 double RecordingSurface::textWidth(const QString& text) const {
-    const QFontMetricsF fm = metrics();
-    double widest = 0;
-    for (const QString& line : textLines(text))
-        widest = std::max(widest, fm.horizontalAdvance(line));
-    return scale_.toUnitsX(widest);
+    return scale_.toUnitsX(widestLine(metrics(), textLines(text)));
 }
 
 double RecordingSurface::textHeight(const QString& text) const {

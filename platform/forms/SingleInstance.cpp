@@ -15,7 +15,30 @@ bool SingleInstance::tryAcquire(const QString& programFolder) {
     auto lock = std::make_unique<QLockFile>(programFolder + "/" + lockFileName());
     // No age limit: a lock is stale only when the copy that wrote it is gone, however long ago it started.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return false;
+    heldElsewhere_ = false;
+    failure_.clear();
+    if (!lock->tryLock(0)) {
+        switch (lock->error()) {
+        case QLockFile::LockFailedError: {
+            // Held only when the lock names its holder; anything else in its place is no running copy.
+            qint64 pid = 0;
+            QString host, app;
+            heldElsewhere_ = lock->getLockInfo(&pid, &host, &app);
+            if (!heldElsewhere_)
+                failure_ = QStringLiteral("The lock file ") + lockFileName() + QStringLiteral(" in ") + programFolder +
+                           QStringLiteral(" cannot be taken");
+            break;
+        }
+        case QLockFile::PermissionError:
+            failure_ = QStringLiteral("The lock file cannot be created in ") + programFolder +
+                       QStringLiteral(" (permission denied)");
+            break;
+        default:
+            failure_ = QStringLiteral("The lock file cannot be written in ") + programFolder;
+            break;
+        }
+        return false;
+    }
     lock_ = std::move(lock);
     return true;
 }

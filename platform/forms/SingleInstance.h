@@ -20,11 +20,17 @@ public:
     bool tryAcquire(const QString& programFolder);
     void release();
     bool isHeld() const;
+    // After a refused tryAcquire: whether a running copy holds the lock. When not, the folder could not
+    // take a lock at all (read-only, full, missing) and failureDescription says why.
+    bool heldElsewhere() const { return heldElsewhere_; }
+    QString failureDescription() const { return failure_; }
 
     static QString lockFileName() { return QStringLiteral(".instance.lock"); }
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    bool heldElsewhere_ = false;
+    QString failure_;
 };
 
 } // namespace platform

@@ -31,4 +31,33 @@ QFontMetricsF surfaceFontMetrics(const QFont& font) {
     return QFontMetricsF(font, &device);
 }
 
+namespace {
+double tabGap(const QFontMetricsF& fm) { return 2 * fm.horizontalAdvance(QChar(' ')); }
+} // namespace
+
+double tabbedAdvance(const QFontMetricsF& fm, const QString& line) {
+    const QStringList parts = line.split(QChar('\t'));
+    double width = 0;
+    for (const QString& part : parts)
+        width += fm.horizontalAdvance(part);
+    return width + tabGap(fm) * double(parts.size() - 1);
+}
+
+double widestLine(const QFontMetricsF& fm, const QStringList& lines) {
+    double widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, tabbedAdvance(fm, line));
+    return widest;
+}
+
+void drawTabbedLine(QPainter& painter, const QFontMetricsF& fm, QPointF origin, const QString& line) {
+    double x = origin.x();
+    const QStringList parts = line.split(QChar('\t'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) x += tabGap(fm);
+        if (!parts[i].isEmpty()) painter.drawText(QPointF(x, origin.y()), parts[i]);
+        x += fm.horizontalAdvance(parts[i]);
+    }
+}
+
 } // namespace platform

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -17,6 +19,14 @@ QFont surfacePixelFont(const QString& name, double pixelSize, bool bold);
 
 // Metrics of such a font on a 72 dpi device, the same for a picture and for the recorder.
 QFontMetricsF surfaceFontMetrics(const QFont& font);
+
+// A tab in a printed line is a short fixed gap, the width of two spaces: Qt's tab stops would push the text
+// after it almost an inch on.
+double tabbedAdvance(const QFontMetricsF& fm, const QString& line);
+// The width of the widest of these lines, tabs as above.
+double widestLine(const QFontMetricsF& fm, const QStringList& lines);
+// Draws one line with its baseline starting at `origin`, tabs as above; fm measures on the painter's device.
+void drawTabbedLine(QPainter& painter, const QFontMetricsF& fm, QPointF origin, const QString& line);
 
 // Dots per metre of the 72 dpi devices above.
 constexpr int SurfaceDotsPerMeter = 2835;

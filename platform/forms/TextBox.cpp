@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QValidator>
 
 namespace platform {
 
@@ -20,6 +21,20 @@ QWidget* makeWidget(QWidget* parent, bool multiLine) {
     }
     return new QLineEdit(parent);
 }
+// Accepts a text only when every character passes the filter.
+class CharacterValidator : public QValidator {
+public:
+    CharacterValidator(std::function<bool(QChar)> accept, QObject* parent)
+        : QValidator(parent), accept_(std::move(accept)) {}
+    State validate(QString& input, int&) const override {
+        for (QChar c : input)
+            if (!accept_(c)) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    std::function<bool(QChar)> accept_;
+};
 } // namespace
 
 TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine) : Control(makeWidget(parent, multiLine), name) {
@@ -95,6 +110,36 @@ int TextBox::SelLength() const {
 QString TextBox::SelText() const {
     return Text().mid(SelStart(), SelLength());
 }
+
+void TextBox::setSelText(const QString& text) {
+    if (line_) {
+        line_->insert(text);
+        return;
+    }
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar('\r'), QChar('\n'));
+    QTextCursor c = plain_->textCursor();
+    c.insertText(t);
+    plain_->setTextCursor(c);
+}
+
+int TextBox::MaxLength() const {
+    if (!line_) return 0;
+    return line_->maxLength() == 32767 ? 0 : line_->maxLength();
+}
+
+void TextBox::setMaxLength(int length) {
+    if (line_) line_->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TextBox::setCharacterFilter(std::function<bool(QChar)> accept) {
+    if (!line_) return;
+    delete line_->validator();
+    line_->setValidator(accept ? new CharacterValidator(std::move(accept), line_) : nullptr);
+}
+
+QWidget* TextBox::dropWidget() const { return plain_ ? plain_->viewport() : widget(); }
 
 void TextBox::select(int start, int length) {
     if (line_) {

@@ -21,6 +21,16 @@ public:
     void setSelStart(int pos);
     void setSelLength(int length);
     QString SelText() const;
+    // Replaces the selection (or inserts at the caret) as typing would: the box keeps its undo steps and
+    // its scroll position, the caret ends after the new text, and Change is raised.
+    void setSelText(const QString& text);
+    // Single-line boxes: the most characters the box holds (0 for no limit); typed and pasted text is cut.
+    int MaxLength() const;
+    void setMaxLength(int length);
+    // Single-line boxes: only characters the filter accepts reach the box, typed or pasted; a paste holding
+    // any other character is refused whole. An empty filter lets everything in.
+    void setCharacterFilter(std::function<bool(QChar)> accept);
+    QWidget* dropWidget() const override;
     bool multiLine() const { return plain_ != nullptr; }
     QLineEdit* lineEdit() const { return line_; }
     QPlainTextEdit* plainTextEdit() const { return plain_; }

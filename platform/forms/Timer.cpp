@@ -1,4 +1,5 @@
 #include "platform/forms/Timer.h"
+#include "platform/forms/HandlerGuard.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +18,7 @@ Timer::Timer(QObject* owner, const QString& name) : QObject(owner) {
     setObjectName(name);
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-        if (Tick) Tick();
+        runHandler(objectName() + QStringLiteral("_Timer"), Tick);
     });
     timers().push_back(this);
 }

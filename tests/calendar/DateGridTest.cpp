@@ -1,6 +1,7 @@
 #include "calendar/DateGrid.h"
 #include "calendar/CalendarState.h"
 #include "platform/core/Dates.h"
+#include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 
 #include <QDate>
@@ -35,6 +36,10 @@ struct CellCase {
     const char* text; // nullptr: no day falls there
 };
 
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.year << " cell " << c.month << c.column << c.row << " " << (c.text ? c.text : "empty");
+}
+
 class DateGridCellTest : public DateGridTest, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(DateGridCellTest, CellHoldsItsDayOrNothing) {
@@ -60,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A 31-day month from a Saturday and a 30-day month from a Saturday reach row 5.
         CellCase{2010, 4, 6, 0, "01/05/10"}, CellCase{2010, 4, 1, 5, "31/05/10"}, CellCase{2012, 8, 0, 5, "30/09/12"},
         // A year past 2030 keeps its own two digits.
-        CellCase{2031, 0, 3, 0, "01/01/31"}, CellCase{2031, 11, 3, 4, "31/12/31"}));
+        CellCase{2031, 0, 3, 0, "01/01/31"}, CellCase{2031, 11, 3, 4, "31/12/31"}), ReadableCaseName());
 
 TEST_F(DateGridTest, February2009LeavesRowsFourAndFiveEmpty) {
     selectDate(2009, 2, 10);
@@ -97,7 +102,7 @@ TEST_P(DateGridYearTest, EveryDayOnceAtItsPlace) {
     EXPECT_EQ(CellRow, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, DateGridYearTest, ::testing::Values(2008, 2009, 2010, 2031, 2100));
+INSTANTIATE_TEST_SUITE_P(Years, DateGridYearTest, ::testing::Values(2008, 2009, 2010, 2031, 2100), ReadableCaseName());
 
 TEST_F(DateGridTest, DateTextsUseSlashWhateverTheLocaleSeparator) {
     const QLocale previous;
@@ -120,6 +125,10 @@ struct DatePartsCase {
     const char* yearText;
 };
 
+void PrintTo(const DatePartsCase& c, std::ostream* os) {
+    *os << c.year << "-" << c.month << "-" << c.day;
+}
+
 class SetDateVariablesTest : public DateGridTest, public ::testing::WithParamInterface<DatePartsCase> {};
 
 TEST_P(SetDateVariablesTest, DerivesThePartsOfSelectedDate) {
@@ -138,7 +147,7 @@ TEST_P(SetDateVariablesTest, DerivesThePartsOfSelectedDate) {
 INSTANTIATE_TEST_SUITE_P(Dates, SetDateVariablesTest,
                          ::testing::Values(DatePartsCase{2010, 3, 5, 5, 3, 2010, "05", "03", "10"},
                                            DatePartsCase{2031, 12, 31, 31, 12, 2031, "31", "12", "31"},
-                                           DatePartsCase{2000, 10, 9, 9, 10, 2000, "09", "10", "00"}));
+                                           DatePartsCase{2000, 10, 9, 9, 10, 2000, "09", "10", "00"}), ReadableCaseName());
 
 TEST_F(DateGridTest, ClearDateHoldersKeepsMarkColoursAndHoverNotes) {
     for (int m = 0; m < 12; ++m)

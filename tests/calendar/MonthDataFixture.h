@@ -112,14 +112,4 @@ protected:
         NoteTexts.push_back(text);
         NoteCount = int32_t(NoteDates.size());
     }
-
-    // The boxes shown that report an error of the named procedure.
-    int errorReportsOf(const QString& procedure) {
-        int n = 0;
-        for (const auto& a : dialogs().asked())
-            if (a.title == QStringLiteral("Program Error") &&
-                a.text.contains("An error occurred in " + procedure + "."))
-                ++n;
-        return n;
-    }
 };

@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include "calendar/Painters.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
@@ -384,7 +385,7 @@ TEST_P(PainterPageTest, HeadingsAndLinesStandWhereTheViewPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Views, PainterPageTest,
                          ::testing::Values(PageCase{1, 3, 0.475, 0.375}, PageCase{6, 3, 0.05, 0},
-                                           PageCase{12, 2, 0, 0}));
+                                           PageCase{12, 2, 0, 0}), ReadableCaseName());
 
 TEST_F(PaintersTest, MonthTitleIsCentredAboveItsLine) {
     select(2010, 3, 9);
@@ -466,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, PainterNumberTest,
     ::testing::Values(NumberCase{1, false, NumberCase::MonthLarge}, NumberCase{1, true, NumberCase::MonthCorner},
                       NumberCase{6, false, NumberCase::Centred}, NumberCase{6, true, NumberCase::MultiCorner},
-                      NumberCase{12, false, NumberCase::Centred}, NumberCase{12, true, NumberCase::Centred}));
+                      NumberCase{12, false, NumberCase::Centred}, NumberCase{12, true, NumberCase::Centred}), ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // Six months
@@ -518,7 +519,7 @@ INSTANTIATE_TEST_SUITE_P(
         SixCase{dateSerial(2009, 12, 1),
                 {"December, 2009", "January, 2010", "February, 2010", "March, 2010", "April, 2010", "May, 2010"},
                 {"2009120", "2010011", "2010022", "2010033", "2010044", "2010055"},
-                {2009, 2010, 2009, 2010, true}}));
+                {2009, 2010, 2009, 2010, true}}), ReadableCaseName());
 
 TEST_F(PaintersTest, SixMonthViewDrawsNextYearsDaysFromTheCalendar) {
     select(2010, 10, 15);
@@ -625,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IconStateCase{false, "mar_icons.dat", "3,1,2,5\r\n", "Monthly View = Modified", false, true},
                       IconStateCase{false, nullptr, "", "Monthly View = Modified", false, true},
                       // Another month's file counts for nothing.
-                      IconStateCase{true, "Apr_Icons.dat", "", "Monthly View = Template", true, true}));
+                      IconStateCase{true, "Apr_Icons.dat", "", "Monthly View = Template", true, true}), ReadableCaseName());
 
 TEST_F(PaintersTest, TemplateModeShowsJanuaryInTheSelectedMonthsCells) {
     setAllMenus(false);

@@ -3,12 +3,12 @@
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Printer.h"
-#include "platform/forms/QtPrinterDevice.h"
 #include "platform/forms/RecordingPrinter.h"
 #include "platform/forms/RecordingPrinterBackend.h"
 #include "shell/modMain.h"
 
 #include "MonthDataFixture.h"
+#include "support/PdfPrinterBackend.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -294,26 +294,10 @@ TEST_F(PrintTest, AFailurePartWayAbortsTheJobAndTheNextPrintoutStartsClean) {
     EXPECT_TRUE(dialogs().asked().back().text.contains("Error Number: 482"));
 }
 
-// A printer whose pages go into a PDF file.
-class PdfBackend : public platform::PrinterBackend {
-public:
-    explicit PdfBackend(QString path) : path_(std::move(path)) {}
-    QStringList deviceNames() override { return {"PDF"}; }
-    QString defaultDeviceName() override { return "PDF"; }
-    std::unique_ptr<platform::PrinterDevice> open(const QString&) override {
-        auto device = std::make_unique<platform::QtPrinterDevice>(QString());
-        device->setOutputFileName(path_);
-        return device;
-    }
-
-private:
-    QString path_;
-};
-
 TEST_F(PrintTest, ARealPrintoutIsAOnePagePdf) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("month.pdf");
-    platform::setPrinterBackend(std::make_shared<PdfBackend>(pdf));
+    platform::setPrinterBackend(std::make_shared<PdfPrinterBackend>(pdf));
     CheckForPrinter();
     ASSERT_TRUE(PrinterAvailable);
     addHoliday(3, 17, "St Patrick");
@@ -321,14 +305,7 @@ TEST_F(PrintTest, ARealPrintoutIsAOnePagePdf) {
 
     Print1MonthCalendar();
     EXPECT_TRUE(dialogs().asked().empty());
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF"));
-    int pages = 0;
-    for (qsizetype i = bytes.indexOf("/Type /Page"); i >= 0; i = bytes.indexOf("/Type /Page", i + 1))
-        if (bytes.mid(i + 11, 1) != "s") ++pages;
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
 }
 
 TEST_F(PrintTest, ThePrintCommandOfTheMonthViewPrintsTheMonthShown) {
@@ -349,4 +326,33 @@ TEST_F(PrintTest, ThePrintCommandOfTheMonthViewPrintsTheMonthShown) {
     EXPECT_EQ(printer().calls().back().op, "endDoc");
     EXPECT_EQ(printer().jobsEnded(), 1);
     EXPECT_TRUE(dialogs().asked().empty());
+}
+
+TEST_F(PrintTest, AMessageStaysInItsColumnAndItsTabIsAShortGap) {
+    const QString longText(120, QChar('W'));
+    addMark(3, 2, categoryColor(2), longText);
+    for (int d = 3; d <= 19; ++d)
+        addMark(3, d, categoryColor(1), QStringLiteral("M%1").arg(d));
+    addMark(3, 20, categoryColor(2), longText);
+    print();
+    const std::vector<Call> lines = messageLines();
+    ASSERT_EQ(lines.size(), 19u);
+
+    platform::RecordingSurface& page = printer().surface();
+    page.setFontName("Arial");
+    page.setFontSize(9);
+    page.setFontBold(false);
+    // The text after the tab starts two spaces after the day, not at a far tab stop.
+    EXPECT_NEAR(page.textWidth("3:\tM3"), page.textWidth("3:") + 2 * page.textWidth(" ") + page.textWidth("M3"),
+                Tolerance);
+    EXPECT_EQ(lines[1].text, "3:\tCat 1: M3");
+
+    // The long ones are cut where the next column, or the page, begins.
+    EXPECT_TRUE(lines[0].text.startsWith("2:\tCat 2: WWW")) << lines[0].text.toStdString();
+    EXPECT_LT(lines[0].text.size(), 10 + longText.size());
+    EXPECT_LE(lines[0].x2, 3.5);
+    EXPECT_GT(lines[0].x2, 3.0) << "as much as fits is printed";
+    EXPECT_NEAR(lines[18].x, 3.5, Tolerance);
+    EXPECT_LE(lines[18].x2, 7.5);
+    EXPECT_GT(lines[18].x2, 7.0);
 }

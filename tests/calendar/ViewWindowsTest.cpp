@@ -98,12 +98,7 @@ Views loadedViews() {
 class ViewWindowsTest : public ProgramFixture {
 protected:
     // The program as it starts: the main window shown and active, the year view inside it.
-    FrmMain& start() {
-        FrmMain& f = frmMain();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
-        return f;
-    }
+    FrmMain& start() { return showMainWindow(); }
 
     // The person picks a date in the selector and chooses the view from the "Calendar View" menu.
     void openView(FrmMain& f, int view, Date d) {
@@ -702,4 +697,97 @@ TEST_F(ViewWindowsTest, ThePrintItemsSayWhetherTheIconsArePrinted) {
     EXPECT_TRUE(PrintWithoutIcons);
     ASSERT_TRUE(f.mnuFilePrintCalendar->click());
     EXPECT_FALSE(PrintWithoutIcons);
+}
+
+// ---- The edges of time and the focus ----
+
+TEST_F(ViewWindowsTest, AStepPastTheYearsTheGridCanHoldDoesNothing) {
+    FrmMain& f = start();
+    struct Case {
+        const char* name;
+        int view;
+        Date from;
+        bool next;
+    };
+    const Case cases[] = {
+        {"year view after 9998", 12, dateSerial(9998, 5, 1), true},
+        {"year view before 100", 12, dateSerial(100, 5, 1), false},
+        {"month view after December 9998", 1, dateSerial(9998, 12, 3), true},
+        {"month view before January 100", 1, dateSerial(100, 1, 3), false},
+        {"six months reaching into 9999", 6, dateSerial(9998, 3, 3), true},
+        {"six months before 100", 6, dateSerial(100, 4, 3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openView(f, c.view, c.from);
+        const QString caption = f.Caption();
+        platform::CommandButton* b = c.view == 1    ? (c.next ? frmMonth().cmdNext : frmMonth().cmdPrev)
+                                     : c.view == 6 ? (c.next ? frm6Months().cmdNext : frm6Months().cmdPrev)
+                                                   : (c.next ? frmYear().cmdNext : frmYear().cmdPrev);
+        clickButton(*b);
+        EXPECT_EQ(dateText(SelectedDate), dateText(c.from));
+        EXPECT_EQ(f.Caption(), caption);
+        EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    }
+    // Inside the range the same buttons still step.
+    openView(f, 12, dateSerial(9997, 5, 1));
+    clickButton(*frmYear().cmdNext);
+    EXPECT_EQ(dateText(SelectedDate), dateText(dateSerial(9998, 1, 1)));
+}
+
+TEST_F(ViewWindowsTest, ASelectorYearWhoseGridCannotBeBuiltIsNoDate) {
+    FrmMain& f = start();
+    const Date before = SelectedDate;
+    const QString caption = f.Caption();
+    for (const char* year : {"9999", "0099"}) {
+        SCOPED_TRACE(year);
+        typeInto(f.cmbMonth, "March");
+        typeInto(f.cmbDay, "1");
+        typeInto(f.cmbYear, year);
+        dialogs().clear();
+        dialogs().answer(MsgResult::OK);
+        ASSERT_TRUE(f.mnuCalOneYear->click());
+        EXPECT_EQ(dialogs().texts(), QStringList{"Invalid Date"});
+        EXPECT_EQ(SelectedDate, before);
+        EXPECT_EQ(f.Caption(), caption);
+    }
+}
+
+TEST_F(ViewWindowsTest, KeysReachTheViewAgainOnceOneOfItsPicturesIsPressed) {
+    FrmMain& f = start();
+    struct Case {
+        int view;
+        Date from;
+        std::function<platform::CommandButton&()> next;
+        std::function<platform::PictureBox&()> picture;
+        Date afterRight;
+    };
+    const Case cases[] = {
+        {12, dateSerial(2010, 3, 15), [] -> platform::CommandButton& { return *frmYear().cmdNext; },
+         [] -> platform::PictureBox& { return frmYear().picMonth[2]; }, dateSerial(2012, 1, 1)},
+        {6, dateSerial(2010, 3, 15), [] -> platform::CommandButton& { return *frm6Months().cmdNext; },
+         [] -> platform::PictureBox& { return frm6Months().picMonth[1]; }, dateSerial(2011, 4, 1)},
+        {1, dateSerial(2010, 3, 15), [] -> platform::CommandButton& { return *frmMonth().cmdNext; },
+         [] -> platform::PictureBox& { return *frmMonth().picMonth; }, dateSerial(2010, 5, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        openView(f, c.view, c.from);
+        clickButton(c.next());
+        QLineEdit* yearBox = f.cmbYear->combo()->lineEdit();
+        QTest::mouseClick(yearBox, Qt::LeftButton, Qt::NoModifier, QPoint(5, yearBox->height() / 2));
+        platform::PictureBox& pic = c.picture();
+        const QPoint day = pic.toPixel(3.5, 3.25);
+        QTest::mousePress(pic.widget(), Qt::LeftButton, Qt::NoModifier, day);
+        QTest::mouseRelease(pic.widget(), Qt::LeftButton, Qt::NoModifier, day);
+        QCoreApplication::processEvents();
+
+        pressKey(Qt::Key_Right);
+
+        EXPECT_EQ(dateText(SelectedDate), dateText(c.afterRight));
+        if (c.view == 1) {
+            pressKey(Qt::Key_Escape);
+            EXPECT_EQ(loadedViews(), (Views{false, false, true})) << "Escape in the month view goes to the year";
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -109,7 +110,7 @@ TEST_F(FilesTest, AFileOfTheWindowsProgramReadsAndWritesBackByteForByte) {
     EXPECT_EQ(readAllBytes(path(QStringLiteral("Notes.dat"))), file);
 }
 
-TEST_F(FilesTest, LinesSplitAtEveryKindOfLineEnd) {
+TEST_F(FilesTest, LinesEndAtCrLfOrALoneCrAndALoneLfStaysInItsLine) {
     struct Case {
         QByteArray bytes;
         QStringList lines;
@@ -117,9 +118,12 @@ TEST_F(FilesTest, LinesSplitAtEveryKindOfLineEnd) {
     const Case cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\r\nb", {"a", "b"}},
-        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\rb\nc", {"a", "b\nc"}},
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a\n", "b"}},
+        {"Reserved:x\ny\r\nNext:1\r\n", {"Reserved:x\ny", "Next:1"}},
+        {"\n", {"\n"}},
+        {"a\r\r\nb", {"a", "", "b"}},
         {"\r\n", {""}},
         {"", {}},
         {"only", {"only"}},
@@ -352,4 +356,76 @@ TEST_F(FilesTest, FileLengthCountsBytes) {
     put(QStringLiteral("empty.dat"), QByteArray());
     EXPECT_EQ(fileLength(path(QStringLiteral("x.dat"))), 1234);
     EXPECT_EQ(fileLength(path(QStringLiteral("empty.dat"))), 0);
+}
+
+// ---- Folder listings and permissions ----
+
+namespace {
+void newFolder(const QString& path) {
+    ASSERT_TRUE(QDir().mkpath(path));
+}
+int modeOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return int(st.st_mode & 0777);
+}
+} // namespace
+
+TEST_F(FilesTest, FilesWithAnExtensionAreFoundWithoutRegardToCaseAndSortedSo) {
+    put("Up/b.qex", "x");
+    put("Up/A.QEX", "x");
+    put("Up/c.Qex", "x");
+    put("Up/.hidden.qex", "x");
+    put("Up/notes.txt", "x");
+    put("Up/qex", "x");
+    newFolder(path("Up/folder.qex"));
+    QFile::link(path("Up/b.qex"), path("Up/link.qex"));
+    QFile::link(path("Up/folder.qex"), path("Up/dirlink.qex"));
+
+    EXPECT_EQ(filesWithExtension(path("Up"), ".qex"), QStringList({"A.QEX", "b.qex", "c.Qex", "link.qex"}));
+    // The folder is found without regard to case too.
+    EXPECT_EQ(filesWithExtension(path("UP/"), ".QEX"), QStringList({"A.QEX", "b.qex", "c.Qex", "link.qex"}));
+    EXPECT_TRUE(filesWithExtension(path("missing"), ".qex").isEmpty());
+    EXPECT_TRUE(filesWithExtension(path("Up/notes.txt"), ".qex").isEmpty());
+}
+
+TEST_F(FilesTest, SubFoldersLeaveOutFilesAndHiddenOnesSortedWithoutRegardToCase) {
+    newFolder(path("Top/zeta"));
+    newFolder(path("Top/Alpha"));
+    newFolder(path("Top/beta"));
+    newFolder(path("Top/.git"));
+    put("Top/file", "x");
+    QFile::link(path("Top/beta"), path("Top/gamma"));
+
+    EXPECT_EQ(subFolders(path("Top")), QStringList({"Alpha", "beta", "gamma", "zeta"}));
+    EXPECT_TRUE(subFolders(path("Top/zeta")).isEmpty());
+}
+
+TEST_F(FilesTest, SubFoldersOfWhatIsNoFolderThrowPathNotFound) {
+    put("file", "x");
+    EXPECT_EQ(errorNumberOf([&] { subFolders(path("missing")); }), err::PathNotFound);
+    EXPECT_EQ(errorNumberOf([&] { subFolders(path("file")); }), err::PathNotFound);
+}
+
+TEST_F(FilesTest, CopyPermissionsGivesTheTargetTheSourcesBits) {
+    put("exe", "x");
+    ::chmod(QFile::encodeName(path("exe")).constData(), 0750);
+    put("saved", "x");
+    ::chmod(QFile::encodeName(path("saved")).constData(), 0600);
+    copyPermissions(path("exe"), path("saved"));
+    EXPECT_EQ(modeOf(path("saved")), 0750);
+    EXPECT_EQ(modeOf(path("exe")), 0750);
+    EXPECT_EQ(errorNumberOf([&] { copyPermissions(path("exe"), path("missing")); }), err::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { copyPermissions(path("missing"), path("saved")); }), err::FileNotFound);
+}
+
+TEST_F(FilesTest, SamePathComparesWhatThePathsNameOnDisk) {
+    newFolder(path("P/sub"));
+    QFile::link(path("P"), path("L"));
+    EXPECT_TRUE(samePath(path("P/"), path("P")));
+    EXPECT_TRUE(samePath(path("P/sub/../"), path("P/")));
+    EXPECT_TRUE(samePath(path("L/"), path("P/")));
+    EXPECT_TRUE(samePath(path("p/"), path("P/"))); // found without regard to case
+    EXPECT_FALSE(samePath(path("P/sub/"), path("P/")));
+    EXPECT_FALSE(samePath(path("missing/"), path("missing/")));
 }

@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include "platform/forms/DesktopEntry.h"
 
 #include <QDir>
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, DesktopExecQuotingTest,
                                            ExecCase{R"(/opt/back\slash/a.exe)", "", R"("/opt/back\\\\slash/a.exe")"},
                                            ExecCase{"/opt/100%/a.exe", "", R"("/opt/100%%/a.exe")"},
                                            ExecCase{"/opt/Velmora Aster/Velmora Aster.exe", "-x 50%",
-                                                    R"("/opt/Velmora Aster/Velmora Aster.exe" -x 50%%)"}));
+                                                    R"("/opt/Velmora Aster/Velmora Aster.exe" -x 50%%)"}), ReadableCaseName());
 
 TEST(DesktopEntryTest, AFolderBelowARegularFileFailsWithAReason) {
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/core/ProgramInfo.h"
 
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         QtBoxCase{MsgButtons::YesNoCancel, MsgIcon::Critical, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QMessageBox::Critical, QMessageBox::Cancel, MsgResult::Cancel},
         QtBoxCase{MsgButtons::YesNoCancel, MsgIcon::None, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                  QMessageBox::NoIcon, QMessageBox::NoButton, MsgResult::Cancel}));
+                  QMessageBox::NoIcon, QMessageBox::NoButton, MsgResult::Cancel}), ReadableCaseName());
 
 TEST(QtInputBoxTest, OkAnswersTheTextAndCancelAnEmptyText) {
     QtDialogService qt;

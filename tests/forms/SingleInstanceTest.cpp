@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -41,6 +42,7 @@ TEST(SingleInstanceTest, ASecondCopyInTheSameFolderIsRefusedUntilTheFirstRelease
     EXPECT_EQ(lockOwnerPid(lockPath(dir)), QCoreApplication::applicationPid());
 
     EXPECT_FALSE(second.tryAcquire(dir.path()));
+    EXPECT_TRUE(second.heldElsewhere());
     EXPECT_FALSE(second.isHeld());
     EXPECT_FALSE(second.tryAcquire(dir.path())) << "asking again changes nothing";
 
@@ -106,9 +108,16 @@ TEST(SingleInstanceTest, ALockHeldByAnotherLiveProcessBlocksHoweverOldItIs) {
     EXPECT_TRUE(copy.tryAcquire(dir.path()));
 }
 
-TEST(SingleInstanceTest, AFolderThatCannotHoldTheLockRefuses) {
+TEST(SingleInstanceTest, AFolderThatCannotHoldTheLockRefusesWithoutBlamingAnotherCopy) {
     QTemporaryDir dir;
-    SingleInstance copy;
-    EXPECT_FALSE(copy.tryAcquire(dir.path() + "/missing"));
-    EXPECT_FALSE(copy.isHeld());
+    // Root may write anywhere, so the folders that cannot hold a lock are ones where no file can be made.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("taken/.instance.lock/inside"));
+    for (const QString& folder : {dir.path() + "/missing", dir.path() + "/taken"}) {
+        SCOPED_TRACE(folder.toStdString());
+        SingleInstance copy;
+        EXPECT_FALSE(copy.tryAcquire(folder));
+        EXPECT_FALSE(copy.isHeld());
+        EXPECT_FALSE(copy.heldElsewhere());
+        EXPECT_TRUE(copy.failureDescription().contains(folder)) << copy.failureDescription().toStdString();
+    }
 }

@@ -64,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseHelpTopicsTest,
                                        "*A:\r\nline 1\r\nline 2\r\n\r\n*B:\r\nx\r\ny\r\n*C:\r\nz",
                                        {"A", "B", "C"},
                                        {"line 1\r\nline 2\r\n", "x\r\ny", "z"}},
-                             // The title ends at the first colon; later ones belong to the text.
+                             // Colons after the title line belong to the text.
                              ParseCase{"ColonsInText",
-                                       "*Alarm: Clock:\r\nRings at 10:30.\r\n*Next:\r\nn",
+                                       "*Alarm:\r\nRings at 10:30.\r\n*Next:\r\nn",
                                        {"Alarm", "Next"},
-                                       {"lock:\r\nRings at 10:30.", "n"}},
+                                       {"Rings at 10:30.", "n"}},
                              ParseCase{"EmptyTextAndTitle", "*:\r\n\r\n*Empty:\r\n", {"", "Empty"}, {"", ""}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -143,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"LaterTitleWithoutColon", "*Getting Started:\r\nText\r\n*Printing\r\nMore"},
                       // Too short to hold a title line; the scan must not run in circles either.
                       MalformedCase{"AdjacentStars", "*Getting Started:\r\nText\r\n**B:\r\nx"},
+                      // Saved with other line ends, every topic would silently lose a character at each end.
+                      MalformedCase{"LineFeedsOnly", "*Getting Started:\nText\n*Printing:\nMore\n"},
+                      MalformedCase{"TitleColonNotAtLineEnd", "*Alarm: Clock:\r\nRings at 10:30.\r\n*Next:\r\nn"},
+                      MalformedCase{"LastTitleWithoutLineEnd", "*A:\r\nText\r\n*B:"},
+                      MalformedCase{"TopicRunsIntoTheNextStar", "*A:\r\nText*B:\r\nx"},
+                      MalformedCase{"TopicEndsInLoneLineFeed", "*A:\r\nText\n\n*B:\r\nx"},
                       MalformedCase{"StarTooLate",
                                     "*Getting Started:\r\n" + QByteArray(32768 - 1 - 19 - 2, 'x') + "\r\n*Late:\r\nx"}),
     [](const auto& info) { return std::string(info.param.name); });

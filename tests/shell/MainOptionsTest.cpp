@@ -3,6 +3,7 @@
 #include "platform/forms/DesktopEntry.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
+#include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(MainOptionsAnswers, MainOptionsShareTest,
                                            ShareCase{"Z", "z", false}, ShareCase{"dx", "d", false},
                                            ShareCase{"  f: drive", "f", false}, ShareCase{"7", nullptr, true},
                                            ShareCase{"-d", nullptr, true}, ShareCase{"é", nullptr, true},
-                                           ShareCase{"", nullptr, false}, ShareCase{"   ", nullptr, false}));
+                                           ShareCase{"", nullptr, false}, ShareCase{"   ", nullptr, false}), ReadableCaseName());
 
 // Two answers in one run: the second save writes over the first one's file.
 TEST_F(MainOptionsTest, ShareDriveCanBeChangedTwice) {
@@ -207,7 +208,7 @@ TEST_P(MainOptionsShareWithoutLineTest, HoldsTheLetterAndWritesOnlyTheLinesRead)
 INSTANTIATE_TEST_SUITE_P(MainOptionsFiles, MainOptionsShareWithoutLineTest,
     ::testing::Values(MissingLineCase{"missing", std::nullopt, QByteArray()},
                       MissingLineCase{"one line", QByteArray("Only the header \x96 here\r\n"),
-                                      QByteArray("Only the header \x96 here\r\n")}));
+                                      QByteArray("Only the header \x96 here\r\n")}), ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // Create Shortcut for this Program
@@ -291,7 +292,7 @@ TEST_P(MainOptionsShortcutFailureTest, AFailureIsReportedAndEndsTheCommand) {
 INSTANTIATE_TEST_SUITE_P(MainOptionsFolders, MainOptionsShortcutFailureTest,
                          ::testing::Values(ShortcutFailureCase{"desktop", true, false, 0},
                                            ShortcutFailureCase{"applications", false, true, 2},
-                                           ShortcutFailureCase{"both", true, true, 0}));
+                                           ShortcutFailureCase{"both", true, true, 0}), ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // Get Software Version

@@ -4,6 +4,7 @@
 #include "platform/forms/Screen.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
+#include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(MainPanelsSeparators, MainPanelsAlertDateTest,
                                                           "Alert Date = 01/11/10"}},
                                            AlertDateCase{Separator::Dot,
                                                          {"Alert Date = 05.03.09", "Alert Date = 31.12.31",
-                                                          "Alert Date = 01.11.10"}}));
+                                                          "Alert Date = 01.11.10"}}), ReadableCaseName());
 
 // A message may itself hold the character that introduces the index; the index is the number after the
 // last one.
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(MainPanelsIndexes, MainPanelsBadIndexTest,
                                            BadIndexCase{"-1", "negative"},
                                            BadIndexCase{"99999999999999999999", "too long for a number"},
                                            BadIndexCase{"", "no digits"}, BadIndexCase{"x1", "not a number"},
-                                           BadIndexCase{nullptr, "no Chr(224)"}));
+                                           BadIndexCase{nullptr, "no Chr(224)"}), ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // The pending-birthday list
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(MainPanelsBirthdays, MainPanelsBirthdayTest,
                       BirthdayCase{"29/02", 2012, Separator::Slash, "Date = 29/02/12"},
                       BirthdayCase{"29/02", 2010, Separator::Slash, "Date = 29/02/10"},
                       BirthdayCase{"29/02", 2010, Separator::Dot, "Date = 29.02.10"},
-                      BirthdayCase{"29/02", 2100, Separator::Slash, "Date = 29/02/00"}));
+                      BirthdayCase{"29/02", 2100, Separator::Slash, "Date = 29/02/00"}), ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // The alert button and the indicators
@@ -298,7 +299,7 @@ TEST_P(MainPanelsIgnoreTest, AnyButtonButTheLeftIgnoresThePendingAlerts) {
     EXPECT_TRUE(dialogs().asked().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainPanelsButtons, MainPanelsIgnoreTest, ::testing::Values(Qt::RightButton, Qt::MiddleButton));
+INSTANTIATE_TEST_SUITE_P(MainPanelsButtons, MainPanelsIgnoreTest, ::testing::Values(Qt::RightButton, Qt::MiddleButton), ReadableCaseName());
 
 TEST_F(MainPanelsIndicatorTest, LeftPressWithNonePendingOpensAllAlerts) {
     FrmMain& main = frmMain();
@@ -372,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(MainPanelsItems, MainPanelsTaskTest,
                       TaskCase{"20/03/10: Notes about the trip", 2010, 20},
                       TaskCase{"21/03/10: Ann's birthday", 2010, 0}, TaskCase{"22/03/31: Hover: Notes", 2031, 0},
                       TaskCase{"23/03/10: notes in lower case", 2010, 0}, TaskCase{"24/03/10:", 2010, 0},
-                      TaskCase{"Notes", 2010, 0}));
+                      TaskCase{"Notes", 2010, 0}), ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // The to-do rows
@@ -473,4 +474,4 @@ TEST_P(MainPanelsPointerTest, MovingOverAListGivesTheWindowTheDefaultPointer) {
     EXPECT_EQ(main.window()->cursor().shape(), Qt::ArrowCursor);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainPanelsControls, MainPanelsPointerTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(MainPanelsControls, MainPanelsPointerTest, ::testing::Values(0, 1, 2), ReadableCaseName());

@@ -90,13 +90,7 @@ std::vector<platform::Menu*> allItems(platform::Menu& m) {
 
 class MainWindowFrameTest : public ProgramFixture {
 protected:
-    // The main window as the program shows it, active, on the small test screen (12000 x 9000 twips).
-    FrmMain& shown() {
-        FrmMain& f = frmMain();
-        f.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
-        return f;
-    }
+    FrmMain& shown() { return showMainWindow(); }
 };
 
 // ---- View switch, action buttons and the date selector ----
@@ -513,7 +507,7 @@ TEST_F(MainWindowSplitterTest, ThePointerShowsTheSizingArrowOnlyAtThePanelsEdge)
     EXPECT_EQ(f.picBottom[0].Height(), statusHeight);
 }
 
-TEST_F(MainWindowSplitterTest, DraggingTheRightPanelsEdgeWidensItAndTheHelpAndListsFollowUpTo5370) {
+TEST_F(MainWindowSplitterTest, DraggingTheRightPanelsEdgeWidensItAndTheHelpAndListsTakeTheWidthBeforeEachMove) {
     FrmMain& f = shown();
     f.Move(0, 0, 15390, 9000);
     ASSERT_TRUE(f.picRight->Visible());
@@ -535,24 +529,25 @@ TEST_F(MainWindowSplitterTest, DraggingTheRightPanelsEdgeWidensItAndTheHelpAndLi
     QTest::mousePress(right, Qt::RightButton, Qt::NoModifier, QPoint(2, 200));
     EXPECT_TRUE(f.ResizingRightPanel) << "any button starts the drag";
 
+    // Each move at or below 5370 gives the controls the panel's width before that move, less 240.
     dragTo(-98);
     EXPECT_EQ(f.picRight->Width(), 5055);
     EXPECT_EQ(edge(), grab.x() - 98 - 1) << "the edge follows the pointer";
-    EXPECT_EQ(helpWidths(f), std::vector<double>(4, 4815));
+    EXPECT_EQ(helpWidths(f), std::vector<double>(4, 3600 - 240));
     EXPECT_EQ(f.imgHelp->Left() + f.imgHelp->Width(), f.cmbHelp->Left() + f.cmbHelp->Width());
 
     dragTo(-120); // past 5370: the controls keep what the last move at or below it gave them
     EXPECT_EQ(f.picRight->Width(), 5385);
-    EXPECT_EQ(helpWidths(f), std::vector<double>(4, 4815));
+    EXPECT_EQ(helpWidths(f), std::vector<double>(4, 3600 - 240));
     dragTo(-300);
     EXPECT_EQ(edge(), grab.x() - 300 - 1);
-    EXPECT_EQ(helpWidths(f), std::vector<double>(4, 4815));
-    EXPECT_EQ(f.imgHelp->Left() + f.imgHelp->Width(), 120 + 4815);
+    EXPECT_EQ(helpWidths(f), std::vector<double>(4, 3600 - 240));
+    EXPECT_EQ(f.imgHelp->Left() + f.imgHelp->Width(), 120 + 3600 - 240);
 
     dragTo(-50); // back below 5370: they follow again
     EXPECT_EQ(edge(), grab.x() - 50 - 1);
     EXPECT_EQ(f.picRight->Width(), 3600 + 15 * 49);
-    EXPECT_EQ(helpWidths(f), std::vector<double>(4, 3600 + 15 * 49 - 240));
+    EXPECT_EQ(helpWidths(f), std::vector<double>(4, 3600 + 15 * 299 - 240));
     EXPECT_EQ(f.imgHelp->Left() + f.imgHelp->Width(), f.cmbHelp->Left() + f.cmbHelp->Width());
 
     QTest::mouseRelease(right, Qt::RightButton, Qt::NoModifier, right->mapFromGlobal(grab + QPoint(-50, 0)));

@@ -1,5 +1,6 @@
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
+#include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExistenceCase{".HiddenFolder", false, true}, ExistenceCase{".", false, false},
                       ExistenceCase{"..", false, false}, ExistenceCase{"", false, false},
                       ExistenceCase{"Missing", false, false}, ExistenceCase{"Backu", false, false},
-                      ExistenceCase{"Alerts", false, false}));
+                      ExistenceCase{"Alerts", false, false}), ReadableCaseName());
 
 class FolderExistsTest : public ProgramFixture {};
 

@@ -4,6 +4,7 @@
 #include "platform/forms/RecordingPrinterBackend.h"
 #include "shell/ShellState.h"
 #include "shell/modPreferences.h"
+#include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
@@ -137,6 +138,22 @@ TEST_F(PreferencesTest, EveryLineGoesToItsFieldAndIsApplied) {
     EXPECT_EQ(FUTWidth, 360);
     EXPECT_EQ(FUTHeight, 480);
     EXPECT_TRUE(backupExists());
+}
+
+TEST_F(PreferencesTest, ALoneLineFeedInAReservedLineStaysInItsLineAndIsWrittenBack) {
+    QStringList lines = fullLines();
+    lines[14] = "Reserved:first\nsecond";
+    writePreferences(lines);
+    const QByteArray before = readFile(FileName);
+
+    GetUserPreferences();
+
+    EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    EXPECT_EQ(PrefLineCount, 20);
+    EXPECT_EQ(UserPrefs.DefaultPrinter, "PDF Writer") << "the lines after it keep their places";
+    EXPECT_EQ(FUTFileName, "Work.fut");
+    SaveUserPreferences();
+    EXPECT_EQ(readFile(FileName), before);
 }
 
 TEST_F(PreferencesTest, EmptyValuesReadWithoutReportAndChangeNothing) {
@@ -316,6 +333,10 @@ struct PositionCase {
     float left, top, width, height; // -1 .. -4: left as the window had it
 };
 
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << (*c.value ? c.value : "nothing");
+}
+
 class FutPositionTest : public PreferencesTest, public ::testing::WithParamInterface<PositionCase> {};
 
 TEST_P(FutPositionTest, KeysFoundSetTheirNumbers) {
@@ -338,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FutPositionTest,
                                            PositionCase{"Height=480", -1, -2, -3, 480},
                                            PositionCase{"Width=360:Left=120:Height=480", 120, -2, 360, 480},
                                            PositionCase{"Left=1.5:Top=2:", 1.5f, 2, -3, -4},
-                                           PositionCase{"", -1, -2, -3, -4}));
+                                           PositionCase{"", -1, -2, -3, -4}), ReadableCaseName());
 
 TEST_F(PreferencesTest, BackupFolderMadeOnlyWhenNoneOfAnyCase) {
     for (const QString& existing : {QString(), QString("backup"), QString("BACKUP"), QString("Backup")}) {

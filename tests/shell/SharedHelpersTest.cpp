@@ -7,6 +7,7 @@
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
+#include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 
 #include <QLocale>
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(SharedHelpersAnswers, SharedHelpersAskTest,
         AskCase{"notes cancel", false, false, true, true, {R::Cancel}, {NotesTitle}, false, false, true, true},
         AskCase{"notes yes", false, false, true, true, {R::Yes}, {NotesTitle}, false, false, std::nullopt, false},
         AskCase{"notes open but unchanged", false, false, true, false, {}, {}, false, false, false, false},
-        AskCase{"notes changed but closed", false, false, false, true, {}, {}, false, false, true, false}));
+        AskCase{"notes changed but closed", false, false, false, true, {}, {}, false, false, true, false}), ReadableCaseName());
 
 // The callers clear the flag; a question answered without Cancel must not clear one left set.
 TEST_F(SharedHelpersTest, AskToSaveChangesOnlyEverSetsCancelPressed) {
@@ -179,7 +180,7 @@ TEST_P(SharedHelpersFindCellTest, FindsTheCellOfTheSelectedDate) {
 INSTANTIATE_TEST_SUITE_P(SharedHelpersDays, SharedHelpersFindCellTest,
                          ::testing::Values(GridCase{2010, 3, 15, {2, 1, 2}}, GridCase{2010, 1, 1, {0, 5, 0}},
                                            GridCase{2031, 7, 4, {6, 5, 0}}, GridCase{2029, 12, 31, {11, 1, 5}},
-                                           GridCase{2030, 1, 1, {0, 2, 0}}));
+                                           GridCase{2030, 1, 1, {0, 2, 0}}), ReadableCaseName());
 
 struct DuplicateCase {
     std::optional<Cell> duplicate; // a further cell holding the text of 15 March 2010
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(SharedHelpersDuplicates, SharedHelpersFirstCellTest,
                          ::testing::Values(DuplicateCase{std::nullopt, {2, 1, 2}},
                                            DuplicateCase{Cell{2, 0, 5}, {2, 0, 5}},
                                            DuplicateCase{Cell{0, 1, 5}, {0, 1, 5}},
-                                           DuplicateCase{Cell{11, 6, 5}, {2, 1, 2}}));
+                                           DuplicateCase{Cell{11, 6, 5}, {2, 1, 2}}), ReadableCaseName());
 
 struct OutsideCase {
     int gridYear;
@@ -240,7 +241,7 @@ TEST_P(SharedHelpersOutsideTest, ADateOutsideTheGridLeavesTheCurrentCell) {
 INSTANTIATE_TEST_SUITE_P(SharedHelpersDates, SharedHelpersOutsideTest,
                          ::testing::Values(OutsideCase{2010, 2011, 3, 15}, OutsideCase{2010, 2009, 12, 31},
                                            OutsideCase{2010, 1910, 3, 15}, OutsideCase{2031, 1931, 7, 4},
-                                           OutsideCase{2031, 2131, 7, 4}, OutsideCase{2099, 1999, 1, 1}));
+                                           OutsideCase{2031, 2131, 7, 4}, OutsideCase{2099, 1999, 1, 1}), ReadableCaseName());
 
 // A 2031 grid holds 2031's days: its cells are never read as 1931.
 TEST_F(SharedHelpersTest, AGridOf2031FindsItsOwnDays) {
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(SharedHelpersSelectedDates, SharedHelpersCombosTest,
                          ::testing::Values(CombosCase{2010, 3, 5, false, "March", "05", "2010"},
                                            CombosCase{2008, 1, 1, false, "January", "01", "2008"},
                                            CombosCase{2045, 12, 25, false, "December", "25", "2045"},
-                                           CombosCase{2010, 3, 5, true, "März", "05", "2010"}));
+                                           CombosCase{2010, 3, 5, true, "März", "05", "2010"}), ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // CenterForm

@@ -8,7 +8,9 @@
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinterBackend.h"
 #include "platform/forms/Screen.h"
+#include "shell/FrmMain.h"
 #include "shell/ShellState.h"
+#include "shell/modStartup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTest>
 
 namespace {
 void copyTree(const QString& from, const QString& to) {
@@ -53,6 +56,7 @@ void ProgramFixture::SetUp() {
     platform::setScreenSizeOverride(0, 0);
     ResetProgramState();
     AppPath = folder_;
+    InstallHandlerErrorReporter();
 }
 
 void ProgramFixture::TearDown() {
@@ -63,6 +67,7 @@ void ProgramFixture::TearDown() {
     platform::useSystemClock();
     platform::setScreenSizeOverride(0, 0);
     ResetProgramState();
+    ReleaseInstanceLock();
     dir_.reset();
 }
 
@@ -84,4 +89,19 @@ bool ProgramFixture::exists(const QString& relative) const { return QFileInfo::e
 
 void ProgramFixture::removeFile(const QString& relative) const { QFile::remove(folder_ + relative); }
 
+FrmMain& ProgramFixture::showMainWindow() {
+    FrmMain& f = frmMain();
+    f.Show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    return f;
+}
+
 void ProgramFixture::setNow(platform::Date moment) { platform::setFixedNow(moment); }
+
+int ProgramFixture::errorReportsOf(const QString& procedure) const {
+    int n = 0;
+    for (const auto& a : dialogs_->asked())
+        if (a.title == QStringLiteral("Program Error") && a.text.contains("An error occurred in " + procedure + "."))
+            ++n;
+    return n;
+}

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class FrmMain;
+
 // Every test starts from a fresh program: a temporary program folder with the shipped resources copied
 // in, a fixed clock, the C locale, scripted dialogs and every application-wide variable at its start.
 class ProgramFixture : public ::testing::Test {
@@ -24,6 +26,11 @@ protected:
     void setNow(platform::Date moment);
 
     platform::ScriptedDialogService& dialogs() { return *dialogs_; }
+    // The boxes shown that report an error of the named procedure.
+    int errorReportsOf(const QString& procedure) const;
+
+    // The main window as the program shows it, active, on the small test screen (12000 x 9000 twips).
+    FrmMain& showMainWindow();
 
     // The fixed moment every test starts at: 15 March 2010, 09:30:00.
     static platform::Date defaultNow();

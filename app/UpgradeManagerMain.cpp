@@ -1,0 +1,16 @@
+#include "installer/FrmFile.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Look.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The installer ends when its window closes, through the window's own unload.
+    app.setQuitOnLastWindowClosed(false);
+    platform::applyProgramLook();
+    FrmFile& window = frmFile();
+    if (platform::endRequested()) return 0;
+    window.Show();
+    return app.exec();
+}

@@ -1,0 +1,35 @@
+# Lays out the program folder from the shipped resources. Files the program only reads are refreshed at
+# every build; files it writes (DATA_FILES, "|"-separated) are copied only where the folder holds no file of
+# that name in any case, so a rebuild never replaces what a person changed.
+#   cmake -DSOURCE=<resources> -DDEST=<program folder> -DDATA_FILES=<a|b> -P LayOutProgramFolder.cmake
+string(REPLACE "|" ";" data_files "${DATA_FILES}")
+set(data_lower "")
+foreach(name IN LISTS data_files)
+    string(TOLOWER "${name}" lower)
+    list(APPEND data_lower "${lower}")
+endforeach()
+
+file(MAKE_DIRECTORY "${DEST}")
+file(GLOB_RECURSE present RELATIVE "${DEST}" "${DEST}/*")
+set(present_lower "")
+foreach(name IN LISTS present)
+    string(TOLOWER "${name}" lower)
+    list(APPEND present_lower "${lower}")
+endforeach()
+
+file(GLOB_RECURSE shipped RELATIVE "${SOURCE}" LIST_DIRECTORIES true "${SOURCE}/*")
+foreach(rel IN LISTS shipped)
+    if(IS_DIRECTORY "${SOURCE}/${rel}")
+        file(MAKE_DIRECTORY "${DEST}/${rel}")
+        continue()
+    endif()
+    string(TOLOWER "${rel}" lower)
+    list(FIND data_lower "${lower}" is_data)
+    list(FIND present_lower "${lower}" is_present)
+    if(is_data GREATER -1 AND is_present GREATER -1)
+        continue()
+    endif()
+    get_filename_component(parent "${DEST}/${rel}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(COPY_FILE "${SOURCE}/${rel}" "${DEST}/${rel}" ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,0 +1,109 @@
+#include "notes/ToDoStore.h"
+
+#include "notes/FrmToDo.h"
+#include "notes/NotesState.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/FrmMain.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+#include <QStringList>
+
+using namespace platform;
+
+namespace {
+
+constexpr int Rows = 10;
+const QString FileName = QStringLiteral("To Do.dat");
+
+QChar doneMark() {
+    return chr(243);
+}
+QChar openMark() {
+    return chr(245);
+}
+
+// Takes the mark off a line read from the file: any first character counts, only 243 means done. An empty
+// line leaves the row's done state alone.
+QString takeMark(const QString& line, bool& done) {
+    if (line.isEmpty()) return line;
+    done = line.at(0) == doneMark();
+    return line.mid(1);
+}
+
+void fillEditor() {
+    LoadingToDo = true;
+    // The first touch builds the editor's ten rows before row 0 is written.
+    FrmToDo& editor = frmToDo();
+    // ToDoLines keep their marks: a row the file no longer reaches keeps its line, and taking the mark off
+    // it a second time would cost its text the first letter at each opening.
+    for (int i = 0; i < Rows; ++i) {
+        const size_t r = size_t(i);
+        ToDoSaveLines[r] = takeMark(ToDoLines[r], ToDoDone[r]);
+        editor.txt[i].setText(ToDoSaveLines[r]);
+        editor.showDone(i);
+    }
+    ShowToDoForm = false;
+    LoadingToDo = false;
+    editor.Show();
+}
+
+void refreshPanel() {
+    FrmMain& main = frmMain();
+    for (int i = 0; i < Rows; ++i)
+        main.lblToDo[i].setCaption(QString());
+    for (int i = 0; i < Rows; ++i) {
+        const size_t r = size_t(i);
+        const QString text = takeMark(ToDoPanelLines[r], ToDoDone[r]);
+        if (!trim(text).isEmpty()) main.lblToDo[i].setCaption(text);
+        main.imgChkBox[i].setPicture(ToDoDone[r] ? main.imgChkBoxChecked->Picture()
+                                                 : main.imgChkBoxUnChecked->Picture());
+    }
+}
+
+} // namespace
+
+void ReadToDoList() {
+    try {
+        if (FileExists(AppPath, FileName)) {
+            const QStringList lines = readLines(AppPath + FileName);
+            // Lines past the tenth have no row; the ten before them stay read.
+            for (qsizetype n = 0; n < lines.size(); ++n) {
+                if (n >= Rows) raise(err::SubscriptOutOfRange);
+                ToDoLines[size_t(n)] = lines[n];
+            }
+        }
+        ToDoPanelLines = ToDoLines;
+        if (ShowToDoForm) fillEditor();
+        refreshPanel();
+    } catch (const RuntimeError& e) {
+        LoadingToDo = false;
+        ReportError(QStringLiteral("ReadToDoList"), e.number(), e.description());
+    }
+}
+
+bool SaveToDoList() {
+    // Built aside, so that a failed write leaves the rows and the changed flag as they were.
+    std::array<QString, Rows> marked;
+    QStringList lines;
+    for (int i = 0; i < Rows; ++i) {
+        const size_t r = size_t(i);
+        marked[r] = QString(ToDoDone[r] ? doneMark() : openMark()) + ToDoSaveLines[r];
+        lines << marked[r];
+    }
+    try {
+        writeLines(AppPath + FileName, lines);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("SaveToDoList"), e.number(), e.description());
+        return false;
+    }
+    // The rows now read as the file does.
+    ToDoLines = marked;
+    ToDoSaveLines = marked;
+    ToDoChanged = false;
+    MsgBox(QStringLiteral("To Do List Saved."));
+    return true;
+}
