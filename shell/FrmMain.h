@@ -216,6 +216,8 @@ public:
     void mnuManageDisplayedMarks_Click();
     void mnuManageUserColors_Click();
     void DateDiffMenu_Click(const QString& code, const QString& unitName);
+    void mnuNumOfDays_Click();
+    void mnuToolsAlarm_Click();
 
     // Reads the date selector into SelectedDate; says "Invalid Date" and answers false when it names no day.
     bool ReadSelectorDate();

@@ -22,6 +22,9 @@
 #include "platform/forms/Dialogs.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
+#include "tools/FrmAlarm.h"
+#include "tools/FrmDateDiff.h"
+#include "tools/FrmNumDays.h"
 #include "tools/ToolsState.h"
 
 #include <QMainWindow>
@@ -178,13 +181,7 @@ void FrmMain::cmbYear_LostFocus() {
     }
 }
 
-void FrmMain::LoadComboBoxes() {
-    FillDateCombos(*cmbMonth, *cmbDay, *cmbYear);
-    const Date t = now();
-    cmbMonth->setText(formatDate(t, QStringLiteral("mmmm")));
-    cmbDay->setText(QString::number(day(t)));
-    cmbYear->setText(QString::number(year(t)));
-}
+void FrmMain::LoadComboBoxes() { LoadDateCombos(*cmbMonth, *cmbDay, *cmbYear); }
 
 // The view buttons: the current view's button pressed (normal for the month view while the template is
 // edited), `raised` lifted, the rest normal.
@@ -300,8 +297,22 @@ void FrmMain::mnuFilePrintCalendarNoIcons_Click() {
 void FrmMain::DateDiffMenu_Click(const QString& code, const QString& unitName) {
     // The code is set before the date-difference window is touched, since its load reads it.
     DateDiffInterval = code;
-    // The date-difference window joins here: its lblInterval takes unitName, then it is shown.
-    (void)unitName;
+    const bool wasOpen = frmDateDiffLoaded();
+    // Writing the label loads the window when it is not open; an open one keeps its interval list.
+    frmDateDiff().lblInterval->setCaption(unitName);
+    frmDateDiff().Show();
+    if (!wasOpen) frmDateDiff().cmbInterval->SetFocus();
+}
+
+void FrmMain::mnuNumOfDays_Click() {
+    const bool wasOpen = frmNumDaysLoaded();
+    frmNumDays().Show();
+    if (!wasOpen) frmNumDays().txtStart->SetFocus();
+}
+
+void FrmMain::mnuToolsAlarm_Click() {
+    FrmAlarm& alarm = frmAlarm();
+    alarm.Show();
 }
 
 void FrmMain::txtDate_Change() {

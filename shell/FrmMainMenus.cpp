@@ -148,9 +148,11 @@ void FrmMain::buildMenus() {
     }
     mnuOtherFunctions = &mnuDateFunctions->addMenu("mnuOtherFunctions", "Other Functions");
     mnuNumOfDays = &mnuOtherFunctions->addItem("mnuNumOfDays", "# of Specific Weekdays in a Period");
+    mnuNumOfDays->Click = [this] { mnuNumOfDays_Click(); };
 
     mnuTools = &bar.addMenu("mnuTools", "&Tools");
     mnuToolsAlarm = &mnuTools->addItem("mnuToolsAlarm", "Alarm Clock");
+    mnuToolsAlarm->Click = [this] { mnuToolsAlarm_Click(); };
 
     mnuHelp = &bar.addMenu("mnuHelp", "&Help");
     mnuHelpContents = &mnuHelp->addItem("mnuHelpContents", "Help Contents");

@@ -6,7 +6,7 @@
 namespace platform {
 class ComboBox;
 class Form;
-}
+} // namespace platform
 
 // The one error reporter: shows the "Program Error" box, then appends the same text to Error.log.
 void ReportError(const QString& procedureName, int32_t errorNumber, const QString& description);
@@ -33,5 +33,8 @@ void ShowDateInCombos();
 // Fills the lists of a date selector: the locale's month names, the days 1-31 and the years from 2008 to ten
 // years past the present (at least to 2020). What the boxes show is left as it was.
 void FillDateCombos(platform::ComboBox& month, platform::ComboBox& day, platform::ComboBox& year);
+// Fills a month, day and year selector (the locale's month names, days 1-31, the years from 2008 to ten
+// years ahead) and shows today in it.
+void LoadDateCombos(platform::ComboBox& month, platform::ComboBox& day, platform::ComboBox& year);
 void AskToSaveChanges();
 void FindCurrentDateCell();

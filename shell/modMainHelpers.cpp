@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/ComboBox.h"
@@ -15,13 +16,15 @@
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void MakeMeTopmost(Form& form, bool topmost, double, double, double, double) {
     if (!topmost) return;
     try {
         form.setTopmost(true);
-        form.Show();
+        form.showWithoutActivating();
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("MakeMeTopmost"), e.number(), e.description());
     }
@@ -30,6 +33,14 @@ void MakeMeTopmost(Form& form, bool topmost, double, double, double, double) {
 void CenterForm(Form& form) {
     if (form.windowState() == WindowState::Minimized) return;
     form.Move(screenWidthTwips() / 2 - form.Width() / 2, screenHeightTwips() / 2 - form.Height() / 2);
+}
+
+void LoadDateCombos(ComboBox& month, ComboBox& day, ComboBox& year) {
+    FillDateCombos(month, day, year);
+    const Date t = now();
+    month.setText(formatDate(t, QStringLiteral("mmmm")));
+    day.setText(QString::number(platform::day(t)));
+    year.setText(QString::number(platform::year(t)));
 }
 
 void ShowDateInCombos() {
@@ -45,6 +56,7 @@ void FillDateCombos(ComboBox& month, ComboBox& day, ComboBox& year) {
     day.Clear();
     for (int d = 1; d <= 31; ++d) day.AddItem(QString::number(d));
     year.Clear();
+    // The years reach ten years past the present, and at least 2020.
     const int last = std::max(2020, platform::year(now()) + 10);
     for (int y = 2008; y <= last; ++y) year.AddItem(QString::number(y));
 }

@@ -13,6 +13,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
     // The box itself takes the focus (its line edit passes it on), so its focus events are the box's.
     focusSource_ = combo();
     watch(combo()->lineEdit());
+    // Click is a pick from the list (the mouse, the arrow keys). Qt also activates an item when Enter or
+    // leaving the box finds the typed text in the list; those are typing, not picks.
+    QObject::disconnect(combo()->lineEdit(), SIGNAL(returnPressed()), combo(), SLOT(_q_returnPressed()));
+    QObject::disconnect(combo()->lineEdit(), SIGNAL(editingFinished()), combo(), SLOT(_q_editingFinished()));
     QObject::connect(combo(), &QComboBox::activated, this, [this](int row) {
         picked_ = row;
         fire(Click);

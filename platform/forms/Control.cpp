@@ -360,19 +360,38 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
+    case QEvent::FocusIn: {
         // A pop-up (a list dropping down, a menu) borrows the focus without taking it from the control.
         auto* e = static_cast<QFocusEvent*>(event);
         if (e->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget()) break;
         if (w != focusSource_) break;
-        if (event->type() == QEvent::FocusIn) fire(GotFocus);
-        else fire(LostFocus);
+        focusArrived();
         break;
     }
     default: break;
     }
     return false;
+}
+
+namespace {
+// The control that has the focus as the program sees it: the last one that got it. A message box, another
+// application or a deactivated window borrows the focus without taking it from that control.
+QPointer<Control>& focusedControl() {
+    static QPointer<Control> c;
+    return c;
+}
+} // namespace
+
+// The focus leaves a control only for another control of the program: that one's arrival first ends the
+// old one's editing (LostFocus), then reports its own (GotFocus). The new owner is noted before the old one's
+// handler runs, so a box that the handler shows, and the focus coming back after it, start nothing again.
+void Control::focusArrived() {
+    QPointer<Control> previous = focusedControl();
+    if (previous == this) return;
+    focusedControl() = this;
+    // A control whose window is closing or hidden has nothing left to finish.
+    if (previous && previous->widget_ && previous->widget_->isVisible()) previous->fire(previous->LostFocus);
+    if (focusedControl() == this) fire(GotFocus);
 }
 
 } // namespace platform

@@ -121,6 +121,7 @@ protected:
     QWidget* focusSource_ = nullptr;
 
 private:
+    void focusArrived();
     QString name_;
     int index_ = -1;
     bool pressedInside_ = false;

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace platform {
@@ -97,6 +98,17 @@ public:
     explicit Window(Form* f) : form(f) {}
     QPointer<Form> form;
 
+    // While code changes the window's state, the resizes on the way (Qt's and the window system's) are
+    // gathered into one run of the resize handler once they are through.
+    void beginStateChange() { ++gathering_; }
+    void endStateChange() {
+        QTimer::singleShot(0, this, [this] {
+            if (--gathering_ > 0 || !gatheredDue_) return;
+            gatheredDue_ = false;
+            runResize();
+        });
+    }
+
 protected:
     void closeEvent(QCloseEvent* e) override {
         if (!form || form->unloading()) {
@@ -111,7 +123,12 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
-        if (form && !form->unloading()) runHandler(QStringLiteral("Form_Resize"), [this] { form->Form_Resize(); });
+        if (gathering_ > 0) {
+            gatheredDue_ = true;
+            return;
+        }
+        stateDue_ = false;
+        runResize();
     }
     void showEvent(QShowEvent* e) override {
         QMainWindow::showEvent(e);
@@ -126,7 +143,29 @@ protected:
             setWindowTitle(form->caption_);
         if (e->type() == QEvent::ActivationChange && isActiveWindow() && form)
             runHandler(QStringLiteral("Form_Activate"), [this] { form->Form_Activate(); });
+        // Minimising and restoring bring no resize, yet the window's resize handler must hear of them. A
+        // change that does resize the window is heard through that resize alone.
+        if (e->type() == QEvent::WindowStateChange && isWindow()) {
+            if (gathering_ > 0) {
+                gatheredDue_ = true;
+                return;
+            }
+            stateDue_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (!stateDue_) return;
+                stateDue_ = false;
+                runResize();
+            });
+        }
     }
+
+private:
+    void runResize() {
+        if (form && !form->unloading()) runHandler(QStringLiteral("Form_Resize"), [this] { form->Form_Resize(); });
+    }
+    int gathering_ = 0;
+    bool gatheredDue_ = false;
+    bool stateDue_ = false;
 };
 
 namespace {
@@ -182,6 +221,8 @@ Form::Form(const QString& name, FormKind kind, Form* mdiParent) : name_(name), k
         mdiArea_ = new QMdiArea(client);
         client->mdi = mdiArea_;
         mdiArea_->setBackground(QBrush(toQColor(colors::AppWorkspace)));
+        // A fixed-size child opens at its own size over a maximised view, and the view stays maximised.
+        mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     }
     if (kind == FormKind::MdiChild && mdiParent_ && mdiParent_->mdiArea()) {
         sub_ = mdiParent_->mdiArea()->addSubWindow(w);
@@ -307,6 +348,8 @@ WindowState Form::windowState() const {
 void Form::setWindowState(WindowState s) {
     QWidget* f = frameWidget();
     wantedFrameSize_ = QSize();
+    auto* top = sub_ ? nullptr : static_cast<Window*>(window_.data());
+    if (top) top->beginStateChange();
     switch (s) {
     case WindowState::Minimized: f->setWindowState(Qt::WindowMinimized); break;
     case WindowState::Maximized:
@@ -316,6 +359,7 @@ void Form::setWindowState(WindowState s) {
         break;
     default: f->setWindowState(Qt::WindowNoState); break;
     }
+    if (top) top->endStateChange();
 }
 
 bool Form::Visible() const { return frameWidget()->isVisible(); }
@@ -329,10 +373,20 @@ void Form::setBackColor(Color c) {
 
 void Form::setMaxButton(bool on) {
     window_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+    if (sub_) sub_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+    customiseSubWindowButtons();
 }
 
 void Form::setMinButton(bool on) {
-    window_->setWindowFlag(Qt::WindowMinimizeButtonHint, on);
+    frameWidget()->setWindowFlag(Qt::WindowMinimizeButtonHint, on);
+    customiseSubWindowButtons();
+}
+
+// A child window shows every button unless told which ones it has.
+void Form::customiseSubWindowButtons() {
+    if (!sub_) return;
+    sub_->setWindowFlags(sub_->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void Form::setFixedBorder(bool on) {
@@ -361,7 +415,22 @@ void Form::Show() {
 
 void Form::Hide() { frameWidget()->hide(); }
 
+void Form::showWithoutActivating() {
+    QWidget* f = frameWidget();
+    const bool keep = f->testAttribute(Qt::WA_ShowWithoutActivating);
+    f->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (sub_) window_->show();
+    f->show();
+    f->raise();
+    f->setAttribute(Qt::WA_ShowWithoutActivating, keep);
+}
+
+// Qt re-creates a window to change its flags (it hides and shows it again, which resizes it): only a
+// real change is worth that.
+bool Form::Topmost() const { return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
 void Form::setTopmost(bool on) {
+    if (Topmost() == on) return;
     bool visible = window_->isVisible();
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (visible) window_->show();

@@ -66,8 +66,11 @@ public:
 
     void Show(); // shows modeless and brings forward
     void Hide();
+    // Shows the window and brings it forward, leaving the focus where it is.
+    void showWithoutActivating();
     // Keeps the window above every other window.
     void setTopmost(bool on);
+    bool Topmost() const;
 
     Menu& menuBar();
     // The order in which Tab moves the focus through the window's controls, first to last.
@@ -103,6 +106,7 @@ private:
     void applyWantedFrameSize();
     void settleLayout() const;
     void resizeFrame(QSize size);
+    void customiseSubWindowButtons();
     QString name_;
     QString caption_;
     FormKind kind_;
