@@ -15,6 +15,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
+#include "reminders/BirthdayMarks.h"
+#include "reminders/FrmBDay.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
 
@@ -97,8 +99,7 @@ void FrmMain::mnuOptDateMarkAs_Click(int index) {
     const QString caption = mnuOptDateMarkAs[index].Caption();
     // Birthdays and holidays are kept by their managers; the cell itself is not marked.
     if (caption == QStringLiteral("Birthday")) {
-        // The birthday manager joins here: its date box txt(1) takes SelectedDate as "dd/mm", its name box
-        // comes first, and it is shown.
+        ShowBirthdayManagerFor(SelectedDate);
         return;
     }
     if (caption == QStringLiteral("Holiday")) {
@@ -175,13 +176,13 @@ void FrmMain::mnuEditMark_Click(int index) {
     // The box's own handler redraws too when its state changes.
     frmMarkers().chkMarker[index].setValue(shown ? 1 : 0);
     DisplayThisYearsHolidays();
-    // ReadAndMarkBirthdays joins here.
+    ReadAndMarkBirthdays();
     ReadAndDisplayThisYearsMarks();
     if (SpansNextYear) {
         // Next year's holidays and birthdays cover its marks.
         ReadAndDisplayNextYearsMarks();
         DisplayNextYearsHolidays();
-        // ReadAndMarkNextYearsBirthdays joins here.
+        ReadAndMarkNextYearsBirthdays();
     }
     if (DecidesTodaysMark(index)) {
         ShowTodayMark = !MarkerHidden[size_t(index)];

@@ -7,6 +7,7 @@
 #include "markings/Holidays.h"
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
+#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 
@@ -21,11 +22,11 @@ bool DecidesTodaysMark(int i) { return i == 4 || i == 8 || i == 11; }
 // The year's holidays, birthdays and marks painted again over the open view, each year in that order.
 void RedrawMarkings() {
     DisplayThisYearsHolidays();
-    // ReadAndMarkBirthdays joins here.
+    ReadAndMarkBirthdays();
     ReadAndDisplayThisYearsMarks();
     if (SpansNextYear) {
         DisplayNextYearsHolidays();
-        // ReadAndMarkNextYearsBirthdays joins here.
+        ReadAndMarkNextYearsBirthdays();
         ReadAndDisplayNextYearsMarks();
     }
 }

@@ -17,7 +17,8 @@ FrmAddFUT* frmAddFUTIfLoaded() { return slot.ifLoaded(); }
 FrmAddFUT::FrmAddFUT() : Form(QStringLiteral("frmAddFUT")) {
     setCaption(QStringLiteral("Add Frequently Used Term(s)"));
     setMaxButton(false);
-    // A fixed border without a minimise button joins here (Form::setFixedBorder, Form::setMinButton).
+    setFixedBorder(true);
+    setMinButton(false);
     lblAddFUT = new Label(client(), QStringLiteral("lblAddFUT"), QStringLiteral("Enter Frequently Used Term(s) Below"));
     lblAddFUT->Move(120, 60, 3375, 255);
     txtAddFUT = new TextBox(client(), QStringLiteral("txtAddFUT"));

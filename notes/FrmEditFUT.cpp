@@ -15,7 +15,8 @@ FrmEditFUT* frmEditFUTIfLoaded() { return slot.ifLoaded(); }
 FrmEditFUT::FrmEditFUT() : Form(QStringLiteral("frmEditFUT")) {
     setCaption(QStringLiteral("Edit Frequently Used Term"));
     setMaxButton(false);
-    // A fixed border without a minimise button joins here (Form::setFixedBorder, Form::setMinButton).
+    setFixedBorder(true);
+    setMinButton(false);
     lblEditFUT = new Label(client(), QStringLiteral("lblEditFUT"), QStringLiteral("Edit Term Below"));
     lblEditFUT->Move(120, 60, 3375, 255);
     txtEditFUT = new TextBox(client(), QStringLiteral("txtEditFUT"));

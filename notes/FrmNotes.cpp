@@ -1,9 +1,13 @@
 #include "notes/FrmNotes.h"
 
 #include "calendar/Painters.h"
+#include "notes/FrmFUT.h"
+#include "notes/FrmPref.h"
 #include "notes/NotesPrinting.h"
 #include "notes/NotesState.h"
 #include "notes/NotesStore.h"
+#include "notes/TermCompletion.h"
+#include "notes/modFUT.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
 #include "shell/ShellState.h"
@@ -31,6 +35,13 @@ void UnloadNotesEditor() {
     if (FrmNotes* f = frmNotesIfLoaded()) Unload(*f);
 }
 
+// The terms window placed beside the editor: on a wide screen its load shows it on top without taking the
+// focus from the note; elsewhere it is shown here.
+static void ShowTermsBesideTheEditor() {
+    FrmFUT& terms = frmFUT();
+    if (!terms.Visible()) terms.Show();
+}
+
 FrmNotes::FrmNotes() : Form(QStringLiteral("frmNotes")) {
     setCaption(QStringLiteral("Notes"));
     KeyPreview = true;
@@ -40,7 +51,10 @@ FrmNotes::FrmNotes() : Form(QStringLiteral("frmNotes")) {
     txtNotes->setFontName(QStringLiteral("Arial"));
     txtNotes->setFontSize(9.75);
     txtNotes->Change = [this] { txtNotes_Change(); };
-    // The term completion's KeyDown, KeyUp and DragDrop handlers of txtNotes join here.
+    // Typed words are completed from the current list of frequent terms; a term dropped from it is added.
+    txtNotes->KeyDown = [this](int& keyCode, int shift) { ::txtNotes_KeyDown(*txtNotes, keyCode, shift); };
+    txtNotes->KeyUp = [this](int& keyCode, int shift) { ::txtNotes_KeyUp(*txtNotes, keyCode, shift); };
+    txtNotes->DragDrop = [this](Control& source, double, double) { ::txtNotes_DragDrop(*txtNotes, source); };
 
     Menu& bar = menuBar();
     mnuFile = &bar.addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
@@ -73,7 +87,7 @@ void FrmNotes::Form_Load() {
         FUTWidth = 2805;
         FUTHeight = 6345;
     }
-    // Showing frmFUT joins here (when UserPrefs.ShowFUT and FUTFormShown is false).
+    if (UserPrefs.ShowFUT && !FUTFormShown) ShowTermsBesideTheEditor();
 }
 
 void FrmNotes::Form_Resize() {
@@ -96,14 +110,17 @@ void FrmNotes::Form_Resize() {
     step([this] {
         if (PrinterAvailable && Width() > CapAboveWidth) txtNotes->setWidth(CappedBoxWidth);
     });
-    // Showing frmFUT joins here (when UserPrefs.ShowFUT, the window is maximised and frmFUT is closed).
+    step([this] {
+        if (UserPrefs.ShowFUT && windowState() == WindowState::Maximized && !frmFUTIfLoaded())
+            ShowTermsBesideTheEditor();
+    });
 }
 
 void FrmNotes::Form_KeyDown(int& keyCode, int) {
     if (keyCode == 113 && FUTFormShown) {
-        // ListFUTFiles joins here.
+        ListFUTFiles();
     } else if (keyCode == 114 && FUTFormShown) {
-        // LoadNextFUTFile joins here.
+        LoadNextFUTFile();
     } else if (keyCode == 27) {
         Unload(*this);
         // The year view's painter asks once more when the question above was cancelled.
@@ -127,7 +144,8 @@ void FrmNotes::Form_QueryUnload(int& cancel, UnloadMode) {
 
 void FrmNotes::Form_Unload(int&) {
     NotesFormOpen = false;
-    // Unloading frmFUT joins here (when FUTFormShown).
+    // The terms window belongs to the editor it was opened beside.
+    if (FrmFUT* terms = frmFUTIfLoaded(); terms && FUTFormShown) Unload(*terms);
 }
 
 bool FrmNotes::mnuFileSave_Click() {
@@ -163,7 +181,7 @@ void FrmNotes::mnuEditSearchAgain_Click() {
 }
 
 void FrmNotes::mnuPrefFut_Click() {
-    // Showing frmPref joins here.
+    frmPref().Show();
 }
 
 void FrmNotes::txtNotes_Change() {

@@ -29,7 +29,8 @@ FrmPref* frmPrefIfLoaded() { return slot.ifLoaded(); }
 FrmPref::FrmPref() : Form(QStringLiteral("frmPref")) {
     setCaption(QStringLiteral("Frequent Used Terms Preferences"));
     setMaxButton(false);
-    // A fixed border without a minimise button joins here (Form::setFixedBorder, Form::setMinButton).
+    setFixedBorder(true);
+    setMinButton(false);
     auto* before = new Label(client(), QStringLiteral("lblAutoStartPos"),
                              QStringLiteral("Start Suggesting Terms for Completion After"));
     before->Move(120, 180, 3255, 255);

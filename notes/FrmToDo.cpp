@@ -34,7 +34,8 @@ bool frmToDoLoaded() {
 FrmToDo::FrmToDo() : Form(QStringLiteral("frmToDo")) {
     setCaption(QStringLiteral("To Do List"));
     setMaxButton(false);
-    // The fixed border and the missing minimise button of the window layer join here.
+    setFixedBorder(true);
+    setMinButton(false);
     QWidget* c = client();
 
     lblTop = new Label(c, QStringLiteral("lblTop"),

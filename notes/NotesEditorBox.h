@@ -4,6 +4,6 @@ namespace platform {
 class TextBox;
 }
 
-// The notes editor's text box, which the frequent-terms window writes terms into; none while no editor
-// is built into the program.
+// The notes editor's text box, which the frequent-terms window writes terms into; none while the editor is
+// not open.
 platform::TextBox* NotesEditorBox();

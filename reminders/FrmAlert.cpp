@@ -49,7 +49,8 @@ bool frmAlertLoaded() { return slot.loaded(); }
 FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     setCaption(QStringLiteral("Alert Management"));
     setMaxButton(false);
-    // The fixed border and the missing minimise button join here, with the window layer's switches for them.
+    setFixedBorder(true);
+    setMinButton(false);
     QWidget* c = client();
 
     lblMain = new Label(c, QStringLiteral("lblMain"), QStringLiteral("Setting Alert for"));

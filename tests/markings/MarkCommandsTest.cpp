@@ -1,4 +1,5 @@
 #include "markings/FrmHolidays.h"
+#include "reminders/FrmBDay.h"
 #include "markings/FrmMarkers.h"
 #include "markings/MarkingsFixture.h"
 #include "platform/forms/Dialogs.h"
@@ -59,6 +60,10 @@ TEST_F(MarkCommandsTest, HolidayAndBirthdayItemsMarkNothing) {
     dialogs().setAutoAcknowledge(true); // "There is no Holiday List for 2010"
     main().mnuOptDateMarkAs[4].click(); // "Birthday"
     EXPECT_FALSE(exists("2010Marks.dat"));
+    // The birthday manager takes the day instead, its name box first.
+    ASSERT_NE(frmBDayIfLoaded(), nullptr);
+    EXPECT_TRUE(frmBDay().Visible());
+    EXPECT_EQ(frmBDay().txt[1].Text(), "09/03");
     main().mnuOptDateMarkAs[8].click(); // "Holiday"
     EXPECT_FALSE(exists("2010Marks.dat"));
     FrmHolidays& h = frmHolidays();
