@@ -68,10 +68,26 @@ Parsed parseNumber(const QString& text) {
         result.value = *radix;
         return result;
     }
+    const int n = int(s.size());
+    // A plain whole number, by far the most common text, needs neither the locale nor a conversion.
+    {
+        const bool signed_ = s.at(0) == u'+' || s.at(0) == u'-';
+        const int first = signed_ ? 1 : 0;
+        if (n > first && n - first <= 15) {
+            int64_t whole = 0;
+            int k = first;
+            for (; k < n && s.at(k).unicode() >= u'0' && s.at(k).unicode() <= u'9'; ++k)
+                whole = whole * 10 + (s.at(k).unicode() - u'0');
+            if (k == n) {
+                result.syntaxOk = result.inRange = true;
+                result.value = s.at(0) == u'-' ? -double(whole) : double(whole);
+                return result;
+            }
+        }
+    }
     const QChar decimal = QLocale().decimalPoint().at(0);
     QString plain;
     int i = 0;
-    const int n = int(s.size());
     if (s.at(i) == u'+' || s.at(i) == u'-') plain += s.at(i++);
     int mantissaDigits = 0;
     while (i < n && s.at(i).isDigit() && s.at(i).unicode() < 128)
