@@ -148,33 +148,28 @@ void writeFullYears() {
     }
 }
 
-void BM_FullMarkingsPaintYearView(benchmark::State& state) {
+// One view painted again and again over two fully marked years.
+void paintFullMarkings(benchmark::State& state, Date shown, void (*paint)()) {
     frmMain();
     writeFullYears();
     for (auto _ : state) {
-        SelectedDate = dateSerial(2010, 3, 15);
-        Show1YearCalendar();
+        SelectedDate = shown;
+        paint();
     }
+}
+
+void BM_FullMarkingsPaintYearView(benchmark::State& state) {
+    paintFullMarkings(state, dateSerial(2010, 3, 15), Show1YearCalendar);
 }
 BENCHMARK(BM_FullMarkingsPaintYearView)->Unit(benchmark::kMillisecond);
 
 void BM_FullMarkingsPaintSixMonthsAcrossNewYear(benchmark::State& state) {
-    frmMain();
-    writeFullYears();
-    for (auto _ : state) {
-        SelectedDate = dateSerial(2010, 10, 15);
-        Show6MonthCalendar();
-    }
+    paintFullMarkings(state, dateSerial(2010, 10, 15), Show6MonthCalendar);
 }
 BENCHMARK(BM_FullMarkingsPaintSixMonthsAcrossNewYear)->Unit(benchmark::kMillisecond);
 
 void BM_FullMarkingsPaintMonthView(benchmark::State& state) {
-    frmMain();
-    writeFullYears();
-    for (auto _ : state) {
-        SelectedDate = dateSerial(2010, 3, 15);
-        Show1MonthCalendar();
-    }
+    paintFullMarkings(state, dateSerial(2010, 3, 15), Show1MonthCalendar);
 }
 BENCHMARK(BM_FullMarkingsPaintMonthView)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "support/PdfPrinterBackend.h"
 #include "notes/NotesFixture.h"
 
 #include "platform/forms/Printer.h"
@@ -89,28 +90,10 @@ TEST_F(NotesPrintTest, WithoutAPrinterNothingIsPrinted) {
     EXPECT_TRUE(printer().calls("print").empty());
 }
 
-namespace {
-// The system's printing, into a PDF file.
-class PdfBackend : public platform::PrinterBackend {
-public:
-    explicit PdfBackend(QString path) : path_(std::move(path)) {}
-    QStringList deviceNames() override { return {"PDF"}; }
-    QString defaultDeviceName() override { return "PDF"; }
-    std::unique_ptr<platform::PrinterDevice> open(const QString&) override {
-        auto device = std::make_unique<platform::QtPrinterDevice>(QString());
-        device->setOutputFileName(path_);
-        return device;
-    }
-
-private:
-    QString path_;
-};
-} // namespace
-
 TEST_F(NotesPrintTest, ANotePrintsIntoARealPdfFile) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("note.pdf");
-    platform::setPrinterBackend(std::make_shared<PdfBackend>(pdf));
+    platform::setPrinterBackend(std::make_shared<PdfPrinterBackend>(pdf));
     platform::resetPrinter();
     openWith("Dentist\r\n9:30");
     frmNotes().mnuFilePrint_Click();
