@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Dates.h"
+#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -51,6 +52,34 @@ struct MarkingsStateData {
     // Where icons sit in a day cell of the month view, in view units.
     std::array<float, 4> IconSlotLeft{};
     float IconTopOffset = 0;
+    // One record per icon control in use; a removed icon's control is free for the next drop. Day and Slot
+    // say where the control's icon stands (-1 while it stands nowhere), which for a template icon on a
+    // shorter month is not the day its tag names.
+    struct IconControlRecord {
+        bool Free = false;
+        int16_t Day = -1;
+        int16_t Slot = -1;
+    };
+    std::vector<IconControlRecord> IconControls{IconControlRecord{}};
+    // Day index 0-30 x slot 0-3: the slot holds an icon.
+    std::array<std::array<bool, 4>, 31> IconSlotUsed{};
+    bool LoadingIcons = false;
+    int16_t CurrentIcon = 0;
+    int16_t PressedIcon = -1;
+
+    // The icon palette: the lines of Icon Tags.dat, each slot's picture number (no leading zeros) and caption.
+    std::array<QString, 96> IconTagLines{};
+    std::array<QString, 96> IconFileNumbers{};
+    std::array<QString, 96> IconTags{};
+    int16_t IconTagLast = 0;
+    int16_t IconEditSlot = 0;
+    int16_t IconEditPicture = 0;
+    bool IconPaletteOpen = false;
+
+    // A drag from the palette ("Image") or of a placed icon ("Picture"), for the month view's drop.
+    QString DragSource;
+    QImage DragPicture;
+    int16_t DragIconNumber = 0;
 };
 
 inline MarkingsStateData markingsState;
@@ -87,5 +116,20 @@ inline auto& MonthIconTags = markingsState.MonthIconTags;
 inline auto& TemplateIconTags = markingsState.TemplateIconTags;
 inline auto& IconSlotLeft = markingsState.IconSlotLeft;
 inline auto& IconTopOffset = markingsState.IconTopOffset;
+inline auto& IconControls = markingsState.IconControls;
+inline auto& IconSlotUsed = markingsState.IconSlotUsed;
+inline auto& LoadingIcons = markingsState.LoadingIcons;
+inline auto& CurrentIcon = markingsState.CurrentIcon;
+inline auto& PressedIcon = markingsState.PressedIcon;
+inline auto& IconTagLines = markingsState.IconTagLines;
+inline auto& IconFileNumbers = markingsState.IconFileNumbers;
+inline auto& IconTags = markingsState.IconTags;
+inline auto& IconTagLast = markingsState.IconTagLast;
+inline auto& IconEditSlot = markingsState.IconEditSlot;
+inline auto& IconEditPicture = markingsState.IconEditPicture;
+inline auto& IconPaletteOpen = markingsState.IconPaletteOpen;
+inline auto& DragSource = markingsState.DragSource;
+inline auto& DragPicture = markingsState.DragPicture;
+inline auto& DragIconNumber = markingsState.DragIconNumber;
 
 inline void ResetMarkingsState() { markingsState = MarkingsStateData{}; }

@@ -90,8 +90,9 @@ public:
     std::function<void(Control& source, double x, double y)> DragDrop;
 
     // Starts dragging this control, with its drag icon under the pointer. On a display it runs until the
-    // button is let go; a drop on a control with a DragDrop handler raises it there.
-    void Drag();
+    // button is let go; a drop on a control with a DragDrop handler raises it there. Answers whether the
+    // drag ended in a drop that such a handler took (false for a drop anywhere else, or none).
+    bool Drag();
     // Ends a drag in progress (a drop handler says it has taken the drop).
     void EndDrag();
     bool Dragging() const { return dragging_; }
@@ -134,5 +135,10 @@ private:
 // Delivers a drop of `source` at a point of `target` (twips), as the drag of a person would end there.
 // Off a display a drag returns at once, so tests hand over its drop through this.
 void dropOnto(Control& source, Control& target, double xTwips = 0, double yTwips = 0);
+
+// While a script is set, Drag() runs it in place of the drag of a person (tests: the script drops the
+// source somewhere with dropOnto, or nowhere), and then answers as a real drag would. An empty function
+// puts the real drag back.
+void setDragScript(std::function<void(Control& source)> script);
 
 } // namespace platform

@@ -63,6 +63,9 @@ public:
     // A fixed border: the window keeps the size the program gives it, and the person cannot resize it.
     void setFixedBorder(bool on);
     bool FixedBorder() const { return fixedBorder_; }
+    // A tool window: it has no entry of its own in the desktop's task bar.
+    void setToolWindow(bool on);
+    bool ToolWindow() const;
 
     void Show(); // shows modeless and brings forward
     void Hide();

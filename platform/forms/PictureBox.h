@@ -50,6 +50,23 @@ public:
     int64_t point(double x, double y) const override;
 
     void setBackColor(Color c);
+    void paintPicture(const QPixmap& picture, double x, double y, double width, double height) override;
+
+    // A picture shown at the top-left corner inside the border, over the back colour. (A box that shows a
+    // picture is not drawn on.)
+    void setPicture(const QPixmap& picture);
+    const QPixmap& Picture() const;
+    // Sizes the control to its picture plus its border, now and whenever the picture changes.
+    void setAutoSize(bool on);
+    // A one-pixel black border inside the control's edge.
+    void setBorder(bool single);
+
+    // A child control's place and size in this box's user units (twips while no scale is set).
+    void moveChild(Control& child, double x, double y) const;
+    double childLeft(const Control& child) const;
+    double childTop(const Control& child) const;
+    double childWidth(const Control& child) const;
+    double childHeight(const Control& child) const;
     QPointF toEventUnits(QPointF px) const override;
     // The user-unit point at the centre of a pixel, and the pixel of a user point.
     QPoint toPixel(double x, double y) const;

@@ -3,6 +3,7 @@
 #include "Surface.h"
 #include "SurfaceScale.h"
 #include <QFontMetricsF>
+#include <QImage>
 #include <QStringList>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
         double x2 = 0; // print: the text's right end; line, box: second corner; scale: right
         double y2 = 0; // print: the text's bottom; line, box: second corner; scale: bottom
         QString text;  // print: the text; setFontName: the name
+        QImage picture; // paintPicture: the picture (x, y to x2, y2 is its rectangle)
         bool filled = false;
         Color color = 0;  // line, box, setForeColor: the colour given; every other call: the fore colour
         QString fontName; // the font at the time of the call

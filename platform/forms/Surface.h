@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class QPixmap;
 #include <cstdint>
 
 namespace platform {
@@ -61,6 +63,9 @@ public:
     virtual void line(double x1, double y1, double x2, double y2, Color c) = 0;
     virtual void box(double x1, double y1, double x2, double y2, Color c, bool filled) = 0;
     virtual void cls() = 0;
+    // Draws a picture stretched into the rectangle with its top-left corner at (x, y), in user units,
+    // without smoothing.
+    virtual void paintPicture(const QPixmap& picture, double x, double y, double width, double height) = 0;
     // The colour at a point, or -1 outside the surface.
     virtual int64_t point(double x, double y) const = 0;
 };
