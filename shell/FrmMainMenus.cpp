@@ -1,5 +1,6 @@
 #include "shell/FrmMain.h"
 
+#include "markings/FrmIcons.h"
 #include "markings/MarkerTable.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmPref.h"
@@ -120,6 +121,7 @@ void FrmMain::buildMenus() {
     mnuManageUserColors->Click = [this] { mnuManageUserColors_Click(); };
     mnuManageToDo->Click = [this] { mnuManageToDo_Click(); };
     mnuManageNotes->Click = [] { frmNoteList().Show(); };
+    mnuManageIcons->Click = [] { frmIcons().Show(); };
 
     mnuDateFunctions = &bar.addMenu("mnuDateFunctions", "&Date Functions");
     mnuDateDiff = &mnuDateFunctions->addMenu("mnuDateDiff", "Get Time Interval Between 2 Dates");
