@@ -47,6 +47,7 @@ QString errorDescription(int32_t number) {
         {424, "Object required"},
         {438, "Object doesn't support this property or method"},
         {481, "Invalid picture"},
+        {481, "Invalid picture"},
         {482, "Printer error"},
         {483, "Printer driver does not support specified property"},
         {484, "Problem getting printer information from the system. Make sure the printer is set up correctly."},

@@ -35,6 +35,7 @@ constexpr int32_t DeviceUnavailable = 68;
 constexpr int32_t PermissionDenied = 70;
 constexpr int32_t PathFileAccess = 75;
 constexpr int32_t PathNotFound = 76;
+constexpr int32_t InvalidPicture = 481;
 constexpr int32_t PrinterError = 482;
 } // namespace err
 

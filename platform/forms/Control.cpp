@@ -210,17 +210,33 @@ int keyCodeOf(const QKeyEvent* e) {
 
 QPixmap Control::DragIcon() const { return dragIcon_.isNull() ? defaultDragIcon() : dragIcon_; }
 
-void Control::Drag() {
-    if (dragging_ || !widget_) return;
+namespace {
+std::function<void(Control&)>& dragScript() {
+    static std::function<void(Control&)> script;
+    return script;
+}
+} // namespace
+
+void setDragScript(std::function<void(Control& source)> script) { dragScript() = std::move(script); }
+
+bool Control::Drag() {
+    if (dragging_ || !widget_) return false;
     QPointer<Control> guard(this);
-    auto* drag = new QDrag(widget_);
-    drag->setMimeData(new ControlDragData(this));
-    const QPixmap icon = DragIcon();
-    drag->setPixmap(icon);
-    drag->setHotSpot(QPoint(icon.width() / 2, icon.height() / 2));
     dragging_ = true;
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    if (guard) dragging_ = false;
+    dropTaken_ = false;
+    if (dragScript()) {
+        dragScript()(*this);
+    } else {
+        auto* drag = new QDrag(widget_);
+        drag->setMimeData(new ControlDragData(this));
+        const QPixmap icon = DragIcon();
+        drag->setPixmap(icon);
+        drag->setHotSpot(QPoint(icon.width() / 2, icon.height() / 2));
+        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    }
+    if (!guard) return false;
+    dragging_ = false;
+    return dropTaken_;
 }
 
 void Control::EndDrag() { dragging_ = false; }
@@ -279,6 +295,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         if (!source) break;
         if (!DragDrop) return true;
         e->acceptProposedAction();
+        source->dropTaken_ = true;
         QPointF p = toEventUnits(w->mapTo(widget_, e->position().toPoint()));
         runHandler(handlerName("DragDrop"), [&] { DragDrop(*source, p.x(), p.y()); });
         return true;

@@ -129,6 +129,7 @@ private:
     MousePointer pointer_ = MousePointer::Default;
     QPixmap dragIcon_;
     bool dragging_ = false;
+    bool dropTaken_ = false;
     bool resendingKey_ = false;
 };
 

@@ -400,6 +400,16 @@ void Form::setFixedBorder(bool on) {
     }
 }
 
+void Form::setToolWindow(bool on) {
+    QWidget* f = frameWidget();
+    const bool shown = f->isVisible();
+    f->setWindowFlags((f->windowFlags() & ~Qt::WindowType_Mask) | (on ? Qt::Tool : Qt::Window));
+    // Changing a window's kind hides it.
+    if (shown) f->show();
+}
+
+bool Form::ToolWindow() const { return (frameWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool; }
+
 void Form::Show() {
     if (sub_) {
         window_->show();

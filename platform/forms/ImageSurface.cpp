@@ -119,6 +119,16 @@ void ImageSurface::box(double x1, double y1, double x2, double y2, Color c, bool
     y_ = y2;
 }
 
+void ImageSurface::paintPicture(const QPixmap& picture, double x, double y, double width, double height) {
+    if (image_.isNull() || picture.isNull()) return;
+    const QPoint a = toPixel(x, y), b = toPixel(x + width, y + height);
+    const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(r, picture, picture.rect());
+}
+
 void ImageSurface::cls() {
     image_.fill(toQColor(backColor_));
     x_ = 0;

@@ -49,6 +49,7 @@ public:
     // Both corners' pixels belong to the box, filled or outlined.
     void box(double x1, double y1, double x2, double y2, Color c, bool filled) override;
     void cls() override;
+    void paintPicture(const QPixmap& picture, double x, double y, double width, double height) override;
     int64_t point(double x, double y) const override;
 
     // Keeps the drawing at the top-left; new area gets the back colour. A user scale is stretched over the

@@ -1,5 +1,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ImageSurface.h"
+#include "platform/forms/QtColor.h"
 #include "platform/forms/Screen.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,18 @@ protected:
         if (!owner) return;
         owner->ensureSize();
         QPainter p(this);
-        p.drawImage(0, 0, owner->surface_->image());
+        const int edge = owner->border_ ? 1 : 0;
+        if (owner->picture_.isNull()) {
+            p.drawImage(0, 0, owner->surface_->image());
+        } else {
+            p.fillRect(rect(), toQColor(owner->surface_->backColor()));
+            p.drawPixmap(edge, edge, owner->picture_);
+        }
+        if (edge) {
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
@@ -145,11 +157,82 @@ QPointF PictureBox::toEventUnits(QPointF px) const {
             surface_->scaleTop() + px.y() * surface_->scaleHeight() / std::max(1, img.height())};
 }
 
+void PictureBox::paintPicture(const QPixmap& picture, double x, double y, double width, double height) {
+    ensureSize();
+    surface_->paintPicture(picture, x, y, width, height);
+    widget()->update();
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    fitToPicture();
+    widget()->update();
+}
+
+const QPixmap& PictureBox::Picture() const { return picture_; }
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    fitToPicture();
+}
+
+void PictureBox::setBorder(bool single) {
+    border_ = single;
+    fitToPicture();
+    widget()->update();
+}
+
+void PictureBox::fitToPicture() {
+    if (!autoSize_ || picture_.isNull()) return;
+    const int edge = border_ ? 2 : 0;
+    widget()->resize(picture_.width() + edge, picture_.height() + edge);
+}
+
+namespace {
+// Where moveChild last put a child, so that reading it back gives the units it was placed at rather than
+// the pixel it was rounded to.
+const char* const PlacedAt = "vaPlacedAt";
+const char* const PlacedPixel = "vaPlacedPixel";
+} // namespace
+
+void PictureBox::moveChild(Control& child, double x, double y) const {
+    ensureSize();
+    // To the nearest pixel: 2.28 units must not land a pixel short.
+    const QPoint px = toPixelF(x, y).toPoint();
+    child.widget()->move(px);
+    child.widget()->setProperty(PlacedAt, QPointF(x, y));
+    child.widget()->setProperty(PlacedPixel, px);
+}
+
+QPointF PictureBox::childPlace(const Control& child) const {
+    const QWidget* w = child.widget();
+    if (w->property(PlacedPixel).toPoint() == w->pos() && w->property(PlacedAt).isValid())
+        return w->property(PlacedAt).toPointF();
+    return toEventUnits(QPointF(w->pos()));
+}
+
+double PictureBox::childLeft(const Control& child) const { return childPlace(child).x(); }
+double PictureBox::childTop(const Control& child) const { return childPlace(child).y(); }
+
+double PictureBox::childWidth(const Control& child) const {
+    return toEventUnits(QPointF(child.widget()->width(), 0)).x() - toEventUnits(QPointF(0, 0)).x();
+}
+
+double PictureBox::childHeight(const Control& child) const {
+    return toEventUnits(QPointF(0, child.widget()->height())).y() - toEventUnits(QPointF(0, 0)).y();
+}
+
 QPoint PictureBox::toPixel(double x, double y) const {
     if (!scaled_) return {twipsToPixelsX(x), twipsToPixelsY(y)};
+    const QPointF px = toPixelF(x, y);
+    return {int(px.x()), int(px.y())};
+}
+
+QPointF PictureBox::toPixelF(double x, double y) const {
+    if (!scaled_) return QPointF(toPixel(x, y));
     const QImage& img = surface_->image();
-    return {int((x - surface_->scaleLeft()) * img.width() / surface_->scaleWidth()),
-            int((y - surface_->scaleTop()) * img.height() / surface_->scaleHeight())};
+    return {(x - surface_->scaleLeft()) * img.width() / surface_->scaleWidth(),
+            (y - surface_->scaleTop()) * img.height() / surface_->scaleHeight()};
 }
 
 } // namespace platform

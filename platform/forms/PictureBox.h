@@ -2,6 +2,7 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Surface.h"
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 
@@ -75,7 +76,13 @@ private:
     class Widget;
     friend class Widget;
     void ensureSize() const;
+    void fitToPicture();
+    QPointF childPlace(const Control& child) const;
+    QPointF toPixelF(double x, double y) const;
     std::unique_ptr<ImageSurface> surface_;
+    QPixmap picture_;
+    bool autoSize_ = false;
+    bool border_ = false;
     Align align_ = Align::None;
     bool scaled_ = false;
 };

@@ -118,6 +118,11 @@ void QtPrinterDevice::paintJob() {
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(QRectF(m.a, m.b).normalized());
                 break;
+            case Mark::Picture:
+                // Small pictures grow by whole blocks of pixels, as they look on the screen.
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                painter.drawPixmap(QRectF(m.a, m.b).normalized(), m.picture, QRectF(m.picture.rect()));
+                break;
             }
         }
     }
@@ -189,6 +194,12 @@ void QtPrinterDevice::box(double x1, double y1, double x2, double y2, Color c, b
         {filled ? Mark::Fill : Mark::Frame, toDevice(x1, y1), toDevice(x2, y2), {}, {}, toQColor(c)});
     x_ = x2;
     y_ = y2;
+}
+
+void QtPrinterDevice::paintPicture(const QPixmap& picture, double x, double y, double width, double height) {
+    startJob();
+    Mark m{Mark::Picture, toDevice(x, y), toDevice(x + width, y + height), {}, {}, {}, picture};
+    pages_.back().push_back(std::move(m));
 }
 
 void QtPrinterDevice::cls() {

@@ -4,6 +4,7 @@
 #include "SurfaceScale.h"
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QPointF>
 #include <memory>
 #include <vector>
@@ -61,16 +62,18 @@ public:
     void line(double x1, double y1, double x2, double y2, Color c) override;
     void box(double x1, double y1, double x2, double y2, Color c, bool filled) override;
     void cls() override; // forgets what the current page has so far
+    void paintPicture(const QPixmap& picture, double x, double y, double width, double height) override;
     int64_t point(double, double) const override { return -1; }
 
 private:
     struct Mark {
-        enum Kind { Text, Line, Fill, Frame } kind;
+        enum Kind { Text, Line, Fill, Frame, Picture } kind;
         QPointF a;
         QPointF b;
         QString text;
         QFont font;
         QColor color;
+        QPixmap picture;
     };
 
     bool hasPrinter() const;

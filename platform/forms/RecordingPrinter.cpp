@@ -73,6 +73,11 @@ void RecordingPrinter::box(double x1, double y1, double x2, double y2, Color c, 
     page_.box(x1, y1, x2, y2, c, filled);
 }
 
+void RecordingPrinter::paintPicture(const QPixmap& picture, double x, double y, double width, double height) {
+    startJob();
+    page_.paintPicture(picture, x, y, width, height);
+}
+
 // Clearing the page is no drawing; it does not start a job.
 void RecordingPrinter::cls() {
     page_.cls();

@@ -54,6 +54,7 @@ public:
     void line(double x1, double y1, double x2, double y2, Color c) override;
     void box(double x1, double y1, double x2, double y2, Color c, bool filled) override;
     void cls() override;
+    void paintPicture(const QPixmap& picture, double x, double y, double width, double height) override;
     int64_t point(double, double) const override { return -1; } // nothing reads a printed page back
 
 private:

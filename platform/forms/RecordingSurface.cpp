@@ -1,6 +1,7 @@
 #include "RecordingSurface.h"
 
 #include "SurfaceFont.h"
+#include <QPixmap>
 #include <algorithm>
 
 namespace platform {
@@ -23,7 +24,8 @@ QString RecordingSurface::Call::toString() const {
     QStringList args;
     if (op == QLatin1String("print"))
         args << QLatin1Char('"') + text + QLatin1Char('"') << number(x) << number(y);
-    else if (op == QLatin1String("line") || op == QLatin1String("box") || op == QLatin1String("scale"))
+    else if (op == QLatin1String("line") || op == QLatin1String("box") || op == QLatin1String("scale") ||
+             op == QLatin1String("paintPicture"))
         args << number(x) << number(y) << number(x2) << number(y2);
     else if (op == QLatin1String("setFontName"))
         args << text;
@@ -165,6 +167,15 @@ void RecordingSurface::box(double x1, double y1, double x2, double y2, Color c, 
     if (filled) fills_.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c});
     x_ = x2;
     y_ = y2;
+}
+
+void RecordingSurface::paintPicture(const QPixmap& picture, double x, double y, double width, double height) {
+    Call& call = append(QStringLiteral("paintPicture"));
+    call.x = x;
+    call.y = y;
+    call.x2 = x + width;
+    call.y2 = y + height;
+    call.picture = picture.toImage();
 }
 
 void RecordingSurface::cls() {

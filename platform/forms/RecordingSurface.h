@@ -68,6 +68,7 @@ public:
     void line(double x1, double y1, double x2, double y2, Color c) override;
     void box(double x1, double y1, double x2, double y2, Color c, bool filled) override;
     void cls() override;
+    void paintPicture(const QPixmap& picture, double x, double y, double width, double height) override;
     // The colour of the last filled box since cls() that contains the point, else the back colour;
     // -1 outside the scale.
     int64_t point(double x, double y) const override;
