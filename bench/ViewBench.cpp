@@ -287,6 +287,8 @@ BENCHMARK(BM_IconManagerLoad)->Unit(benchmark::kMillisecond);
 // A palette picture dropped on a day with a free slot; a full month is cleared outside the timing.
 void BM_DropPaletteIcon(benchmark::State& state) {
     frmMain();
+    // March starts empty, whatever an earlier benchmark saved for it.
+    if (fileExistsNoCase(AppPath + "2010/", "Mar_Icons.dat")) removeFile(AppPath + "2010/Mar_Icons.dat");
     SelectedDate = dateSerial(2010, 3, 15);
     Show1MonthCalendar();
     FrmMonth& f = frmMonth();
@@ -297,6 +299,7 @@ void BM_DropPaletteIcon(benchmark::State& state) {
             state.PauseTiming();
             IconsChanged = false;
             Show1MonthCalendar();
+            QCoreApplication::processEvents();
             n = 0;
             state.ResumeTiming();
         }
@@ -310,7 +313,7 @@ void BM_DropPaletteIcon(benchmark::State& state) {
         dropOnto(palette.imgIcon[slot], *f.picMonth, pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y()));
         ++n;
     }
-    if (IconControlCount == 0) state.SkipWithError("no drop was taken");
+    if (IconControlCount == 0 || !IconsChanged) state.SkipWithError("no drop was taken");
 }
 BENCHMARK(BM_DropPaletteIcon)->Unit(benchmark::kMicrosecond);
 
