@@ -231,6 +231,12 @@ BENCHMARK(BM_FullMarkingsReadYearsMarks)->Unit(benchmark::kMillisecond);
 
 // ---- Icons on the month view ----
 
+// Outside an event loop, controls and windows closed by the program are deleted only when told.
+void finishDeletions() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Four icons on every day of March 2010, the most a month's file holds.
 void writeFullIconMonth() {
     QStringList lines;
@@ -249,7 +255,7 @@ void BM_PaintMonthWith124Icons(benchmark::State& state) {
     for (auto _ : state) {
         Show1MonthCalendar();
         // The icons of the month before go once the paint returns to the event loop.
-        QCoreApplication::processEvents();
+        finishDeletions();
     }
     if (IconControlCount != 124) state.SkipWithError("the month did not place its 124 icons");
 }
@@ -259,7 +265,7 @@ BENCHMARK(BM_PaintMonthWith124Icons)->Unit(benchmark::kMillisecond);
 template <class W> void closeUntimed(benchmark::State& state, W* w) {
     state.PauseTiming();
     if (w) Unload(*w);
-    QCoreApplication::processEvents();
+    finishDeletions();
     state.ResumeTiming();
 }
 
@@ -299,7 +305,7 @@ void BM_DropPaletteIcon(benchmark::State& state) {
             state.PauseTiming();
             IconsChanged = false;
             Show1MonthCalendar();
-            QCoreApplication::processEvents();
+            finishDeletions();
             n = 0;
             state.ResumeTiming();
         }
