@@ -34,6 +34,9 @@ void FrmMain::buildMenus() {
     mnuFilePrintCalendar->Click = [this] { mnuFilePrintCalendar_Click(); };
     mnuFileOpenFUT->Click = [] { OpenFrequentTermsWindow(); };
     mnuFilePrintCalendarNoIcons->Click = [this] { mnuFilePrintCalendarNoIcons_Click(); };
+    mnuFileCreateTemplate->Click = [this] { mnuFileCreateTemplate_Click(); };
+    mnuFileSaveTemplate->Click = [this] { mnuFileSaveTemplate_Click(); };
+    mnuFileSaveCalendar->Click = [this] { mnuFileSaveCalendar_Click(); };
 
     mnuEdit = &bar.addMenu("mnuEdit", "&Edit");
     mnuEditFind = &mnuEdit->addItem("mnuEditFind", "&Find", key(Qt::Key_F, Qt::ControlModifier));
@@ -94,6 +97,9 @@ void FrmMain::buildMenus() {
     mnuOptDateAttachHoverText->Click = [this] { mnuOptDateAttachHoverText_Click(); };
     mnuOptDateOpenNotes->Click = [this] { mnuOptDateOpenNotes_Click(); };
     mnuOptDateSetAlert->Click = [this] { mnuOptDateSetAlert_Click(); };
+    mnuOptDateShowIcons->Click = [this] { mnuOptDateShowIcons_Click(); };
+    mnuOptDateRemoveIcon->Click = [this] { mnuOptDateRemoveIcon_Click(); };
+    mnuOptDateRemoveAll->Click = [this] { mnuOptDateRemoveAll_Click(); };
 
     mnuOptCal = &mnuOpt->addMenu("mnuOptCal", "Calendar Options");
     mnuOptCalNumbersOffset = &mnuOptCal->addItem("mnuOptCalNumbersOffset", "Show Numbers Offset");
