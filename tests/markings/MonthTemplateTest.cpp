@@ -210,3 +210,28 @@ TEST_F(MonthTemplateTest, YesAtTheQuestionOfEscapeSavesTheTemplateOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MonthTemplateTest, ClosingTheProgramSavesTheTemplateOnYesAndKeepsRunningWhenTheSaveFails) {
+    writeFile("Template.dat", lines({"00:00 Index:04"}));
+    QFile::setPermissions(path("Template.dat"), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    openTemplate();
+    dragPaletteToDay(3, 4);
+    dialogs().answer(MsgResult::Yes);
+    dialogs().setAutoAcknowledge(true);
+    EXPECT_FALSE(platform::Unload(frmMain()));
+    EXPECT_EQ(errorReportsOf("SaveTemplateIcons"), 1);
+    EXPECT_TRUE(frmMainLoaded());
+    EXPECT_FALSE(ClosingProgram);
+    EXPECT_TRUE(IconsChanged);
+
+    QFile::setPermissions(path("Template.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    dialogs().answer(MsgResult::Yes);
+    platform::Unload(frmMain());
+    EXPECT_EQ(readFile("Template.dat"), lines({"00:00 Index:04", "03:00 Index:03"}));
+    EXPECT_EQ(dialogs().texts().count("Template Saved."), 1);
+    EXPECT_FALSE(frmMainLoaded());
+}
+
+} // namespace
