@@ -561,3 +561,30 @@ TEST_F(IconPaletteTest, AMoveWithTheLeftButtonHeldStartsOneDragOfThePressedSlots
 }
 
 } // namespace
+
+namespace {
+
+// The palette as the program ships it.
+class ShippedPaletteTest : public MarkingsFixture {};
+
+TEST_F(ShippedPaletteTest, LoadsEverySlotsPictureAndTheManagerEveryPictureWithoutAReport) {
+    frmMain().mnuManageIcons->click();
+    FrmIcons& p = frmIcons();
+    EXPECT_TRUE(dialogs().asked().empty());
+    EXPECT_EQ(IconTagLast, 95);
+    for (int s = 0; s < Slots; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(p.imgIcon[s].Picture().size(), QSize(16, 16));
+        EXPECT_FALSE(p.imgIcon[s].ToolTipText().isEmpty());
+    }
+    EXPECT_EQ(p.imgIcon[0].ToolTipText(), "Electricity");
+
+    click(p.imgIcon[0], Qt::RightButton);
+    FrmIconTag& m = frmIconTag();
+    EXPECT_TRUE(dialogs().asked().empty());
+    for (int i = 0; i < Pictures; ++i)
+        EXPECT_EQ(m.imgIcon[i].Picture().size(), QSize(16, 16)) << i;
+    EXPECT_TRUE(platform::samePicture(m.imgIcon[IconEditPicture].Picture(), p.imgIcon[0].Picture()));
+}
+
+} // namespace
