@@ -29,6 +29,7 @@ FrmMonth::FrmMonth() : Form(QStringLiteral("frmMonth"), FormKind::MdiChild, &frm
     picMonth->MouseDown = [this](int b, int s, double x, double y) { picMonth_MouseDown(b, s, x, y); };
     picMonth->MouseMove = [this](int b, int s, double x, double y) { picMonth_MouseMove(b, s, x, y); };
     picMonth->DblClick = [this] { picMonth_DblClick(); };
+    picMonth->DragDrop = [this](Control& source, double x, double y) { picMonth_DragDrop(source, x, y); };
 
     AddNavStrip(*this, picMonth->widget(), 0, 0);
 
@@ -42,8 +43,19 @@ FrmMonth::FrmMonth() : Form(QStringLiteral("frmMonth"), FormKind::MdiChild, &frm
     lblDay.add(0, new Label(picMonth->widget(), QStringLiteral("lblDay"), QString::fromLatin1(days[0])));
     lblDay[0].setVisible(false);
 
-    picIcon.add(0, new PictureBox(picMonth->widget(), QStringLiteral("picIcon")));
-    picIcon[0].setVisible(false);
+    // The icons on the days: pictures that size themselves to their 16 x 16 picture in a one-pixel border.
+    picIcon.setFactory([this](int i) {
+        auto* p = new PictureBox(picMonth->widget(), QStringLiteral("picIcon"));
+        p->Move(0, 0, 270, 270);
+        p->setBorder(true);
+        p->setAutoSize(true);
+        p->setVisible(false);
+        p->MouseDown = [this, i](int b, int s, double x, double y) { picIcon_MouseDown(i, b, s, x, y); };
+        p->MouseMove = [this, i](int b, int s, double x, double y) { picIcon_MouseMove(i, b, s, x, y); };
+        p->MouseUp = [this, i](int b, int s, double x, double y) { picIcon_MouseUp(i, b, s, x, y); };
+        return p;
+    });
+    picIcon.Load(0);
 
     picLeft = new PictureBox(client(), QStringLiteral("picLeft"));
     picLeft->Move(120, 120, 2460, 7000);

@@ -29,6 +29,11 @@ public:
     float LastMouseY = 0;
     float LastTTTX = 0;
     float LastTTTY = 0;
+    // The left button went down on a placed icon, so moving with it held starts a drag.
+    bool IconDragArmed = false;
+    // Where the icon being dragged stood: its day index and slot.
+    int16_t MovedIconDay = 0;
+    int16_t MovedIconSlot = 0;
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -41,6 +46,13 @@ public:
     void picMonth_MouseDown(int button, int shift, double x, double y);
     void picMonth_DblClick();
     void picMonth_MouseMove(int button, int shift, double x, double y);
+    void picMonth_DragDrop(platform::Control& source, double x, double y);
+    void picIcon_MouseDown(int index, int button, int shift, double x, double y);
+    void picIcon_MouseMove(int index, int button, int shift, double x, double y);
+    void picIcon_MouseUp(int index, int button, int shift, double x, double y);
+
+    // Sets CurrentIcon to a control for a new icon: a free one, else a new one.
+    void GetAvailableIcon();
 };
 
 FrmMonth& frmMonth();

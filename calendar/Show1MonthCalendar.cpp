@@ -7,6 +7,7 @@
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
+#include "markings/MonthIcons.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
 #include "platform/core/Clock.h"
@@ -32,7 +33,10 @@ void ResetMonthIcons(FrmMonth& f) {
     MonthIconCount = 0;
     TemplateIconCount = 0;
     IconControlCount = 0;
-    // The icon records and slot flags of the icon subsystem are emptied here once it exists.
+    IconControls.assign(1, MarkingsStateData::IconControlRecord{});
+    for (auto& day : IconSlotUsed) day.fill(false);
+    // A pressed icon of the month before is no icon of this one.
+    PressedIcon = -1;
     MonthIconTags.fill(QString());
     TemplateIconTags.fill(QString());
 }
@@ -51,7 +55,7 @@ void ShowMonthIconState(FrmMain& main) {
     const bool monthFileExists = FileExists(yearFolder, MonthIconsFile);
     if (templateExists && !monthFileExists) {
         main.lblTemplate->setCaption(QStringLiteral("Monthly View = Template"));
-        // ReadTemplateTags joins here.
+        ReadTemplateTags();
         if (TemplateIconCount > 0) {
             MonthIconCount = TemplateIconCount;
             main.mnuOptDateRemoveAll->setEnabled(true);
@@ -62,7 +66,7 @@ void ShowMonthIconState(FrmMain& main) {
         main.mnuOptDateRemoveAll->setEnabled(false);
     } else if (monthFileExists) {
         main.lblTemplate->setCaption(QStringLiteral("Monthly View = Modified"));
-        // Read1MonthIcons joins here.
+        Read1MonthIcons();
         if (MonthIconCount > 0) main.mnuOptDateRemoveAll->setEnabled(true);
         main.mnuFileSaveCalendar->setEnabled(true);
     } else {
@@ -159,7 +163,7 @@ void PaintMonth() {
     }
 
     if (TemplateMode) {
-        // ReadTemplateTags joins here.
+        ReadTemplateTags();
         if (TemplateIconCount > 0) main.mnuOptDateRemoveAll->setEnabled(true);
         pic.setVisible(true);
         return;

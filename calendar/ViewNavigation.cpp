@@ -68,13 +68,20 @@ static std::optional<Date> StepTarget(int months, int span) {
 }
 
 static void StepMonth(FrmMonth& f, int months) {
-    const std::optional<Date> target = StepTarget(months, 1);
+    std::optional<Date> target = StepTarget(months, 1);
     if (!target) return;
     if (!MayLeaveMonth()) return;
+    if (frmMonthIfLoaded() != &f) {
+        // Saving the template at the question closed this window for the twelve-month view of today: the
+        // step goes on from there in a new month window, the only view open.
+        target = StepTarget(months, 1);
+        if (!target) return;
+        if (FrmYear* y = frmYearIfLoaded()) Unload(*y);
+    }
     TakeViewDate(*target);
     Show1MonthCalendar();
     ListMonthTasks();
-    f.picMonth->SetFocus();
+    frmMonth().picMonth->SetFocus();
 }
 
 void FrmMonth::cmdNext_Click() {

@@ -215,6 +215,14 @@ public:
     void mnuManageHolidays_Click();
     void mnuManageDisplayedMarks_Click();
     void mnuManageUserColors_Click();
+
+    // The month icons' and the month template's commands.
+    void mnuFileCreateTemplate_Click();
+    void mnuFileSaveTemplate_Click();
+    void mnuFileSaveCalendar_Click();
+    void mnuOptDateShowIcons_Click();
+    void mnuOptDateRemoveIcon_Click();
+    void mnuOptDateRemoveAll_Click();
     void DateDiffMenu_Click(const QString& code, const QString& unitName);
     void mnuNumOfDays_Click();
     void mnuToolsAlarm_Click();

@@ -1,5 +1,6 @@
 #include "shell/FrmMain.h"
 
+#include "markings/FrmIcons.h"
 #include "markings/MarkerTable.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmPref.h"
@@ -33,6 +34,9 @@ void FrmMain::buildMenus() {
     mnuFilePrintCalendar->Click = [this] { mnuFilePrintCalendar_Click(); };
     mnuFileOpenFUT->Click = [] { OpenFrequentTermsWindow(); };
     mnuFilePrintCalendarNoIcons->Click = [this] { mnuFilePrintCalendarNoIcons_Click(); };
+    mnuFileCreateTemplate->Click = [this] { mnuFileCreateTemplate_Click(); };
+    mnuFileSaveTemplate->Click = [this] { mnuFileSaveTemplate_Click(); };
+    mnuFileSaveCalendar->Click = [this] { mnuFileSaveCalendar_Click(); };
 
     mnuEdit = &bar.addMenu("mnuEdit", "&Edit");
     mnuEditFind = &mnuEdit->addItem("mnuEditFind", "&Find", key(Qt::Key_F, Qt::ControlModifier));
@@ -93,6 +97,9 @@ void FrmMain::buildMenus() {
     mnuOptDateAttachHoverText->Click = [this] { mnuOptDateAttachHoverText_Click(); };
     mnuOptDateOpenNotes->Click = [this] { mnuOptDateOpenNotes_Click(); };
     mnuOptDateSetAlert->Click = [this] { mnuOptDateSetAlert_Click(); };
+    mnuOptDateShowIcons->Click = [this] { mnuOptDateShowIcons_Click(); };
+    mnuOptDateRemoveIcon->Click = [this] { mnuOptDateRemoveIcon_Click(); };
+    mnuOptDateRemoveAll->Click = [this] { mnuOptDateRemoveAll_Click(); };
 
     mnuOptCal = &mnuOpt->addMenu("mnuOptCal", "Calendar Options");
     mnuOptCalNumbersOffset = &mnuOptCal->addItem("mnuOptCalNumbersOffset", "Show Numbers Offset");
@@ -120,6 +127,7 @@ void FrmMain::buildMenus() {
     mnuManageUserColors->Click = [this] { mnuManageUserColors_Click(); };
     mnuManageToDo->Click = [this] { mnuManageToDo_Click(); };
     mnuManageNotes->Click = [] { frmNoteList().Show(); };
+    mnuManageIcons->Click = [] { frmIcons().Show(); };
 
     mnuDateFunctions = &bar.addMenu("mnuDateFunctions", "&Date Functions");
     mnuDateDiff = &mnuDateFunctions->addMenu("mnuDateDiff", "Get Time Interval Between 2 Dates");

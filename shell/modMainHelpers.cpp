@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarState.h"
 #include "markings/MarkingsState.h"
+#include "markings/MonthIcons.h"
 #include "notes/DisplayThisNote.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
@@ -66,7 +67,15 @@ void AskToSaveChanges() {
         MsgResult r = MsgBox(QStringLiteral("Monthly Icons have been changed. Do you want to save those changes?"),
                              MsgButtons::YesNoCancel, QStringLiteral("Month Has Changed"));
         if (r == MsgResult::Yes) {
-            // The month-icon savers (template or the shown month) join here.
+            if (TemplateMode)
+                SaveTemplateIcons();
+            else
+                Save1MonthIcons();
+            // A save that failed keeps the icons unsaved: whatever asked must not go on to drop them.
+            if (IconsChanged) {
+                CancelPressed = true;
+                return;
+            }
         } else if (r == MsgResult::No) {
             IconsChanged = false;
             TemplateMode = false;

@@ -122,7 +122,9 @@ void replaceFile(const QString& path, const QByteArray& bytes,
     const QString real = writableTarget(path);
     QSaveFile file(real);
     if (!file.open(QIODevice::WriteOnly)) fail(real, false, file.error());
-    if (file.write(bytes) != bytes.size()) {
+    // A small file's bytes reach the disk only when the buffer is flushed, and commit's own flush does not
+    // count a failure, so a full disk would rename a cut-off file over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const auto error = file.error();
         file.cancelWriting();
         fail(real, false, error);

@@ -552,7 +552,7 @@ class MonthIconStateTest : public PaintersTest, public ::testing::WithParamInter
 
 TEST_P(MonthIconStateTest, TemplateAndMonthFileDecideTheLabel) {
     const IconStateCase c = GetParam();
-    if (c.templateFile) writeFile("Template.dat", "0,0,0,0\r\n");
+    if (c.templateFile) writeFile("Template.dat", "00:00 Index:01\r\n");
     if (c.monthFile) writeFile(QStringLiteral("2010/") + c.monthFile, c.contents);
     select(2010, 3, 9);
     Show1MonthCalendar();
@@ -560,8 +560,9 @@ TEST_P(MonthIconStateTest, TemplateAndMonthFileDecideTheLabel) {
     EXPECT_TRUE(frmMain().lblTemplate->Visible());
     EXPECT_EQ(frmMain().mnuFileSaveTemplate->Enabled(), c.saveTemplate);
     EXPECT_EQ(frmMain().mnuFileSaveCalendar->Enabled(), c.saveCalendar);
-    // No icon is placed while the icon readers are not there, so nothing can be removed.
-    EXPECT_FALSE(frmMain().mnuOptDateRemoveAll->Enabled());
+    // Icons can be removed where the file read holds some.
+    const bool icons = QString(c.label) == "Monthly View = Template" || (QString(c.label) == "Monthly View = Modified" && *c.contents);
+    EXPECT_EQ(frmMain().mnuOptDateRemoveAll->Enabled(), icons);
     EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("\n"));
 }
 
@@ -570,8 +571,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IconStateCase{true, nullptr, "", "Monthly View = Template", true, true},
                       IconStateCase{true, "Mar_Icons.dat", "", "Monthly View = Marks Only", false, true},
                       IconStateCase{false, "MAR_ICONS.DAT", "", "Monthly View = Marks Only", false, true},
-                      IconStateCase{true, "Mar_Icons.dat", "3,1,2,5\r\n", "Monthly View = Modified", false, true},
-                      IconStateCase{false, "mar_icons.dat", "3,1,2,5\r\n", "Monthly View = Modified", false, true},
+                      IconStateCase{true, "Mar_Icons.dat", "02:01 Index:05\r\n", "Monthly View = Modified", false, true},
+                      IconStateCase{false, "mar_icons.dat", "02:01 Index:05\r\n", "Monthly View = Modified", false, true},
                       IconStateCase{false, nullptr, "", "Monthly View = Modified", false, true},
                       // Another month's file counts for nothing.
                       IconStateCase{true, "Apr_Icons.dat", "", "Monthly View = Template", true, true}), ReadableCaseName());

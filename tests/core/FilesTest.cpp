@@ -1,13 +1,12 @@
 #include "platform/core/Files.h"
 #include "CoreTestSupport.h"
 #include "platform/core/Text.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -50,26 +49,6 @@ protected:
 
     QTemporaryDir dir_;
     QString base_;
-};
-
-// Lets a test make every write past `bytes` fail, as a full disk would, for the rest of its scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
 };
 
 } // namespace
@@ -208,14 +187,24 @@ TEST_F(FilesTest, TheExactSpellingWinsOverOthers) {
 // ---- Atomic replace ----
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAsItWas) {
-    put(QStringLiteral("Marks.dat"), "old contents\r\n");
-    {
-        FileSizeLimit limit(4096);
-        const QStringList many(2000, QStringLiteral("a line long enough to pass the limit"));
-        EXPECT_NE(errorNumberOf([&] { writeLines(path(QStringLiteral("Marks.dat")), many); }), 0);
+    struct Case {
+        const char* what;
+        int lines;
+        const char* line;
+    };
+    // Past the file's buffer, the write itself fails; a few lines fail only when the buffer is flushed.
+    for (const Case& c : {Case{"many lines", 2000, "a line long enough to pass the limit"},
+                          Case{"a few lines", 100, "007:a caption"}}) {
+        SCOPED_TRACE(c.what);
+        put(QStringLiteral("Marks.dat"), "old contents\r\n");
+        {
+            FileSizeLimit limit(1024);
+            const QStringList lines(c.lines, QString::fromLatin1(c.line));
+            EXPECT_NE(errorNumberOf([&] { writeLines(path(QStringLiteral("Marks.dat")), lines); }), 0);
+        }
+        EXPECT_EQ(bytesOf(QStringLiteral("Marks.dat")), QByteArray("old contents\r\n"));
+        EXPECT_EQ(entries(), QStringList{"Marks.dat"}); // no half-written file left beside it
     }
-    EXPECT_EQ(bytesOf(QStringLiteral("Marks.dat")), QByteArray("old contents\r\n"));
-    EXPECT_EQ(entries(), QStringList{"Marks.dat"}); // no half-written file left beside it
 }
 
 TEST_F(FilesTest, AFailedFirstWriteLeavesNoFile) {

@@ -57,6 +57,9 @@ TEST_P(SharedHelpersAskTest, AsksAboutIconsThenNotes) {
     const AskCase& c = GetParam();
     IconsChanged = c.iconsChanged;
     TemplateMode = c.templateMode;
+    // A Yes saves the shown month's icons.
+    ThisYear = 2010;
+    MonthIconsFile = "Mar_Icons.dat";
     NotesFormOpen = c.notesOpen;
     NotesChanged = c.notesChanged;
     for (MsgResult r : c.answers) dialogs().answer(r);
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(SharedHelpersAnswers, SharedHelpersAskTest,
     ::testing::Values(
         AskCase{"nothing changed", false, false, false, false, {}, {}, false, false, false, false},
         AskCase{"template alone is no change", false, true, true, false, {}, {}, false, true, false, false},
-        AskCase{"icons yes", true, false, false, false, {R::Yes}, {IconsTitle}, std::nullopt, std::nullopt, false,
+        AskCase{"icons yes", true, false, false, false, {R::Yes}, {IconsTitle}, false, false, false,
                 false},
         AskCase{"icons no ends template editing", true, true, false, false, {R::No}, {IconsTitle}, false, false,
                 false, false},
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(SharedHelpersAnswers, SharedHelpersAskTest,
         AskCase{"icons no, notes no", true, true, true, true, {R::No, R::No}, {IconsTitle, NotesTitle}, false, false,
                 false, false},
         AskCase{"icons yes, notes cancel", true, false, true, true, {R::Yes, R::Cancel}, {IconsTitle, NotesTitle},
-                std::nullopt, std::nullopt, true, true},
+                false, false, true, true},
         AskCase{"icons no, notes yes", true, false, true, true, {R::No, R::Yes}, {IconsTitle, NotesTitle}, false,
                 false, std::nullopt, false},
         AskCase{"notes no", false, false, true, true, {R::No}, {NotesTitle}, false, false, false, false},

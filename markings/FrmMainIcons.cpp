@@ -1,0 +1,116 @@
+// The main window's commands for the icons of the month view and the month template.
+#include "shell/FrmMain.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/Frm6Months.h"
+#include "calendar/FrmMonth.h"
+#include "calendar/FrmYear.h"
+#include "calendar/Painters.h"
+#include "markings/FrmIcons.h"
+#include "markings/IconPlacement.h"
+#include "markings/MarkingsState.h"
+#include "markings/MonthIcons.h"
+#include "platform/core/Dates.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+using namespace platform;
+
+namespace {
+
+// Asks about unsaved icons and an open changed note; false when the person chose Cancel.
+bool MayDropChanges() {
+    AskToSaveChanges();
+    if (!CancelPressed) return true;
+    CancelPressed = false;
+    return false;
+}
+
+const char* const TemplateInstructions[] = {
+    "Click and Drag the Icons onto the selected dates. Icons inserted",
+    "on the 29th and 30th will be discarded and Icons inserted on the 31st",
+    "will appear on the last day of each month, i.e., the 28th for February,",
+    "the 30th for September and so on.",
+    "",
+    "When you are finished, select \"Save Calendar Template\" from under",
+    "the menu \"File\". Shortcut = CTRL + T",
+};
+
+} // namespace
+
+void FrmMain::mnuFileCreateTemplate_Click() {
+    if (!MayDropChanges()) return;
+    TemplateDate = dateSerial(SelectedYear, 1, 1);
+    TemplateMode = true;
+    // The template is edited in the month view, the only view open.
+    if (Frm6Months* w = frm6MonthsIfLoaded()) Unload(*w);
+    if (FrmYear* w = frmYearIfLoaded()) Unload(*w);
+    frmMonth().picLeft->setVisible(false);
+    Show1MonthCalendar();
+    FrmIcons& palette = frmIcons();
+    palette.Move(0, 0);
+    palette.Show();
+    QStringList text;
+    for (const char* line : TemplateInstructions)
+        text << QString::fromLatin1(line);
+    MsgBox(text.join(CrLf));
+}
+
+void FrmMain::mnuFileSaveTemplate_Click() {
+    // A month showing the template saves the template as read: the month's own new icons are asked about
+    // first, so that they are not dropped under "Template Saved.".
+    if (!TemplateMode && IconsChanged && !MayDropChanges()) return;
+    SaveTemplateIcons();
+}
+
+void FrmMain::mnuFileSaveCalendar_Click() {
+    Save1MonthIcons();
+}
+
+void FrmMain::mnuOptDateShowIcons_Click() {
+    if (CurrentView == 1) frmIcons().Show();
+}
+
+void FrmMain::mnuOptDateRemoveIcon_Click() {
+    FrmMonth* month = frmMonthIfLoaded();
+    const int i = PressedIcon;
+    // Only an icon on the month shown now can be removed: one pressed on a month painted before, or one
+    // already removed, names a control that another icon may have taken since.
+    if (!month || i < 0 || i >= IconControlCount || !month->picIcon.exists(i)) return;
+    if (IconControls[size_t(i)].Free || !month->picIcon[i].Visible()) return;
+    PictureBox& icon = month->picIcon[i];
+    if (icon.Tag.isEmpty()) return;
+    FreeIconControlSlot(i);
+    // The control's own entry holds its tag; another equal entry is taken only when that one does not.
+    int entry = CurrentIconTag(i) == icon.Tag ? i : -1;
+    for (int k = 0; entry < 0 && k < IconControlCount; ++k)
+        if (CurrentIconTag(k) == icon.Tag) entry = k;
+    if (entry >= 0) {
+        CurrentIconTag(entry).clear();
+        --CurrentIconCount();
+    }
+    IconControls[size_t(i)].Free = true;
+    icon.setVisible(false);
+    PressedIcon = -1;
+    IconsChanged = true;
+}
+
+void FrmMain::mnuOptDateRemoveAll_Click() {
+    if (MsgBox(QStringLiteral("Proceeding with this action will remove all icons for the entire month. Continue?"),
+               MsgButtons::YesNo, QStringLiteral("Preparing to remove all Icons")) != MsgResult::Yes)
+        return;
+    if (FrmMonth* month = frmMonthIfLoaded()) {
+        for (int i = 0; i < IconControlCount; ++i) {
+            FreeIconControlSlot(i);
+            IconControls[size_t(i)].Free = true;
+            if (month->picIcon.exists(i)) month->picIcon[i].setVisible(false);
+        }
+    }
+    for (int i = 0; i < 124; ++i)
+        CurrentIconTag(i).clear();
+    CurrentIconCount() = 0;
+    PressedIcon = -1;
+    IconsChanged = true;
+}

@@ -1,0 +1,60 @@
+#include "markings/IconPalette.h"
+
+#include "markings/FrmIcons.h"
+#include "markings/MarkingsState.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Pictures.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+using namespace platform;
+
+namespace {
+const QString FileName = QStringLiteral("Icon Tags.dat");
+constexpr int Slots = 96;
+} // namespace
+
+void ReadIconTags() {
+    try {
+        if (!FileExists(AppPath, FileName)) raise(err::FileNotFound);
+        const QStringList lines = readLines(AppPath + FileName);
+        // The palette has 96 slots; a further line has nowhere to go.
+        if (lines.size() > Slots) raise(err::SubscriptOutOfRange);
+        for (int i = 0; i < lines.size(); ++i)
+            IconTagLines[size_t(i)] = lines[i];
+
+        FrmIcons& palette = frmIcons();
+        for (int s = 0; s < Slots; ++s) {
+            // A slot the file has no line for has no picture number either.
+            const QString line = s < lines.size() ? lines[s] : QString();
+            const QString number = QString::number(toInt16(left(line, 3)));
+            // The picture first: a slot whose picture is missing keeps all it had, not a number without it.
+            const QPixmap picture = LoadPicture(AppPath, QStringLiteral("Images/") + number + QStringLiteral(".ico"));
+            IconFileNumbers[size_t(s)] = number;
+            IconTags[size_t(s)] = mid(line, 5);
+            palette.imgIcon[s].setPicture(picture);
+        }
+        IconTagLast = Slots - 1;
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("ReadIconTags"), e.number(), e.description());
+    }
+}
+
+void ReassignIconTags() {
+    FrmIcons& palette = frmIcons();
+    for (int i = 0; i <= IconTagLast; ++i)
+        palette.imgIcon[i].setToolTipText(IconTags[size_t(i)]);
+}
+
+void SaveIconTags() {
+    try {
+        // The file as it is spelt on disk; a missing one is not made anew.
+        const QString file = resolveNoCase(AppPath, FileName);
+        setNormalAttributes(file);
+        writeLines(file, QStringList(IconTagLines.begin(), IconTagLines.end()));
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("SaveIconTags"), e.number(), e.description());
+    }
+}

@@ -1,0 +1,152 @@
+// Icons dropped onto the days of the month view, and the presses and drags of the icons placed there.
+#include "calendar/CalendarState.h"
+#include "calendar/DaySelection.h"
+#include "calendar/FrmMonth.h"
+#include "markings/FrmIcons.h"
+#include "markings/IconPlacement.h"
+#include "markings/MarkingsState.h"
+#include "platform/core/Dates.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Menu.h"
+#include "shell/FrmMain.h"
+#include "shell/modMain.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+constexpr int MostIconControls = 124;
+const QString MovedIcon = QStringLiteral("Picture");
+
+// The day of the month that a cell of the month view shows, or 0 when the drop may not place an icon there.
+int DropDay(int column, int row) {
+    if (column < 0 || column > 6 || row < 0 || row > 5) return 0;
+    const QString& cell = ThisYearsDateHolders[size_t(SelectedMonth - 1)][size_t(column)][size_t(row)];
+    if (IsEmptyDateCell(cell)) return 0;
+    const int d = toInt16(left(cell, 2));
+    if (TemplateMode) {
+        // The template is January: the selected month's own dates stay in the cells January leaves, and
+        // the 29th and 30th are not every month's.
+        const Date date = cDateInYear(cell, year(TemplateDate));
+        if (month(date) != 1 || year(date) != year(TemplateDate)) return 0;
+        if (d == 29 || d == 30) return 0;
+    }
+    return d;
+}
+
+} // namespace
+
+void FrmMonth::picMonth_DragDrop(Control&, double x, double y) {
+    const bool moving = DragSource == MovedIcon;
+    // A refused drop leaves a moved icon where it stood.
+    auto refuse = [&] {
+        if (moving) IconSlotUsed[size_t(MovedIconDay)][size_t(MovedIconSlot)] = true;
+        DragSource.clear();
+    };
+    if (DragSource.isEmpty()) return;
+    // Halves go to the even number, as the column and row always were rounded.
+    const int column = int(std::nearbyint(x - 0.5));
+    const int row = int(std::nearbyint(y - 1.25));
+    const int d = DropDay(column, row);
+    if (d == 0) return refuse();
+    const int dayIndex = d - 1;
+    const int slot = FirstFreeIconSlot(dayIndex);
+    if (slot < 0) {
+        MsgBox(QStringLiteral("Day Full"));
+        return refuse();
+    }
+
+    int control = 0;
+    if (moving) {
+        control = PressedIcon;
+    } else if (IconControlCount > 0) {
+        GetAvailableIcon();
+        // Every control the icon files can hold is taken.
+        if (CurrentIcon < 0) return refuse();
+        control = CurrentIcon;
+    } else {
+        IconControls.assign(1, MarkingsStateData::IconControlRecord{});
+        IconControlUsed[0] = true;
+        IconControlCount = 1;
+        control = 0;
+    }
+    CurrentIcon = int16_t(control);
+
+    PictureBox& icon = picIcon[control];
+    icon.setPicture(QPixmap::fromImage(DragPicture));
+    StandIconControl(control, dayIndex, slot, column, row);
+    const QString tag = IconPlacementText(dayIndex, slot, DragIconNumber);
+    icon.Tag = tag;
+    CurrentIconTag(control) = tag;
+    icon.setToolTipText(frmIcons().imgIcon[DragIconNumber].ToolTipText());
+    IconsChanged = true;
+    DragSource.clear();
+}
+
+void FrmMonth::GetAvailableIcon() {
+    for (int i = 0; i < IconControlCount; ++i) {
+        if (IconControls[size_t(i)].Free) {
+            IconControls[size_t(i)].Free = false;
+            CurrentIcon = int16_t(i);
+            return;
+        }
+    }
+    if (IconControlCount >= MostIconControls) {
+        CurrentIcon = -1;
+        return;
+    }
+    const int i = IconControlCount;
+    if (!picIcon.exists(i)) picIcon.Load(i);
+    IconControlUsed[size_t(i)] = true;
+    IconControls.push_back(MarkingsStateData::IconControlRecord{});
+    CurrentIcon = int16_t(i);
+    ++IconControlCount;
+}
+
+void FrmMonth::picIcon_MouseDown(int index, int button, int, double, double) {
+    PressedIcon = int16_t(index);
+    if (button == mouse::Left) {
+        IconDragArmed = true;
+        if (IconPaletteOpen) MakeMeTopmost(frmIcons(), true);
+    } else if (button == mouse::Right) {
+        FrmMain& main = frmMain();
+        main.mnuOptDateRemoveIcon->setEnabled(true);
+        PopupMenu(*main.mnuDateOptions);
+    }
+}
+
+void FrmMonth::picIcon_MouseMove(int index, int button, int, double, double) {
+    PictureBox& icon = picIcon[index];
+    IconPlacement placed;
+    try {
+        placed = ReadIconPlacement(icon.Tag);
+    } catch (const RuntimeError&) {
+        // An icon not placed (control 0 before the first drop) has nothing to drag.
+        return;
+    }
+    DragIconNumber = int16_t(placed.palette);
+    if (!(button & mouse::Left) || !IconDragArmed) return;
+    const auto& record = IconControls[size_t(index)];
+    if (record.Day < 0 || record.Slot < 0) return;
+    MovedIconDay = record.Day;
+    MovedIconSlot = record.Slot;
+    DragSource = MovedIcon;
+    IconSlotUsed[size_t(MovedIconDay)][size_t(MovedIconSlot)] = false;
+    DragPicture = icon.Picture().toImage();
+    IconDragArmed = false;
+    icon.setDragIcon(icon.Picture());
+    icon.Drag();
+    // A drag that ended anywhere but on the month picture leaves the icon where it stood.
+    if (DragSource == MovedIcon) {
+        IconSlotUsed[size_t(MovedIconDay)][size_t(MovedIconSlot)] = true;
+        DragSource.clear();
+    }
+}
+
+void FrmMonth::picIcon_MouseUp(int, int, int, double, double) {
+    IconDragArmed = false;
+}

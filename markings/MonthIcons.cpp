@@ -1,0 +1,177 @@
+#include "markings/MonthIcons.h"
+
+#include "calendar/CalendarState.h"
+#include "calendar/DaySelection.h"
+#include "calendar/FrmMonth.h"
+#include "calendar/Painters.h"
+#include "markings/FrmIcons.h"
+#include "markings/IconPlacement.h"
+#include "markings/MarkingsState.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Dates.h"
+#include "platform/core/Files.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/ShellState.h"
+#include "shell/modMain.h"
+
+using namespace platform;
+
+namespace {
+
+const QString TemplateFile = QStringLiteral("Template.dat");
+constexpr int MostIcons = 124;
+
+// Reading an icon file places its icons through the palette, which must not show itself meanwhile; a
+// reader that fails half way still lets the palette show at its next load.
+class LoadingIconsScope {
+public:
+    LoadingIconsScope() { LoadingIcons = true; }
+    ~LoadingIconsScope() { LoadingIcons = false; }
+    LoadingIconsScope(const LoadingIconsScope&) = delete;
+    LoadingIconsScope& operator=(const LoadingIconsScope&) = delete;
+};
+
+// A file's placements, to follow the `listed` ones already in the lists; more than a month can hold is a
+// failure before any of them is kept.
+QStringList ReadIconLines(const QString& path, int listed) {
+    QStringList lines = readLines(path);
+    if (listed + lines.size() > MostIcons) raise(err::SubscriptOutOfRange);
+    return lines;
+}
+
+// A day index of the template as it falls in a month: the 30th and 31st stand on February's last day, the
+// 31st on the 30th of a 30-day month.
+int TemplateDayIn(int dayIndex, int monthNumber, int yearNumber) {
+    if (monthNumber == 2 && (dayIndex == 29 || dayIndex == 30)) return isValidDay(yearNumber, 2, 29) ? 28 : 27;
+    if (dayIndex == 30 && (monthNumber == 4 || monthNumber == 6 || monthNumber == 9 || monthNumber == 11)) return 29;
+    return dayIndex;
+}
+
+struct CellPlace {
+    int column = -1, row = -1;
+};
+
+// The cell of the month's grid that holds the day with that index (day of the month less one).
+CellPlace CellOfDay(int monthNumber, int dayIndex) {
+    for (int c = 0; c < 7; ++c) {
+        for (int r = 0; r < 6; ++r) {
+            const QString& cell = ThisYearsDateHolders[size_t(monthNumber - 1)][size_t(c)][size_t(r)];
+            if (IsEmptyDateCell(cell)) continue;
+            if (toInt16(left(cell, 2)) - 1 == dayIndex) return {c, r};
+        }
+    }
+    return {};
+}
+
+// Steps 3 to 8 of both readers: one control per line, each icon on its day.
+void PlaceIconLines(const QStringList& lines, bool moveTemplateDays) {
+    FrmMonth& f = frmMonth();
+    IconControlCount = int16_t(lines.size());
+    if (lines.isEmpty()) {
+        f.picIcon[0].setVisible(false);
+        IconControls.assign(1, MarkingsStateData::IconControlRecord{});
+        return;
+    }
+    IconControls.assign(size_t(lines.size()), MarkingsStateData::IconControlRecord{});
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0 && !f.picIcon.exists(i)) f.picIcon.Load(i);
+        IconControlUsed[size_t(i)] = true;
+    }
+
+    const LoadingIconsScope loading;
+    const int monthNumber = TemplateMode ? 1 : SelectedMonth;
+    for (int i = 0; i < lines.size(); ++i) {
+        const IconPlacement p = ReadIconPlacement(lines[i]);
+        const int dayIndex = moveTemplateDays ? TemplateDayIn(p.day, monthNumber, SelectedYear) : p.day;
+        PictureBox& icon = f.picIcon[i];
+        icon.setVisible(false);
+        const CellPlace cell = CellOfDay(monthNumber, dayIndex);
+        if (cell.column < 0) continue;
+        // A template icon moved onto a day that already holds one in its slot takes the first free slot.
+        int slot = p.slot;
+        if (IconSlotUsed[size_t(dayIndex)][size_t(slot)]) slot = FirstFreeIconSlot(dayIndex);
+        if (slot < 0) continue;
+        const Image& picture = frmIcons().imgIcon[p.palette];
+        icon.setPicture(picture.Picture());
+        icon.setToolTipText(picture.ToolTipText());
+        icon.Tag = lines[i];
+        StandIconControl(i, dayIndex, slot, cell.column, cell.row);
+    }
+}
+
+QString MonthFilePath() {
+    return resolveNoCase(AppPath, QString::number(ThisYear) + QLatin1Char('/') + MonthIconsFile);
+}
+
+QStringList NonEmptyTags(const std::array<QString, 124>& tags) {
+    QStringList lines;
+    for (const QString& t : tags)
+        if (!t.isEmpty()) lines << t;
+    return lines;
+}
+
+} // namespace
+
+void ReadTemplateTags() {
+    try {
+        if (!FileExists(AppPath, TemplateFile)) writeAllBytes(AppPath + TemplateFile, QByteArray());
+        const QStringList lines = ReadIconLines(resolveNoCase(AppPath, TemplateFile), TemplateIconCount);
+        for (const QString& line : lines) {
+            TemplateIconTags[size_t(TemplateIconCount)] = line;
+            MonthIconTags[size_t(TemplateIconCount)] = line;
+            ++TemplateIconCount;
+        }
+        PlaceIconLines(lines, true);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("ReadTemplateTags"), e.number(), e.description());
+    }
+}
+
+void Read1MonthIcons() {
+    try {
+        const QStringList lines = ReadIconLines(MonthFilePath(), MonthIconCount);
+        for (const QString& line : lines) {
+            MonthIconTags[size_t(MonthIconCount)] = line;
+            ++MonthIconCount;
+        }
+        PlaceIconLines(lines, false);
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("Read1MonthIcons"), e.number(), e.description());
+    }
+}
+
+void SaveTemplateIcons() {
+    try {
+        const QStringList lines = NonEmptyTags(TemplateIconTags);
+        TemplateIconCount = int16_t(lines.size());
+        writeLines(resolveNoCase(AppPath, TemplateFile), lines);
+    } catch (const RuntimeError& e) {
+        // The template stays in the editor, unsaved, for another try.
+        ReportError(QStringLiteral("SaveTemplateIcons"), e.number(), e.description());
+        return;
+    }
+    IconsChanged = false;
+    MsgBox(QStringLiteral("Template Saved."));
+    if (FrmIcons* palette = frmIconsIfLoaded()) Unload(*palette);
+    TemplateMode = false;
+    // Run from a key or button of the month view, this closes that window inside its own handler: the layer
+    // keeps it until the handler is done.
+    if (FrmMonth* month = frmMonthIfLoaded()) Unload(*month);
+    SelectedDate = today();
+    Show1YearCalendar();
+}
+
+void Save1MonthIcons() {
+    try {
+        const QString yearName = QString::number(ThisYear);
+        if (!FolderExists(AppPath, yearName)) makeFolder(AppPath + yearName);
+        writeLines(MonthFilePath(), NonEmptyTags(MonthIconTags));
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("Save1MonthIcons"), e.number(), e.description());
+        return;
+    }
+    IconsChanged = false;
+    MsgBox(QStringLiteral("Calendar Saved."));
+}
