@@ -96,6 +96,8 @@ class IconPaletteTest : public MarkingsFixture {
 protected:
     void SetUp() override {
         MarkingsFixture::SetUp();
+        // Every picture is replaced by one that names its own number.
+        ownPictures();
         for (int n = 0; n < Pictures; ++n)
             writePicture(n);
         writeFile("Icon Tags.dat", fileOf(paletteLines()));
