@@ -48,10 +48,7 @@ void StepByArrow(int& keyCode, const std::function<void()>& next, const std::fun
 
 // The month view is asked about unsaved icons and an open changed note before it moves; Cancel keeps it.
 bool MayLeaveMonth() {
-    AskToSaveChanges();
-    if (!CancelPressed) return true;
-    CancelPressed = false;
-    return false;
+    return SaveQuestionsLetGoOn();
 }
 
 } // namespace

@@ -142,6 +142,20 @@ void printMessages(Surface& page, std::vector<DayMessage> messages) {
 
 } // namespace
 
+// The month's icons stand on the page where they stand on the month picture, whose units the page shares.
+static void printIcons(PrinterDevice& printer) {
+    FrmMonth* f = frmMonthIfLoaded();
+    if (!f) return;
+    const PictureBox& month = *f->picMonth;
+    for (int i = 0; i < 124; ++i) {
+        if (!IconControlUsed[size_t(i)] || !f->picIcon.exists(i)) continue;
+        const PictureBox& icon = f->picIcon[i];
+        if (!icon.Visible()) continue;
+        printer.paintPicture(icon.Picture(), month.childLeft(icon), month.childTop(icon), month.childWidth(icon),
+                             month.childHeight(icon));
+    }
+}
+
 void Print1MonthCalendar() {
     if (!PrinterAvailable) {
         MsgBox(QStringLiteral("Printer could not be found"));
@@ -166,9 +180,7 @@ void Print1MonthCalendar() {
         setPageScale(*printer);
         printGrid(*printer, shown);
         const std::vector<DayMessage> messages = printDays(*printer, shown);
-        if (!PrintWithoutIcons) {
-            // PaintPicture of each placed month icon joins here.
-        }
+        if (!PrintWithoutIcons) printIcons(*printer);
         printMessages(*printer, messages);
         printer->endDoc();
     } catch (const RuntimeError& e) {

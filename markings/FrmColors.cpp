@@ -3,6 +3,7 @@
 #include "calendar/CalendarState.h"
 #include "calendar/Painters.h"
 #include "shell/FrmMain.h"
+#include "shell/modMain.h"
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
 #include "platform/forms/Dialogs.h"
@@ -132,6 +133,7 @@ void FrmColors::cmdSave_Click() {
         MsgBox(QStringLiteral("You cannot use the same color twice. Choose a different color for each category."));
         return;
     }
+    if (!MayRepaintMonthIcons()) return;
     SaveMarkerColors();
     ReadMarkerColors();
     if (CurrentView == 0) return;

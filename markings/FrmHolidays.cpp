@@ -254,6 +254,7 @@ void FrmHolidays::OpenForDate(Date date) {
 }
 
 void FrmHolidays::mnuFileSave_Click() {
+    if (!MayRepaintMonthIcons()) return;
     if (!SaveHolidayFile()) return;
     RepaintCurrentView();
 }

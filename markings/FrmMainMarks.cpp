@@ -146,6 +146,7 @@ void FrmMain::mnuOptDateClearMark_Click() {
             return;
         }
     }
+    if (!MayRepaintMonthIcons()) return;
     y.marks[cell->month][cell->column][cell->row] = false;
     y.colours[cell->month][cell->column][cell->row] = 0;
     if (y.next) SaveNextYearsMarks();
@@ -169,6 +170,7 @@ void FrmMain::mnuEditDeleteMarks_Click() {
 }
 
 void FrmMain::mnuEditMark_Click(int index) {
+    if (DecidesTodaysMark(index) && !MayRepaintMonthIcons()) return;
     Menu& item = mnuEditMark[index];
     item.setChecked(!item.Checked());
     const bool shown = item.Checked();
@@ -192,6 +194,7 @@ void FrmMain::mnuEditMark_Click(int index) {
 }
 
 void FrmMain::mnuEditMarksHideAll_Click() {
+    if (!MayRepaintMonthIcons()) return;
     FrmMarkers& markers = frmMarkers();
     for (int i = 0; i < 14; ++i) {
         mnuEditMark[i].setChecked(false);
@@ -203,6 +206,7 @@ void FrmMain::mnuEditMarksHideAll_Click() {
 }
 
 void FrmMain::mnuEditMarksShowAll_Click() {
+    if (!MayRepaintMonthIcons()) return;
     FrmMarkers& markers = frmMarkers();
     for (int i = 0; i < 14; ++i) {
         mnuEditMark[i].setChecked(true);

@@ -9,6 +9,7 @@
 #include "markings/MarkingsState.h"
 #include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
+#include "shell/modMain.h"
 #include "shell/ShellState.h"
 
 using namespace platform;
@@ -97,6 +98,13 @@ void FrmMarkers::LoadCheckBoxes() {
 void FrmMarkers::chkMarker_Click(int index) {
     if (BulkChange) return;
     const bool ticked = chkMarker[index].Value() == 1;
+    if (DecidesTodaysMark(index) && !MayRepaintMonthIcons()) {
+        // Cancelled: the box goes back to what it showed.
+        BulkChange = true;
+        chkMarker[index].setValue(ticked ? 0 : 1);
+        BulkChange = false;
+        return;
+    }
     MarkerHidden[size_t(index)] = !ticked;
     frmMain().mnuEditMark[index].setChecked(ticked);
     if (!StartingUp) RedrawMarkings();
@@ -109,6 +117,7 @@ void FrmMarkers::chkMarker_Click(int index) {
 
 void FrmMarkers::cmdCheck_Click(int index) {
     const bool show = index == 0;
+    if (!MayRepaintMonthIcons()) return;
     BulkChange = true;
     FrmMain& main = frmMain();
     for (int i = 0; i < 14; ++i) {

@@ -91,11 +91,7 @@ static bool takeSelectorDate(FrmMain& f) {
         MsgBox(QStringLiteral("Invalid Date"));
         return false;
     }
-    AskToSaveChanges();
-    if (CancelPressed) {
-        CancelPressed = false;
-        return false;
-    }
+    if (!SaveQuestionsLetGoOn()) return false;
     SelectedDate = *d;
     SetDateVariables();
     TaskListDate = SelectedDate;
@@ -278,6 +274,7 @@ void FrmMain::picBottom_MouseUp(int index, int, int, double, double) {
 }
 
 void FrmMain::mnuOptCalNumbersOffset_Click() {
+    if (!MayRepaintMonthIcons()) return;
     mnuOptCalNumbersOffset->setChecked(!mnuOptCalNumbersOffset->Checked());
     NumbersOffset = mnuOptCalNumbersOffset->Checked();
     // The year view does not show the offset.

@@ -37,4 +37,9 @@ void FillDateCombos(platform::ComboBox& month, platform::ComboBox& day, platform
 // years ahead) and shows today in it.
 void LoadDateCombos(platform::ComboBox& month, platform::ComboBox& day, platform::ComboBox& year);
 void AskToSaveChanges();
+// Asks the save questions; false when the person cancelled (the flag is cleared again), so the caller stops.
+bool SaveQuestionsLetGoOn();
+// A repaint of the month view rebuilds its icons from their files: unsaved ones are offered for saving
+// first. False when the person cancelled, so the command that would repaint does nothing.
+bool MayRepaintMonthIcons();
 void FindCurrentDateCell();

@@ -62,6 +62,17 @@ void FillDateCombos(ComboBox& month, ComboBox& day, ComboBox& year) {
     for (int y = 2008; y <= last; ++y) year.AddItem(QString::number(y));
 }
 
+bool SaveQuestionsLetGoOn() {
+    AskToSaveChanges();
+    if (!CancelPressed) return true;
+    CancelPressed = false;
+    return false;
+}
+
+bool MayRepaintMonthIcons() {
+    return !IconsChanged || CurrentView != 1 || SaveQuestionsLetGoOn();
+}
+
 void AskToSaveChanges() {
     if (IconsChanged) {
         MsgResult r = MsgBox(QStringLiteral("Monthly Icons have been changed. Do you want to save those changes?"),

@@ -383,8 +383,7 @@ TEST_F(MonthIconFilesTest, AFailedSaveAtTheQuestionKeepsTheMonthAsCancelWould) {
     dragPaletteToDay(2, 3);
     dialogs().answer(MsgResult::Yes);
     dialogs().setAutoAcknowledge(true);
-    QTest::keyClick(month().window(), Qt::Key_Right);
-    if (dialogs().asked().empty()) month().cmdNext->click();
+    pressMonthKey(Qt::Key_Right);
     EXPECT_EQ(errorReportsOf("Save1MonthIcons"), 1);
     EXPECT_EQ(SelectedMonth, 3);
     EXPECT_TRUE(IconsChanged);
