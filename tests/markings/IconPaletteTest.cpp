@@ -106,7 +106,7 @@ protected:
     }
 
     void writePicture(int n) const {
-        QDir().mkpath(path("Images"));
+        ownPictures();
         QImage img(16, 16, QImage::Format_ARGB32);
         img.fill(colourOfPicture(n));
         ASSERT_TRUE(img.save(path(QStringLiteral("Images/%1.ico").arg(n)), "ico"));
