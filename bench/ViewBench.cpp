@@ -9,13 +9,17 @@
 #include "calendar/FrmYear.h"
 #include "calendar/Painters.h"
 #include "markings/DateMarks.h"
+#include "markings/FrmIconTag.h"
+#include "markings/FrmIcons.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Screen.h"
 #include "platform/forms/Printer.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
@@ -224,6 +228,91 @@ void BM_FullMarkingsReadYearsMarks(benchmark::State& state) {
     CurrentView = view;
 }
 BENCHMARK(BM_FullMarkingsReadYearsMarks)->Unit(benchmark::kMillisecond);
+
+// ---- Icons on the month view ----
+
+// Four icons on every day of March 2010, the most a month's file holds.
+void writeFullIconMonth() {
+    QStringList lines;
+    for (int d = 0; d < 31; ++d)
+        for (int s = 0; s < 4; ++s)
+            lines << QStringLiteral("%1:0%2 Index:%3").arg(twoDigits(d)).arg(s).arg(twoDigits((d * 4 + s) % 96));
+    if (!folderExistsNoCase(AppPath, "2010")) makeFolder(AppPath + "2010");
+    writeLines(AppPath + "2010/Mar_Icons.dat", lines);
+}
+
+void BM_PaintMonthWith124Icons(benchmark::State& state) {
+    frmMain();
+    writeFullIconMonth();
+    SelectedDate = dateSerial(2010, 3, 15);
+    Show1MonthCalendar(); // the palette's first load is timed on its own
+    for (auto _ : state) {
+        Show1MonthCalendar();
+        // The icons of the month before go once the paint returns to the event loop.
+        QCoreApplication::processEvents();
+    }
+    if (IconControlCount != 124) state.SkipWithError("the month did not place its 124 icons");
+}
+BENCHMARK(BM_PaintMonthWith124Icons)->Unit(benchmark::kMillisecond);
+
+// Closes a window outside the timing, its controls gone as after a real close.
+template <class W> void closeUntimed(benchmark::State& state, W* w) {
+    state.PauseTiming();
+    if (w) Unload(*w);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+void BM_PaletteFirstLoad(benchmark::State& state) {
+    frmMain();
+    for (auto _ : state) {
+        closeUntimed(state, frmIconsIfLoaded());
+        // Loaded unseen, as the icon readers load it.
+        LoadingIcons = true;
+        frmIcons();
+        LoadingIcons = false;
+    }
+}
+BENCHMARK(BM_PaletteFirstLoad)->Unit(benchmark::kMillisecond);
+
+void BM_IconManagerLoad(benchmark::State& state) {
+    frmMain();
+    for (auto _ : state) {
+        closeUntimed(state, frmIconTagIfLoaded());
+        frmIconTag();
+    }
+}
+BENCHMARK(BM_IconManagerLoad)->Unit(benchmark::kMillisecond);
+
+// A palette picture dropped on a day with a free slot; a full month is cleared outside the timing.
+void BM_DropPaletteIcon(benchmark::State& state) {
+    frmMain();
+    SelectedDate = dateSerial(2010, 3, 15);
+    Show1MonthCalendar();
+    FrmMonth& f = frmMonth();
+    FrmIcons& palette = frmIcons();
+    int n = 0;
+    for (auto _ : state) {
+        if (n == 124) {
+            state.PauseTiming();
+            IconsChanged = false;
+            Show1MonthCalendar();
+            n = 0;
+            state.ResumeTiming();
+        }
+        // Four drops a day; 1 March 2010 is a Monday, so day index d is the grid's cell d + 1.
+        const int cell = n / 4 + 1;
+        const QPoint px = f.picMonth->toPixel(cell % 7 + 0.5, cell / 7 + 1.25);
+        const int slot = n % 96;
+        DragSource = QStringLiteral("Image");
+        DragPicture = palette.imgIcon[slot].Picture().toImage();
+        DragIconNumber = int16_t(slot);
+        dropOnto(palette.imgIcon[slot], *f.picMonth, pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y()));
+        ++n;
+    }
+    if (IconControlCount == 0) state.SkipWithError("no drop was taken");
+}
+BENCHMARK(BM_DropPaletteIcon)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

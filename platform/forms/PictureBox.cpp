@@ -45,8 +45,9 @@ protected:
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : Control(new Widget(parent), name) {
     static_cast<Widget*>(widget())->owner = this;
-    surface_ = std::make_unique<ImageSurface>(std::max(1, widget()->width()), std::max(1, widget()->height()),
-                                              twipsPerPixelX());
+    // The drawing starts as one pixel and grows to the control at its first use: a new child widget's
+    // default size would cost an image that many small pictures (the month's icons) never draw on.
+    surface_ = std::make_unique<ImageSurface>(1, 1, twipsPerPixelX());
 }
 
 PictureBox::~PictureBox() {
