@@ -96,6 +96,8 @@ class IconPaletteTest : public MarkingsFixture {
 protected:
     void SetUp() override {
         MarkingsFixture::SetUp();
+        // Every picture is replaced by one that names its own number.
+        ownPictures();
         for (int n = 0; n < Pictures; ++n)
             writePicture(n);
         writeFile("Icon Tags.dat", fileOf(paletteLines()));
@@ -106,7 +108,8 @@ protected:
     }
 
     void writePicture(int n) const {
-        ownPictures();
+        ownPictures(); // these pictures are this test's own, not the ones every test shares
+        QDir().mkpath(path("Images"));
         QImage img(16, 16, QImage::Format_ARGB32);
         img.fill(colourOfPicture(n));
         ASSERT_TRUE(img.save(path(QStringLiteral("Images/%1.ico").arg(n)), "ico"));
@@ -648,5 +651,35 @@ INSTANTIATE_TEST_SUITE_P(Keys, PaletteKeyTest,
                                            PaletteKey{"t_alone", Qt::NoModifier, true, false},
                                            PaletteKey{"ctrl_t_on_a_month", Qt::ControlModifier, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+class PaletteEditOnPlacedIconsTest : public MonthIconsFixture {};
+
+TEST_F(PaletteEditOnPlacedIconsTest,
+       ASlotsNewPictureAndCaptionShowOnItsPlacedIconsAtTheNextPaintAndTheFileKeepsTheSlot) {
+    showMonth(2010, 3);
+    frmMain().mnuManageIcons->click();
+    dragPaletteToDay(2, 3);
+    dialogs().answer(MsgResult::OK); // "Calendar Saved."
+    frmMain().mnuFileSaveCalendar->click();
+    const QByteArray saved = monthFile();
+    ASSERT_EQ(saved, QByteArray("02:00 Index:02\r\n"));
+
+    FrmIcons& p = frmIcons();
+    click(p.imgIcon[2], Qt::RightButton);
+    FrmIconTag& m = frmIconTag();
+    click(m.imgIcon[130]);
+    m.txtTag->setText("Gas bill");
+    m.cmdSave->click();
+    EXPECT_FALSE(platform::samePicture(icon(0).Picture(), m.imgIcon[130].Picture())) << "not before the next paint";
+
+    showMonth(2010, 3);
+    EXPECT_TRUE(platform::samePicture(icon(0).Picture(), m.imgIcon[130].Picture()));
+    EXPECT_EQ(icon(0).ToolTipText(), "Gas bill");
+    EXPECT_EQ(monthFile(), saved);
+}
 
 } // namespace
