@@ -4,6 +4,7 @@
 #include "markings/FrmIconTag.h"
 #include "markings/IconPalette.h"
 #include "markings/MarkingsState.h"
+#include "markings/MonthIcons.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/modMain.h"
@@ -93,7 +94,7 @@ void FrmIcons::Form_Unload(int&) {
 
 void FrmIcons::Form_KeyDown(int& keyCode, int shift) {
     if (keyCode != KeyT || shift != shiftkey::Ctrl || !TemplateMode) return;
-    // SaveTemplateIcons joins here.
+    SaveTemplateIcons();
 }
 
 void FrmIcons::imgIcon_MouseDown(int index, int button, int, double, double) {

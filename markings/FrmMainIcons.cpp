@@ -20,14 +20,6 @@ using namespace platform;
 
 namespace {
 
-// Asks about unsaved icons and an open changed note; false when the person chose Cancel.
-bool MayDropChanges() {
-    AskToSaveChanges();
-    if (!CancelPressed) return true;
-    CancelPressed = false;
-    return false;
-}
-
 const char* const TemplateInstructions[] = {
     "Click and Drag the Icons onto the selected dates. Icons inserted",
     "on the 29th and 30th will be discarded and Icons inserted on the 31st",
@@ -41,7 +33,7 @@ const char* const TemplateInstructions[] = {
 } // namespace
 
 void FrmMain::mnuFileCreateTemplate_Click() {
-    if (!MayDropChanges()) return;
+    if (!SaveQuestionsLetGoOn()) return;
     TemplateDate = dateSerial(SelectedYear, 1, 1);
     TemplateMode = true;
     // The template is edited in the month view, the only view open.
@@ -61,7 +53,7 @@ void FrmMain::mnuFileCreateTemplate_Click() {
 void FrmMain::mnuFileSaveTemplate_Click() {
     // A month showing the template saves the template as read: the month's own new icons are asked about
     // first, so that they are not dropped under "Template Saved.".
-    if (!TemplateMode && IconsChanged && !MayDropChanges()) return;
+    if (!TemplateMode && IconsChanged && !SaveQuestionsLetGoOn()) return;
     SaveTemplateIcons();
 }
 

@@ -62,6 +62,7 @@ void FrmMonth::picMonth_DragDrop(Control&, double x, double y) {
 
     int control = 0;
     if (moving) {
+        if (PressedIcon < 0 || !picIcon.exists(PressedIcon)) return refuse();
         control = PressedIcon;
     } else if (IconControlCount > 0) {
         GetAvailableIcon();
@@ -129,7 +130,7 @@ void FrmMonth::picIcon_MouseMove(int index, int button, int, double, double) {
         return;
     }
     DragIconNumber = int16_t(placed.palette);
-    if (!(button & mouse::Left) || !IconDragArmed) return;
+    if (!(button & mouse::Left) || !IconDragArmed || size_t(index) >= IconControls.size()) return;
     const auto& record = IconControls[size_t(index)];
     if (record.Day < 0 || record.Slot < 0) return;
     MovedIconDay = record.Day;

@@ -1,6 +1,7 @@
 # Lays out a program folder twice with changes made in between, as a person's rebuild would meet them:
-# a changed data file stays, a changed read-only file is refreshed, a data file present under another case
-# gets no second copy, and a missing data file comes back.
+# a changed data file stays, a changed or missing read-only file is refreshed (in a sub-folder too, as the
+# icon pictures are), a data file present under another case gets no second copy, and a missing data file
+# comes back.
 #   cmake -DLAYOUT=<LayOutProgramFolder.cmake> -DSOURCE=<resources> -DWORK=<scratch> -P LayoutKeepsDataTest.cmake
 set(dest "${WORK}/program")
 file(REMOVE_RECURSE "${WORK}")
@@ -38,14 +39,19 @@ set(SOURCE "${src}")
 lay_out()
 expect_same("${src}/UserPreferences.txt" "${dest}/UserPreferences.txt" "first layout")
 expect_same("${src}/Help_Topics.txt" "${dest}/Help_Topics.txt" "first layout")
+expect_same("${src}/Images/0.ico" "${dest}/Images/0.ico" "first layout")
 
 file(WRITE "${dest}/UserPreferences.txt" "changed by the person")
 file(WRITE "${dest}/Help_Topics.txt" "stale")
+file(WRITE "${dest}/Images/0.ico" "stale")
+file(REMOVE "${dest}/Images/1.ico")
 file(WRITE "${dest}/data dir/KEPT.DAT" "changed too")
 file(REMOVE "${dest}/Data Dir/Kept.dat")
 lay_out()
 expect_text("${dest}/UserPreferences.txt" "changed by the person" "a rebuild keeps the preferences")
 expect_same("${src}/Help_Topics.txt" "${dest}/Help_Topics.txt" "a rebuild refreshes the help")
+expect_same("${src}/Images/0.ico" "${dest}/Images/0.ico" "a rebuild refreshes a picture")
+expect_same("${src}/Images/1.ico" "${dest}/Images/1.ico" "a rebuild lays out a missing picture")
 expect_text("${dest}/data dir/KEPT.DAT" "changed too" "a data file of another case is the same file")
 if(EXISTS "${dest}/Data Dir/Kept.dat")
     message(FATAL_ERROR "a second copy of a data file was laid out beside one of another case")

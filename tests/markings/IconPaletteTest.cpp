@@ -1,6 +1,7 @@
 #include "markings/FrmIconTag.h"
 #include "markings/FrmIcons.h"
 #include "markings/MarkingsFixture.h"
+#include "markings/MonthIconsFixture.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
@@ -95,6 +96,8 @@ class IconPaletteTest : public MarkingsFixture {
 protected:
     void SetUp() override {
         MarkingsFixture::SetUp();
+        // Every picture is replaced by one that names its own number.
+        ownPictures();
         for (int n = 0; n < Pictures; ++n)
             writePicture(n);
         writeFile("Icon Tags.dat", fileOf(paletteLines()));
@@ -105,7 +108,6 @@ protected:
     }
 
     void writePicture(int n) const {
-        QDir().mkpath(path("Images"));
         QImage img(16, 16, QImage::Format_ARGB32);
         img.fill(colourOfPicture(n));
         ASSERT_TRUE(img.save(path(QStringLiteral("Images/%1.ico").arg(n)), "ico"));
@@ -558,6 +560,124 @@ TEST_F(IconPaletteTest, AMoveWithTheLeftButtonHeldStartsOneDragOfThePressedSlots
     click(p.imgIcon[18], Qt::RightButton);
     moveWithLeftHeld(p.imgIcon[18]);
     EXPECT_EQ(drags.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The palette as the program ships it.
+class ShippedPaletteTest : public MarkingsFixture {};
+
+TEST_F(ShippedPaletteTest, LoadsEverySlotsPictureAndTheManagerEveryPictureWithoutAReport) {
+    frmMain().mnuManageIcons->click();
+    FrmIcons& p = frmIcons();
+    EXPECT_TRUE(dialogs().asked().empty());
+    EXPECT_EQ(IconTagLast, 95);
+    for (int s = 0; s < Slots; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(p.imgIcon[s].Picture().size(), QSize(16, 16));
+        EXPECT_FALSE(p.imgIcon[s].ToolTipText().isEmpty());
+    }
+    EXPECT_EQ(p.imgIcon[0].ToolTipText(), "Electricity");
+
+    click(p.imgIcon[0], Qt::RightButton);
+    FrmIconTag& m = frmIconTag();
+    EXPECT_TRUE(dialogs().asked().empty());
+    for (int i = 0; i < Pictures; ++i)
+        EXPECT_EQ(m.imgIcon[i].Picture().size(), QSize(16, 16)) << i;
+    EXPECT_TRUE(platform::samePicture(m.imgIcon[IconEditPicture].Picture(), p.imgIcon[0].Picture()));
+}
+
+} // namespace
+
+namespace {
+
+// Keys pressed while the palette has the focus, in the template editor or on a month.
+struct PaletteKey {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    bool templateMode;
+    bool saves;
+};
+
+class PaletteKeyTest : public MonthIconsFixture, public ::testing::WithParamInterface<PaletteKey> {};
+
+TEST_P(PaletteKeyTest, OnlyCtrlTAloneInTheTemplateEditorSavesTheTemplateOnce) {
+    const PaletteKey& k = GetParam();
+    if (k.templateMode) {
+        dialogs().answer(MsgResult::OK); // the instructions
+        frmMain().mnuFileCreateTemplate->click();
+    } else {
+        showMonth(2010, 3);
+        frmMain().mnuManageIcons->click();
+    }
+    dragPaletteToDay(9, 3);
+    ASSERT_TRUE(IconsChanged);
+    const QByteArray templateBefore = readFile("Template.dat");
+    const size_t boxesBefore = dialogs().asked().size();
+
+    FrmIcons& palette = frmIcons();
+    palette.Show();
+    QApplication::setActiveWindow(palette.window());
+    if (k.saves) dialogs().answer(MsgResult::OK);
+    // The key goes where a person's would: to the palette's focus.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && focus->window() == palette.window());
+    QTest::keyClick(focus, Qt::Key_T, k.modifiers);
+
+    if (k.saves) {
+        EXPECT_EQ(dialogs().texts().mid(int(boxesBefore)), QStringList{"Template Saved."}) << "one save, one box";
+        EXPECT_EQ(readFile("Template.dat"), QByteArray("02:00 Index:09\r\n"));
+        EXPECT_FALSE(TemplateMode);
+        EXPECT_EQ(frmIconsIfLoaded(), nullptr);
+        EXPECT_EQ(CurrentView, 12);
+    } else {
+        EXPECT_EQ(dialogs().asked().size(), boxesBefore);
+        EXPECT_EQ(readFile("Template.dat"), templateBefore);
+        EXPECT_EQ(TemplateMode, k.templateMode);
+        EXPECT_TRUE(IconsChanged);
+        EXPECT_EQ(frmIconsIfLoaded(), &palette);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PaletteKeyTest,
+                         ::testing::Values(PaletteKey{"ctrl_t_in_the_template_editor", Qt::ControlModifier, true, true},
+                                           PaletteKey{"ctrl_shift_t", Qt::ControlModifier | Qt::ShiftModifier, true,
+                                                      false},
+                                           PaletteKey{"ctrl_alt_t", Qt::ControlModifier | Qt::AltModifier, true, false},
+                                           PaletteKey{"t_alone", Qt::NoModifier, true, false},
+                                           PaletteKey{"ctrl_t_on_a_month", Qt::ControlModifier, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+class PaletteEditOnPlacedIconsTest : public MonthIconsFixture {};
+
+TEST_F(PaletteEditOnPlacedIconsTest,
+       ASlotsNewPictureAndCaptionShowOnItsPlacedIconsAtTheNextPaintAndTheFileKeepsTheSlot) {
+    showMonth(2010, 3);
+    frmMain().mnuManageIcons->click();
+    dragPaletteToDay(2, 3);
+    dialogs().answer(MsgResult::OK); // "Calendar Saved."
+    frmMain().mnuFileSaveCalendar->click();
+    const QByteArray saved = monthFile();
+    ASSERT_EQ(saved, QByteArray("02:00 Index:02\r\n"));
+
+    FrmIcons& p = frmIcons();
+    click(p.imgIcon[2], Qt::RightButton);
+    FrmIconTag& m = frmIconTag();
+    click(m.imgIcon[130]);
+    m.txtTag->setText("Gas bill");
+    m.cmdSave->click();
+    EXPECT_FALSE(platform::samePicture(icon(0).Picture(), m.imgIcon[130].Picture())) << "not before the next paint";
+
+    showMonth(2010, 3);
+    EXPECT_TRUE(platform::samePicture(icon(0).Picture(), m.imgIcon[130].Picture()));
+    EXPECT_EQ(icon(0).ToolTipText(), "Gas bill");
+    EXPECT_EQ(monthFile(), saved);
 }
 
 } // namespace

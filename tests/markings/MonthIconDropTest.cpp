@@ -88,7 +88,11 @@ TEST_F(MonthIconDropTest, RemoveSelectedTakesTheIconLastPressed) {
     dragPaletteToDay(2, 10);
     QTest::mouseClick(icon(1).widget(), Qt::LeftButton, Qt::NoModifier, icon(1).widget()->rect().center());
     EXPECT_EQ(PressedIcon, 1);
+    // A right press on a day leaves nothing to remove; one on an icon offers it again.
+    picture_mouse::pressAt(*month().picMonth, 3.5, 2.0, Qt::RightButton);
+    EXPECT_FALSE(frmMain().mnuOptDateRemoveIcon->Enabled());
     removeByPopup(0);
+    EXPECT_TRUE(frmMain().mnuOptDateRemoveIcon->Enabled());
     EXPECT_FALSE(icon(0).Visible());
     EXPECT_TRUE(icon(1).Visible());
     EXPECT_EQ(MonthIconTags[1], "09:00 Index:02");

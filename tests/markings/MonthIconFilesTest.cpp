@@ -1,5 +1,6 @@
 #include "markings/MonthIconsFixture.h"
 
+#include "markings/FrmIconTag.h"
 #include "markings/MonthIcons.h"
 #include "platform/forms/Dialogs.h"
 
@@ -97,6 +98,54 @@ TEST_F(MonthIconFilesTest, AMonthsIconsTakeTheirPlacesPicturesAndCaptionsFromThe
     EXPECT_FALSE(LoadingIcons);
     EXPECT_TRUE(frmMain().mnuFileSaveCalendar->Enabled());
     EXPECT_FALSE(frmMain().mnuFileSaveTemplate->Enabled());
+}
+
+TEST_F(MonthIconFilesTest, ASlotsNewPictureShowsOnItsPlacedIconsAtTheNextPaintWhileTheFileStays) {
+    writeFile("2010/Mar_Icons.dat", lines({"04:02 Index:17"}));
+    showMonth(2010, 3);
+    const QPixmap before = icon(0).Picture();
+    // The icon manager gives slot 17 picture 120 and a caption of its own.
+    frmIcons().Show();
+    QWidget* slot = frmIcons().imgIcon[17].widget();
+    QTest::mousePress(slot, Qt::RightButton, Qt::NoModifier, slot->rect().center());
+    QTest::mouseRelease(slot, Qt::RightButton, Qt::NoModifier, slot->rect().center());
+    FrmIconTag& manager = frmIconTag();
+    QTest::mouseClick(manager.imgIcon[120].widget(), Qt::LeftButton);
+    manager.txtTag->setText("Dentist: 9am");
+    manager.cmdSave->click();
+    EXPECT_TRUE(platform::samePicture(icon(0).Picture(), before)); // until the month is painted again
+
+    showMonth(2010, 3);
+    EXPECT_TRUE(platform::samePicture(icon(0).Picture(), manager.imgIcon[120].Picture()));
+    EXPECT_FALSE(platform::samePicture(icon(0).Picture(), before));
+    EXPECT_EQ(icon(0).ToolTipText(), "Dentist: 9am");
+    EXPECT_EQ(readFile("2010/Mar_Icons.dat"), lines({"04:02 Index:17"}));
+}
+
+TEST_F(MonthIconFilesTest, IconsStandOverThePictureWithoutInkingIt) {
+    writeFile("2010/Mar_Icons.dat", lines({"04:00 Index:17"}));
+    showMonth(2010, 3);
+    const platform::PictureBox& pic = *month().picMonth;
+    // The day's colour under the icon still reads back as painted, for the hover texts.
+    const Point p = placeOf(0);
+    EXPECT_EQ(pic.point(p.x + 0.05, p.y + 0.1), platform::colors::White);
+    EXPECT_TRUE(icon(0).Visible());
+}
+
+TEST_F(MonthIconFilesTest, ARepaintChosenFromAnIconsPopUpReplacesTheIconsSafely) {
+    writeFile("2010/Mar_Icons.dat", lines({"01:00 Index:01", "02:00 Index:02", "03:00 Index:03"}));
+    showMonth(2010, 3);
+    // The pop-up of icon 2 repaints the month, which unloads that very icon control.
+    platform::setPopupHandler([](platform::Menu&) { frmMain().mnuCalOneMonth->click(); });
+    rightPressIcon(2);
+    platform::setPopupHandler([](platform::Menu&) {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(IconControlCount, 3);
+    EXPECT_EQ(PressedIcon, -1);
+    EXPECT_EQ(icon(2).Tag, "03:00 Index:03");
+    EXPECT_TRUE(icon(2).Visible());
+    frmMain().mnuOptDateRemoveIcon->click();
+    EXPECT_FALSE(IconsChanged);
 }
 
 // ---- The template's days in shorter months ----
@@ -334,8 +383,7 @@ TEST_F(MonthIconFilesTest, AFailedSaveAtTheQuestionKeepsTheMonthAsCancelWould) {
     dragPaletteToDay(2, 3);
     dialogs().answer(MsgResult::Yes);
     dialogs().setAutoAcknowledge(true);
-    QTest::keyClick(month().window(), Qt::Key_Right);
-    if (dialogs().asked().empty()) month().cmdNext->click();
+    pressMonthKey(Qt::Key_Right);
     EXPECT_EQ(errorReportsOf("Save1MonthIcons"), 1);
     EXPECT_EQ(SelectedMonth, 3);
     EXPECT_TRUE(IconsChanged);

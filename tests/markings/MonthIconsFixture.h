@@ -60,6 +60,21 @@ protected:
         platform::setDragScript(nullptr);
     }
 
+    // A key pressed by the person with the month picture in focus (the window sees keys first).
+    static void pressMonthKey(Qt::Key key) {
+        // The palette, shown above every window, leaves the main window where a person's click puts it.
+        QCoreApplication::processEvents();
+        frmMain().window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frmMain().window()));
+        frmMonth().picMonth->SetFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), frmMonth().picMonth->widget())
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none") << " in "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
+
     void rightPressIcon(int control) {
         QWidget* w = icon(control).widget();
         QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, w->rect().center());

@@ -161,14 +161,13 @@ TEST_F(MonthTemplateTest, SavingTheTemplateFromAMonthShowingItAsksAboutTheMonths
     EXPECT_EQ(CurrentView, 12);
 }
 
-TEST_F(MonthTemplateTest, YesAtTheQuestionOfAStepSavesTheTemplateAndStepsInANewMonthWindow) {
+TEST_F(MonthTemplateTest, YesAtTheQuestionOfAStepKeySavesTheTemplateAndStepsInANewMonthWindow) {
     openTemplate();
     dragPaletteToDay(3, 4);
-    FrmMonth* editor = &month();
     dialogs().answer(MsgResult::Yes);
     dialogs().answer(MsgResult::OK); // "Template Saved."
-    editor->cmdNext->click();
-    QCoreApplication::processEvents();
+    // The editor hides the Prev/Next strip; the arrow keys still step.
+    pressMonthKey(Qt::Key_Right);
     EXPECT_EQ(readFile("Template.dat"), lines({"03:00 Index:03"}));
     EXPECT_FALSE(TemplateMode);
     // The step goes on from today's month in the month view, the only view open.
@@ -184,9 +183,7 @@ TEST_F(MonthTemplateTest, NoAtTheQuestionOfEscapeLeavesTheTemplateUnsaved) {
     openTemplate();
     dragPaletteToDay(3, 4);
     dialogs().answer(MsgResult::No);
-    int key = 27;
-    month().Form_KeyDown(key, 0);
-    QCoreApplication::processEvents();
+    pressMonthKey(Qt::Key_Escape);
     EXPECT_FALSE(exists("Template.dat") && readFile("Template.dat").contains("03:00"));
     EXPECT_FALSE(TemplateMode);
     EXPECT_FALSE(IconsChanged);
@@ -199,14 +196,37 @@ TEST_F(MonthTemplateTest, YesAtTheQuestionOfEscapeSavesTheTemplateOnce) {
     dragPaletteToDay(3, 4);
     dialogs().answer(MsgResult::Yes);
     dialogs().answer(MsgResult::OK);
-    int key = 27;
-    month().Form_KeyDown(key, 0);
-    QCoreApplication::processEvents();
+    pressMonthKey(Qt::Key_Escape);
     EXPECT_EQ(boxesTitled("Month Has Changed"), 1);
     EXPECT_EQ(dialogs().texts().count("Template Saved."), 1);
     EXPECT_EQ(readFile("Template.dat"), lines({"03:00 Index:03"}));
     EXPECT_EQ(CurrentView, 12);
     EXPECT_EQ(frmMonthIfLoaded(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MonthTemplateTest, ClosingTheProgramSavesTheTemplateOnYesAndKeepsRunningWhenTheSaveFails) {
+    writeFile("Template.dat", lines({"00:00 Index:04"}));
+    QFile::setPermissions(path("Template.dat"), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    openTemplate();
+    dragPaletteToDay(3, 4);
+    dialogs().answer(MsgResult::Yes);
+    dialogs().setAutoAcknowledge(true);
+    EXPECT_FALSE(platform::Unload(frmMain()));
+    EXPECT_EQ(errorReportsOf("SaveTemplateIcons"), 1);
+    EXPECT_TRUE(frmMainLoaded());
+    EXPECT_FALSE(ClosingProgram);
+    EXPECT_TRUE(IconsChanged);
+
+    QFile::setPermissions(path("Template.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    dialogs().answer(MsgResult::Yes);
+    platform::Unload(frmMain());
+    EXPECT_EQ(readFile("Template.dat"), lines({"00:00 Index:04", "03:00 Index:03"}));
+    EXPECT_EQ(dialogs().texts().count("Template Saved."), 1);
+    EXPECT_FALSE(frmMainLoaded());
 }
 
 } // namespace

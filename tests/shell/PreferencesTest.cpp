@@ -362,6 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FutPositionTest,
                                            PositionCase{"", -1, -2, -3, -4}), ReadableCaseName());
 
 TEST_F(PreferencesTest, BackupFolderMadeOnlyWhenNoneOfAnyCase) {
+    ownPictures(); // the loop empties every folder, the pictures' too
     for (const QString& existing : {QString(), QString("backup"), QString("BACKUP"), QString("Backup")}) {
         SCOPED_TRACE(qPrintable(existing));
         for (const QString& entry : QDir(folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))

@@ -11,25 +11,20 @@
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modStartup.h"
+#include "support/SharedPictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTest>
 
 namespace {
-void copyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QString src = it.next();
-        QString rel = QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir()) QDir().mkpath(to + "/" + rel);
-        else QFile::copy(src, to + "/" + rel);
-    }
+const QString Pictures = QStringLiteral("Images");
+
+bool namesAPicture(const QString& relative) {
+    return relative.startsWith(Pictures + u'/', Qt::CaseInsensitive);
 }
 } // namespace
 
@@ -43,7 +38,8 @@ void ProgramFixture::SetUp() {
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     folder_ = dir_->path() + "/";
-    copyTree(QStringLiteral(VA_RESOURCES_DIR), dir_->path());
+    copyTree(QStringLiteral(VA_RESOURCES_DIR), dir_->path(), Pictures);
+    ASSERT_TRUE(QFile::link(SharedPictures::instance().folder(), folder_ + Pictures));
     // As the build lays the program folder out: the holiday files' folder ships empty.
     QDir().mkpath(folder_ + QStringLiteral("Holidays"));
     platform::setProgramFolder(dir_->path());
@@ -62,6 +58,11 @@ void ProgramFixture::SetUp() {
 }
 
 void ProgramFixture::TearDown() {
+    if (QFileInfo(folder_ + Pictures).isSymLink() && !SharedPictures::instance().unchanged()) {
+        ADD_FAILURE() << "the test changed the pictures every test shares: call ownPictures() first (writeFile and "
+                         "removeFile do)";
+        SharedPictures::instance().restore();
+    }
     platform::destroyAllForms();
     platform::setDialogService(nullptr);
     platform::setPrinterBackend(nullptr);
@@ -73,7 +74,15 @@ void ProgramFixture::TearDown() {
     dir_.reset();
 }
 
+void ProgramFixture::ownPictures() const {
+    const QString link = folder_ + Pictures;
+    if (!QFileInfo(link).isSymLink()) return;
+    QFile::remove(link);
+    copyTree(QStringLiteral(VA_RESOURCES_DIR) + u'/' + Pictures, link);
+}
+
 void ProgramFixture::writeFile(const QString& relative, const QByteArray& bytes) const {
+    if (namesAPicture(relative)) ownPictures();
     QString p = folder_ + relative;
     QDir().mkpath(QFileInfo(p).path());
     QFile f(p);
@@ -89,7 +98,10 @@ QByteArray ProgramFixture::readFile(const QString& relative) const {
 
 bool ProgramFixture::exists(const QString& relative) const { return QFileInfo::exists(folder_ + relative); }
 
-void ProgramFixture::removeFile(const QString& relative) const { QFile::remove(folder_ + relative); }
+void ProgramFixture::removeFile(const QString& relative) const {
+    if (namesAPicture(relative)) ownPictures();
+    QFile::remove(folder_ + relative);
+}
 
 FrmMain& ProgramFixture::showMainWindow() {
     FrmMain& f = frmMain();

@@ -11,6 +11,8 @@ class FrmMain;
 
 // Every test starts from a fresh program: a temporary program folder with the shipped resources copied
 // in, a fixed clock, the C locale, scripted dialogs and every application-wide variable at its start.
+// The folder's "Images" links to the test program's one copy of the shipped pictures (SharedPictures): a
+// test that changes a picture calls ownPictures() first, which writeFile and removeFile do for it.
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -23,6 +25,8 @@ protected:
     QByteArray readFile(const QString& relative) const;
     bool exists(const QString& relative) const;
     void removeFile(const QString& relative) const;
+    // Gives this test a copy of the shipped pictures of its own, to change as it likes.
+    void ownPictures() const;
     void setNow(platform::Date moment);
 
     platform::ScriptedDialogService& dialogs() { return *dialogs_; }
