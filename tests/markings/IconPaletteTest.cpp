@@ -108,8 +108,6 @@ protected:
     }
 
     void writePicture(int n) const {
-        ownPictures(); // these pictures are this test's own, not the ones every test shares
-        QDir().mkpath(path("Images"));
         QImage img(16, 16, QImage::Format_ARGB32);
         img.fill(colourOfPicture(n));
         ASSERT_TRUE(img.save(path(QStringLiteral("Images/%1.ico").arg(n)), "ico"));
