@@ -65,7 +65,7 @@ CellPlace CellOfDay(int monthNumber, int dayIndex) {
     return {};
 }
 
-// Steps 3 to 8 of both readers: one control per line, each icon on its day.
+// What both readers do once the lines are read: one control per line, each icon on its day.
 void PlaceIconLines(const QStringList& lines, bool moveTemplateDays) {
     FrmMonth& f = frmMonth();
     IconControlCount = int16_t(lines.size());
