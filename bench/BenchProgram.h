@@ -10,6 +10,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Look.h"
+#include "support/CopyTree.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>
@@ -25,16 +26,7 @@
 // A program folder of its own with the shipped files, a fixed clock (15 March 2010), boxes that answer
 // themselves and a recording printer: what every benchmark runs against.
 inline std::shared_ptr<platform::ScriptedDialogService> SetUpBenchProgram(const QTemporaryDir& dir) {
-    const QString from = QStringLiteral(VA_RESOURCES_DIR);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString rel = QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(dir.path() + "/" + rel);
-        else
-            QFile::copy(src, dir.path() + "/" + rel);
-    }
+    copyTree(QStringLiteral(VA_RESOURCES_DIR), dir.path());
     // The program never makes the holidays folder; the build lays it out, so the benchmark does too.
     QDir().mkpath(dir.path() + "/Holidays");
     platform::setProgramFolder(dir.path());

@@ -1,6 +1,7 @@
 // Timings of the frequent terms at their largest: a key up in a long note against a full list, filling the
 // terms window's list and reading a list file. Run with --benchmark_repetitions=9 to see medians.
 
+#include "bench/BenchProgram.h"
 #include "app/ProgramState.h"
 #include "notes/FrmFUT.h"
 #include "notes/NotesState.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -93,20 +93,5 @@ BENCHMARK(BM_ReadAFullListFile)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    auto dialogs = std::make_shared<ScriptedDialogService>();
-    dialogs->setAutoAcknowledge(true);
-    setDialogService(dialogs);
-    ResetProgramState();
-    AppPath = dir.path() + QStringLiteral("/");
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    destroyAllForms();
-    return 0;
+    return RunBenchProgram(argc, argv, [](const auto&) { AppPath = ProgramFolderPath(); });
 }

@@ -1,15 +1,13 @@
 // Timings of the date tools: a calculation in each unit, the weekday listing over ten years and at its cap,
 // and one tick of the alarm clock's waiting timer. Run with --benchmark_repetitions=9 to see medians.
 
+#include "bench/BenchProgram.h"
 #include "app/ProgramState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Look.h"
-#include "platform/forms/Printer.h"
-#include "platform/forms/RecordingPrinterBackend.h"
 #include "platform/forms/Timer.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
@@ -19,28 +17,12 @@
 #include "tools/ToolsState.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 using namespace platform;
 
 namespace {
-
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString rel = QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(to + "/" + rel);
-        else
-            QFile::copy(src, to + "/" + rel);
-    }
-}
 
 const char* const unitCodes[] = {"yyyy", "q", "m", "w", "d", "h", "n", "s"};
 
@@ -82,31 +64,10 @@ BENCHMARK(BM_AlarmTick)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    applyProgramLook();
-
-    // A program folder of its own with the shipped files, and boxes that answer themselves.
-    QTemporaryDir dir;
-    copyTree(QStringLiteral(VA_RESOURCES_DIR), dir.path());
-    setProgramFolder(dir.path());
-    setFixedNow(dateSerial(2010, 3, 15) + timeSerial(9, 30, 0));
-    auto dialogs = std::make_shared<ScriptedDialogService>();
-    dialogs->setAutoAcknowledge(true);
-    setDialogService(dialogs);
-    setPrinterBackend(std::make_shared<RecordingPrinterBackend>());
-    resetPrinter();
-    setEndHandler([] {});
-    Timer::setAllHeld(true);
-    ResetProgramState();
-    AppPath = dir.path() + "/";
-    frmMain().Show();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    destroyAllForms();
-    return 0;
+    return RunBenchProgram(argc, argv, [](const auto&) {
+        // The alarm's timers tick only when a benchmark calls them.
+        Timer::setAllHeld(true);
+        AppPath = ProgramFolderPath();
+        frmMain().Show();
+    });
 }

@@ -188,31 +188,27 @@ void BM_FullMarkingsQuickMark(benchmark::State& state) {
 }
 BENCHMARK(BM_FullMarkingsQuickMark)->Unit(benchmark::kMillisecond);
 
-void BM_FullMarkingsHideAll(benchmark::State& state) {
+// One of Hide All and Show All timed over the six months across New Year, the other undoing it untimed.
+void timeAllMarksCommand(benchmark::State& state, void (FrmMain::*timed)(), void (FrmMain::*undo)()) {
     FrmMain& f = frmMain();
     writeFullYears();
     SelectedDate = dateSerial(2010, 10, 15);
     Show6MonthCalendar();
     for (auto _ : state) {
         state.PauseTiming();
-        f.mnuEditMarksShowAll_Click();
+        (f.*undo)();
         state.ResumeTiming();
-        f.mnuEditMarksHideAll_Click();
+        (f.*timed)();
     }
+}
+
+void BM_FullMarkingsHideAll(benchmark::State& state) {
+    timeAllMarksCommand(state, &FrmMain::mnuEditMarksHideAll_Click, &FrmMain::mnuEditMarksShowAll_Click);
 }
 BENCHMARK(BM_FullMarkingsHideAll)->Unit(benchmark::kMillisecond);
 
 void BM_FullMarkingsShowAll(benchmark::State& state) {
-    FrmMain& f = frmMain();
-    writeFullYears();
-    SelectedDate = dateSerial(2010, 10, 15);
-    Show6MonthCalendar();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.mnuEditMarksHideAll_Click();
-        state.ResumeTiming();
-        f.mnuEditMarksShowAll_Click();
-    }
+    timeAllMarksCommand(state, &FrmMain::mnuEditMarksShowAll_Click, &FrmMain::mnuEditMarksHideAll_Click);
 }
 BENCHMARK(BM_FullMarkingsShowAll)->Unit(benchmark::kMillisecond);
 

@@ -46,10 +46,6 @@ void StepByArrow(int& keyCode, const std::function<void()>& next, const std::fun
     }
 }
 
-// The month view is asked about unsaved icons and an open changed note before it moves; Cancel keeps it.
-bool MayLeaveMonth() {
-    return SaveQuestionsLetGoOn();
-}
 
 } // namespace
 
@@ -67,7 +63,7 @@ static std::optional<Date> StepTarget(int months, int span) {
 static void StepMonth(FrmMonth& f, int months) {
     std::optional<Date> target = StepTarget(months, 1);
     if (!target) return;
-    if (!MayLeaveMonth()) return;
+    if (!SaveQuestionsLetGoOn()) return;
     if (frmMonthIfLoaded() != &f) {
         // Saving the template at the question closed this window for the twelve-month view of today: the
         // step goes on from there in a new month window, the only view open.
@@ -92,7 +88,7 @@ void FrmMonth::Form_KeyDown(int& keyCode, int) {
     if (keyCode == KeyEscape) {
         keyCode = 0;
         // Unsaved icons belong to this month: leaving without the question would later save them elsewhere.
-        if (!MayLeaveMonth()) return;
+        if (!SaveQuestionsLetGoOn()) return;
         Unload(*this);
         Show1YearCalendar();
         return;

@@ -75,9 +75,7 @@ FrmFile::FrmFile() : Form(QStringLiteral("frmFile")) {
 
     // The window is 6105 twips wide; its client area holds the lists whole below this platform's title bar.
     setClientSizeCentred(6015, 4440);
-    setMinButton(false);
-    setMaxButton(false);
-    setFixedBorder(true);
+    setDialogFrame();
 }
 
 void FrmFile::Form_Load() {

@@ -27,9 +27,7 @@ Color PaletteColor(int index) { return Palette[index]; }
 
 FrmColors::FrmColors() : Form(QStringLiteral("frmColors")) {
     setCaption(QStringLiteral("Available Marker Colors"));
-    setMaxButton(false);
-    setFixedBorder(true);
-    setMinButton(false);
+    setDialogFrame();
 
     lblMain = new Label(client(), QStringLiteral("lblMain"),
                         QStringLiteral("Click on a category to select, then click on a color."));

@@ -28,9 +28,7 @@ FrmIconTag* frmIconTagIfLoaded() {
 
 FrmIconTag::FrmIconTag() : Form(QStringLiteral("frmIconTag")) {
     setCaption(QStringLiteral("Icon Manager"));
-    setMaxButton(false);
-    setMinButton(false);
-    setFixedBorder(true);
+    setDialogFrame();
 
     imgSelectedIcon = new Image(client(), QStringLiteral("imgSelectedIcon"));
     imgSelectedIcon->Move(180, 240, 270, 270);

@@ -29,9 +29,7 @@ FrmIcons* frmIconsIfLoaded() {
 
 FrmIcons::FrmIcons() : Form(QStringLiteral("frmIcons")) {
     setCaption(QStringLiteral("Available Icons"));
-    setMaxButton(false);
-    setMinButton(false);
-    setFixedBorder(true);
+    setDialogFrame();
     setToolWindow(true);
     KeyPreview = true;
 

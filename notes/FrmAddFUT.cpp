@@ -16,9 +16,7 @@ FrmAddFUT* frmAddFUTIfLoaded() { return slot.ifLoaded(); }
 
 FrmAddFUT::FrmAddFUT() : Form(QStringLiteral("frmAddFUT")) {
     setCaption(QStringLiteral("Add Frequently Used Term(s)"));
-    setMaxButton(false);
-    setFixedBorder(true);
-    setMinButton(false);
+    setDialogFrame();
     lblAddFUT = new Label(client(), QStringLiteral("lblAddFUT"), QStringLiteral("Enter Frequently Used Term(s) Below"));
     lblAddFUT->Move(120, 60, 3375, 255);
     txtAddFUT = new TextBox(client(), QStringLiteral("txtAddFUT"));

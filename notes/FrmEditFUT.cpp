@@ -14,9 +14,7 @@ FrmEditFUT* frmEditFUTIfLoaded() { return slot.ifLoaded(); }
 
 FrmEditFUT::FrmEditFUT() : Form(QStringLiteral("frmEditFUT")) {
     setCaption(QStringLiteral("Edit Frequently Used Term"));
-    setMaxButton(false);
-    setFixedBorder(true);
-    setMinButton(false);
+    setDialogFrame();
     lblEditFUT = new Label(client(), QStringLiteral("lblEditFUT"), QStringLiteral("Edit Term Below"));
     lblEditFUT->Move(120, 60, 3375, 255);
     txtEditFUT = new TextBox(client(), QStringLiteral("txtEditFUT"));

@@ -27,9 +27,7 @@ FrmNoteList* frmNoteListIfLoaded() {
 
 FrmNoteList::FrmNoteList() : Form(QStringLiteral("frmNoteList")) {
     setCaption(QStringLiteral("Notes Management"));
-    setMaxButton(false);
-    setFixedBorder(true);
-    setMinButton(false);
+    setDialogFrame();
     QWidget* c = client();
 
     auto* monthLabel = new Label(c, QStringLiteral("lbl"), QStringLiteral("Change Month Below"));

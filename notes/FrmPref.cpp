@@ -28,9 +28,7 @@ FrmPref* frmPrefIfLoaded() { return slot.ifLoaded(); }
 
 FrmPref::FrmPref() : Form(QStringLiteral("frmPref")) {
     setCaption(QStringLiteral("Frequent Used Terms Preferences"));
-    setMaxButton(false);
-    setFixedBorder(true);
-    setMinButton(false);
+    setDialogFrame();
     auto* before = new Label(client(), QStringLiteral("lblAutoStartPos"),
                              QStringLiteral("Start Suggesting Terms for Completion After"));
     before->Move(120, 180, 3255, 255);

@@ -33,9 +33,7 @@ bool frmToDoLoaded() {
 
 FrmToDo::FrmToDo() : Form(QStringLiteral("frmToDo")) {
     setCaption(QStringLiteral("To Do List"));
-    setMaxButton(false);
-    setFixedBorder(true);
-    setMinButton(false);
+    setDialogFrame();
     QWidget* c = client();
 
     lblTop = new Label(c, QStringLiteral("lblTop"),

@@ -48,9 +48,7 @@ bool frmAlertLoaded() { return slot.loaded(); }
 
 FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     setCaption(QStringLiteral("Alert Management"));
-    setMaxButton(false);
-    setFixedBorder(true);
-    setMinButton(false);
+    setDialogFrame();
     QWidget* c = client();
 
     lblMain = new Label(c, QStringLiteral("lblMain"), QStringLiteral("Setting Alert for"));

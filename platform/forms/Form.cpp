@@ -400,6 +400,12 @@ void Form::setFixedBorder(bool on) {
     }
 }
 
+void Form::setDialogFrame() {
+    setMaxButton(false);
+    setMinButton(false);
+    setFixedBorder(true);
+}
+
 void Form::setToolWindow(bool on) {
     QWidget* f = frameWidget();
     const bool shown = f->isVisible();

@@ -63,6 +63,8 @@ public:
     // A fixed border: the window keeps the size the program gives it, and the person cannot resize it.
     void setFixedBorder(bool on);
     bool FixedBorder() const { return fixedBorder_; }
+    // The frame of the program's dialogs: a fixed border, no minimise or maximise button.
+    void setDialogFrame();
     // A tool window: it has no entry of its own in the desktop's task bar.
     void setToolWindow(bool on);
     bool ToolWindow() const;

@@ -763,12 +763,12 @@ TEST_F(ViewWindowsTest, KeysReachTheViewAgainOnceOneOfItsPicturesIsPressed) {
         Date afterRight;
     };
     const Case cases[] = {
-        {12, dateSerial(2010, 3, 15), [] -> platform::CommandButton& { return *frmYear().cmdNext; },
-         [] -> platform::PictureBox& { return frmYear().picMonth[2]; }, dateSerial(2012, 1, 1)},
-        {6, dateSerial(2010, 3, 15), [] -> platform::CommandButton& { return *frm6Months().cmdNext; },
-         [] -> platform::PictureBox& { return frm6Months().picMonth[1]; }, dateSerial(2011, 4, 1)},
-        {1, dateSerial(2010, 3, 15), [] -> platform::CommandButton& { return *frmMonth().cmdNext; },
-         [] -> platform::PictureBox& { return *frmMonth().picMonth; }, dateSerial(2010, 5, 1)},
+        {12, dateSerial(2010, 3, 15), []() -> platform::CommandButton& { return *frmYear().cmdNext; },
+         []() -> platform::PictureBox& { return frmYear().picMonth[2]; }, dateSerial(2012, 1, 1)},
+        {6, dateSerial(2010, 3, 15), []() -> platform::CommandButton& { return *frm6Months().cmdNext; },
+         []() -> platform::PictureBox& { return frm6Months().picMonth[1]; }, dateSerial(2011, 4, 1)},
+        {1, dateSerial(2010, 3, 15), []() -> platform::CommandButton& { return *frmMonth().cmdNext; },
+         []() -> platform::PictureBox& { return *frmMonth().picMonth; }, dateSerial(2010, 5, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);

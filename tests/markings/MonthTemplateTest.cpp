@@ -204,10 +204,6 @@ TEST_F(MonthTemplateTest, YesAtTheQuestionOfEscapeSavesTheTemplateOnce) {
     EXPECT_EQ(frmMonthIfLoaded(), nullptr);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(MonthTemplateTest, ClosingTheProgramSavesTheTemplateOnYesAndKeepsRunningWhenTheSaveFails) {
     writeFile("Template.dat", lines({"00:00 Index:04"}));
     QFile::setPermissions(path("Template.dat"), QFileDevice::ReadOwner | QFileDevice::ReadUser);

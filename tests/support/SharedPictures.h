@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/CopyTree.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <map>
@@ -24,6 +26,3 @@ private:
     QTemporaryDir dir_;
     std::map<std::string, std::string> shipped_;
 };
-
-// Copies a folder with its sub-folders, leaving out the top-level entry named `skip` (if any).
-void copyTree(const QString& from, const QString& to, const QString& skip = {});
