@@ -44,7 +44,8 @@ void ShowBirthdayIndicator() {
 } // namespace
 
 Date BirthdayInYear(const QString& dayMonth, int year) {
-    if (dayMonth.size() < 5 || dayMonth.at(2) != QLatin1Char('/')) raise(err::TypeMismatch);
+    // The day and month are taken by their places; what stands between them is not looked at.
+    if (dayMonth.size() < 5) raise(err::TypeMismatch);
     const int d = twoDigits(left(dayMonth, 2));
     const int m = twoDigits(mid(dayMonth, 4, 2));
     if (d == 29 && m == 2 && !isValidDay(year, 2, 29)) return dateSerial(year, 3, 1);

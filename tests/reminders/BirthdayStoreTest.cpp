@@ -3,6 +3,7 @@
 #include "calendar/CalendarState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
+#include "platform/core/RuntimeError.h"
 #include "reminders/BirthdayTestSupport.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
@@ -125,6 +126,39 @@ TEST_F(BirthdayStoreTest, EachLineIsParsedByItsPositions) {
         EXPECT_EQ(BirthdayRecords[i].BirthYear, want[i].year) << i;
     }
     EXPECT_EQ(BirthdayLines.at(2), "03/04:10:Ann: the second:****");
+}
+
+TEST_F(BirthdayStoreTest, TheDayAndMonthAreTakenByPositionWhateverStandsBetweenThem) {
+    setNow(dateSerial(2010, 2, 25) + 0.5);
+    readWith({"27-02:07:Dash:1980", "28.02:07:Dot:1980", "26 02:07:Space:1980", "01/03:07:Slash:1980"});
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_EQ(BirthdayCount, 4);
+    EXPECT_EQ(PendingBirthdayCount, 4);
+
+    const struct {
+        const char* dayMonth;
+        int year;
+        platform::Date day; // 0: no day
+    } cases[] = {{"27-02", 2010, dateSerial(2010, 2, 27)},
+                 {"05x11", 2011, dateSerial(2011, 11, 5)},
+                 {"29-02", 2010, dateSerial(2010, 3, 1)},
+                 {"29-02", 2012, dateSerial(2012, 2, 29)},
+                 {"31-04", 2010, 0},
+                 {"ab/03", 2010, 0},
+                 {"1/03", 2010, 0},
+                 {"01/3", 2010, 0}};
+    for (const auto& c : cases) {
+        if (c.day != 0) {
+            EXPECT_EQ(BirthdayInYear(QString::fromLatin1(c.dayMonth), c.year), c.day) << c.dayMonth;
+            continue;
+        }
+        try {
+            BirthdayInYear(QString::fromLatin1(c.dayMonth), c.year);
+            ADD_FAILURE() << c.dayMonth << " names no day";
+        } catch (const platform::RuntimeError& e) {
+            EXPECT_EQ(e.number(), 13) << c.dayMonth;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
