@@ -26,7 +26,8 @@ int AgeInYears(Date birth, Date today) {
     for (int y = first; y <= last; ++y)
         if (isLeapYear(y)) ++leapDays;
     const double days = std::floor(today) - std::floor(birth) - leapDays;
-    return int(std::floor(days / 365));
+    // A birthday typed without a year stands in this year, maybe still ahead: that is age 0, not -1.
+    return int(std::trunc(days / 365));
 }
 
 void FrmBDay::CalculateAge(int index) {

@@ -386,6 +386,23 @@ TEST_F(FrmBDayTest, TheMainWindowOpensTheManagerFromItsIndicatorAndMenu) {
     EXPECT_TRUE(frmBDay().Visible());
 }
 
+TEST_F(FrmBDayTest, ADayAndMonthAloneWithTheAgeRememberedIsAgeZeroBeforeTheBirthday) {
+    // Today is 15 March 2010: the birthday this year is still to come.
+    FrmBDay& f = open({});
+    for (const char* typed : {"25/12", "16/03"}) {
+        type(f, "Ann", QString::fromLatin1(typed));
+        f.cmdSave->click();
+        f.lstData[2].clickItem(0);
+        EXPECT_EQ(f.txt[1].Text(), QString::fromLatin1(typed) + "/10");
+        EXPECT_EQ(f.lblAge->Caption(), "Age = 0") << typed;
+        PrinterAvailable = true;
+        f.mnuFilePrint->click();
+        EXPECT_EQ(dynamic_cast<platform::RecordingPrinter&>(platform::Printer()).printed().last(), "Age = 0");
+        f.cmdDelete->click();
+        ASSERT_FALSE(exists("Birthdays.dat"));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Names and ages
 
