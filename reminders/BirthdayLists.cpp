@@ -5,6 +5,7 @@
 #include "reminders/BirthdayStore.h"
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
+#include "shell/FrmMain.h"
 #include "shell/modMain.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@ namespace {
 // What follows a row's shown text: three tabs (out of sight), the character of code 224 and the index.
 QString rowTail(size_t i) {
     return QString(3, QChar('\t')) + chr(224) + QString::number(i);
+}
+
+// The main window's pending list names each birthday by its index, which the master list's order has just
+// set anew.
+void ListPendingInMainWindow() {
+    if (frmMainLoaded()) ListPendingBirthdays(frmMain());
 }
 
 } // namespace
@@ -50,7 +57,10 @@ void FrmBDay::LoadListBoxes() {
         lstData[k].Clear();
     BirthDateTexts.clear();
     const size_t count = std::min(size_t(std::max(BirthdayCount, 0)), BirthdayLines.size());
-    if (count == 0) return;
+    if (count == 0) {
+        ListPendingInMainWindow();
+        return;
+    }
     BirthDateTexts.assign(count, QString());
 
     // The master list sorts the lines as text, a line after its equals; each pending line moves with its
@@ -86,6 +96,7 @@ void FrmBDay::LoadListBoxes() {
         if (listed(i))
             lstData[1].AddItem(BirthdayRecords[i].DayMonth + QLatin1Char('\t') + BirthdayRecords[i].Name + rowTail(i));
     UpdateListBox();
+    ListPendingInMainWindow();
 }
 
 void FrmBDay::UpdateListBox() {

@@ -7,6 +7,7 @@
 #include "reminders/BirthdayStore.h"
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
+#include "shell/FrmMain.h"
 #include "shell/modMain.h"
 
 #include <QKeySequence>
@@ -138,6 +139,8 @@ void FrmBDay::Form_Unload(int&) {
         MsgBox(QStringLiteral("Birthday List Saved. Changes will be reflected in your next calendar view."));
     }
     QuietBirthdaySave = false;
+    // As the alert manager does: the main window's pending list follows the birthdays as they are left.
+    if (frmMainLoaded()) ListPendingBirthdays(frmMain());
 }
 
 QStringList FrmBDay::masterLines() const {

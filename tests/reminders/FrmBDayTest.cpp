@@ -386,6 +386,38 @@ TEST_F(FrmBDayTest, TheMainWindowOpensTheManagerFromItsIndicatorAndMenu) {
     EXPECT_TRUE(frmBDay().Visible());
 }
 
+TEST_F(FrmBDayTest, TheMainWindowsPendingListFollowsTheManagersChanges) {
+    // The file in an order of its own, which the manager sorts when it opens.
+    FrmBDay* f = nullptr;
+    writeFile("Birthdays.dat", birthdayFile({"20/03:07:Zed:1980", "16/03:07:Amy:1980", "01/06:07:June:1980"}));
+    FrmMain& main = frmMain();
+    platform::ListBox& pending = main.lstBirthdays[1];
+    // Each pending name, clicked in the main window, with the date it shows.
+    const auto shownDates = [&] {
+        QStringList out;
+        for (int r = 0; r < pending.ListCount(); ++r) {
+            pending.clickItem(r);
+            out << pending.List(r).section(QChar('\t'), 0, 0) + " " + main.lblBirthdayDate->Caption();
+        }
+        return out;
+    };
+    ASSERT_EQ(shownDates(), (QStringList{"Amy Date = 16/03/10", "Zed Date = 20/03/10"}));
+
+    f = &frmBDay();
+    EXPECT_EQ(shownDates(), (QStringList{"Amy Date = 16/03/10", "Zed Date = 20/03/10"}));
+
+    type(*f, "Bea", "18/03/85");
+    f->cmdSave->click();
+    EXPECT_EQ(shownDates(), (QStringList{"Amy Date = 16/03/10", "Bea Date = 18/03/10", "Zed Date = 20/03/10"}));
+
+    f->lstData[2].clickItem(row(*f, "Amy"));
+    f->cmdDelete->click();
+    EXPECT_EQ(shownDates(), (QStringList{"Bea Date = 18/03/10", "Zed Date = 20/03/10"}));
+
+    ASSERT_TRUE(platform::Unload(*f));
+    EXPECT_EQ(shownDates(), (QStringList{"Bea Date = 18/03/10", "Zed Date = 20/03/10"}));
+}
+
 TEST_F(FrmBDayTest, ADayAndMonthAloneWithTheAgeRememberedIsAgeZeroBeforeTheBirthday) {
     // Today is 15 March 2010: the birthday this year is still to come.
     FrmBDay& f = open({});
