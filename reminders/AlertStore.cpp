@@ -4,6 +4,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "reminders/FrmAlert.h"
 #include "reminders/PendingListItem.h"
@@ -26,8 +27,9 @@ void SetAlertIndicators() {
     if (PendingAlertCount > 0) {
         main.cmdAlert->setBackColor(colors::Yellow);
         main.cmdAlert->setToolTipText(QStringLiteral("Left Click to View, Right Click to Ignore."));
-        main.cmdAlert->setCaption(QString::number(PendingAlertCount) +
-                                  (PendingAlertCount == 1 ? QStringLiteral(" Pending Alert") : QStringLiteral(" Pending Alerts")));
+        main.cmdAlert->setCaption(QString::number(PendingAlertCount) + (PendingAlertCount == 1
+                                                                            ? QStringLiteral(" Pending Alert")
+                                                                            : QStringLiteral(" Pending Alerts")));
         main.imgAlert[0].setPicture(main.imgAlert[2].Picture());
         main.imgAlert[0].setToolTipText(QStringLiteral("Alerts Exist"));
     } else {
@@ -70,9 +72,12 @@ void ReadAlerts() {
     const int64_t today = int64_t(platform::today());
 
     if (!FileExists(AppPath, AlertsFile)) {
+        // Without a file a save has nothing to lose.
+        AlertsFileRead.readWhole();
         SetAlertIndicators();
         return;
     }
+    bool whole = false;
     try {
         const QStringList lines = readLines(AppPath + AlertsFile);
         AlertLines.assign(lines.begin(), lines.end());
@@ -80,9 +85,17 @@ void ReadAlerts() {
         // whatever order the file was written in.
         SortAlertLines(AlertLines);
         AlertCount = int32_t(AlertLines.size());
+        // No field holds a line feed: such a line is several lines of a file not ended the Windows way, and
+        // writing it back would merge them for good.
+        if (const qsizetype at = firstLineHoldingLineFeed(lines); at >= 0) throw lineFeedError(AlertsFile, at);
+        // Every line is at hand from here on, so a save keeps them all, a damaged one and those past the
+        // count too.
+        whole = true;
+        AlertsFileRead.readWhole();
         if (AlertCount > 32767) raise(err::Overflow);
         PendingAlertLines.assign(size_t(AlertCount), QString());
-        for (const QString& line : AlertLines) ParseAlertLine(line);
+        for (const QString& line : AlertLines)
+            ParseAlertLine(line);
         int16_t pending = 0;
         for (size_t i = 0; i < AlertLines.size(); ++i) {
             if (!AlertIsPending(int64_t(AlertDates[i]), AlertPeriods[i], today)) continue;
@@ -94,6 +107,7 @@ void ReadAlerts() {
         // Every line stays at hand, so that the manager still lists (and can delete) the damaged one.
         PendingAlertLines.assign(AlertLines.size(), QString());
         PendingAlertCount = 0;
+        if (!whole) AlertsFileRead.stoppedAt(e);
         ReportError(QStringLiteral("ReadAlerts"), e.number(), e.description());
         return;
     }
@@ -108,6 +122,7 @@ bool SaveAlerts() {
         if (!line.isEmpty()) lines << std::move(line);
     }
     try {
+        AlertsFileRead.checkWhole();
         if (lines.isEmpty()) {
             // No alerts, no file.
             if (FileExists(AppPath, AlertsFile)) removeFile(AppPath + AlertsFile);

@@ -13,7 +13,8 @@ class FrmMain;
 // alert indicators. Reports its own failures.
 void ReadAlerts();
 // Writes the alert manager's full list to the file (an empty list deletes it) and confirms. Answers whether
-// the file now holds the list; a failed write leaves the old file and is reported.
+// the file now holds the list; a failed write leaves the old file and is reported. While the last reading
+// could not take the whole file, it writes nothing and reports the reader's error.
 bool SaveAlerts();
 // Fills the window's pending-alert list with one item per pending alert.
 void ListPendingAlerts(FrmMain& window);

@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
@@ -72,18 +73,27 @@ void ReadBirthdays() {
     const Date now = today();
 
     if (!FileExists(AppPath, FileName)) {
+        // Without a file a save has nothing to lose.
+        BirthdaysFileRead.readWhole();
         ShowBirthdayIndicator();
         return;
     }
+    bool whole = false;
     try {
         const QStringList lines = readLines(resolveNoCase(AppPath, FileName));
+        const qsizetype lineFeedAt = firstLineHoldingLineFeed(lines);
         constexpr qsizetype MaxCount = std::numeric_limits<int16_t>::max();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             // The count is a 16-bit number, as the file has always been read.
             if (i >= MaxCount) raise(err::Overflow);
+            // No field holds a line feed: this is several lines of a file not ended the Windows way.
+            if (i == lineFeedAt) throw lineFeedError(FileName, i);
             BirthdayLines.push_back(lines[i]);
             ++BirthdayCount;
         }
+        // Every line is at hand from here on, so the manager keeps them all, a damaged one too.
+        whole = true;
+        BirthdaysFileRead.readWhole();
 
         BirthdayRecords.assign(size_t(BirthdayCount), BirthdayRecord{});
         PendingBirthdayLines.assign(size_t(BirthdayCount), QString());
@@ -108,12 +118,15 @@ void ReadBirthdays() {
         }
         ShowBirthdayIndicator();
     } catch (const RuntimeError& e) {
+        // Lines left unread would be lost by the next save, which therefore writes nothing.
+        if (!whole) BirthdaysFileRead.stoppedAt(e);
         ReportError(QStringLiteral("ReadBirthdays"), e.number(), e.description());
     }
 }
 
 bool SaveBirthdays(const QStringList& masterLines) {
     try {
+        BirthdaysFileRead.checkWhole();
         const QString path = resolveNoCase(AppPath, FileName);
         if (masterLines.isEmpty()) {
             // An empty list is kept as no file at all.

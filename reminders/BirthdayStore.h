@@ -11,7 +11,8 @@ class FrmMain;
 // main window's birthday indicator. A failure is reported and leaves the indicator as it was.
 void ReadBirthdays();
 // Writes the birthday manager's master lines to Birthdays.dat (an empty list removes the file) and answers
-// whether the file now holds them. Confirms with "Birthdays Updated." unless QuietBirthdaySave is set.
+// whether the file now holds them. Confirms with "Birthdays Updated." unless QuietBirthdaySave is set. While
+// the last reading could not take the whole file, it writes nothing and reports the reader's error.
 bool SaveBirthdays(const QStringList& masterLines);
 // Fills the window's pending-birthdays list with the names of the pending birthdays.
 void ListPendingBirthdays(FrmMain& window);

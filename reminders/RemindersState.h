@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Dates.h"
+#include "platform/core/WholeRead.h"
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,9 @@ struct RemindersStateData {
     std::vector<int16_t> AlertPeriods;
     std::vector<QString> AlertMessages;
     std::vector<QString> PendingAlertLines;
+    // Whether the last reading of each file took all of it; a save never writes over one that was not.
+    platform::WholeRead AlertsFileRead;
+    platform::WholeRead BirthdaysFileRead;
     std::vector<BirthdayRecord> BirthdayRecords;
     int32_t BirthdayCount = 0;
     // The birthdays file's lines, same index as BirthdayRecords; a pending one's line, else "".
@@ -51,6 +55,8 @@ inline auto& AlertDates = remindersState.AlertDates;
 inline auto& AlertPeriods = remindersState.AlertPeriods;
 inline auto& AlertMessages = remindersState.AlertMessages;
 inline auto& PendingAlertLines = remindersState.PendingAlertLines;
+inline auto& AlertsFileRead = remindersState.AlertsFileRead;
+inline auto& BirthdaysFileRead = remindersState.BirthdaysFileRead;
 inline auto& BirthdayRecords = remindersState.BirthdayRecords;
 inline auto& BirthdayCount = remindersState.BirthdayCount;
 inline auto& BirthdayLines = remindersState.BirthdayLines;
