@@ -65,6 +65,8 @@ BirthdayRecord ParseBirthdayLine(const QString& line) {
 }
 
 void ReadBirthdays() {
+    // A read that stops early must not leave an older read's records beside the new lines.
+    BirthdayRecords.clear();
     BirthdayLines.clear();
     PendingBirthdayLines.clear();
     BirthdayCount = 0;
