@@ -11,11 +11,13 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "reminders/RemindersState.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace platform;
 
@@ -30,16 +32,31 @@ struct MarkYear {
     const CellGrid<QString>& dates;
     std::vector<QString>& lines;
     int32_t& lineCount;
+    FileWholeRead& whole;
     bool displayed;
 };
 
 MarkYear thisYearsMarks() {
-    return {ThisYear,       ThisYearsMarks, ThisYearsMarkColors, ThisYearsHoverNotes, ThisYearsDateHolders,
-            MarkLines,      MarkLineCount,  true};
+    return {ThisYear,
+            ThisYearsMarks,
+            ThisYearsMarkColors,
+            ThisYearsHoverNotes,
+            ThisYearsDateHolders,
+            MarkLines,
+            MarkLineCount,
+            markingsState.thisYearsMarksRead,
+            true};
 }
 MarkYear nextYearsMarks() {
-    return {NextYear,           NextYearsMarks,         NextYearsMarkColors, NextYearsHoverNotes,
-            NextYearsDateHolders, NextYearsMarkLines, NextYearsMarkLineCount, false};
+    return {NextYear,
+            NextYearsMarks,
+            NextYearsMarkColors,
+            NextYearsHoverNotes,
+            NextYearsDateHolders,
+            NextYearsMarkLines,
+            NextYearsMarkLineCount,
+            markingsState.nextYearsMarksRead,
+            false};
 }
 
 QString marksFile(int year, const char* extension) {
@@ -94,41 +111,83 @@ Color shownColour(Color colour, const QString& dateText, bool displayedYear) {
     return 0;
 }
 
+// One line of a year's file, cut before its note.
+struct MarkLine {
+    int month = 0, column = 0, row = 0;
+    Color colour = 0;
+    QString cut;
+    QString note;
+};
+
+// A line that names no cell of the grid, or whose colour is no number, is a bad line.
+MarkLine ParseMarkLine(const QString& line) {
+    MarkLine l;
+    l.month = toInt16(mid(line, 1, 2));
+    l.column = toInt16(mid(line, 4, 2));
+    l.row = toInt16(mid(line, 7, 2));
+    if (!IsGridCell(l.month, l.column, l.row)) raise(err::SubscriptOutOfRange);
+    l.cut = line;
+    if (const int p = inStr(9, line, QStringLiteral("-")); p > 0) {
+        l.note = mid(line, p + 1);
+        l.cut = left(line, p - 1);
+    }
+    l.colour = Color(toInt32(mid(l.cut, 10)));
+    return l;
+}
+
 void readAndDisplay(const MarkYear& y, const QString& procedure) {
+    const QString file = marksFile(y.year, "dat");
     try {
         y.lineCount = 0;
-        const QString file = marksFile(y.year, "dat");
         if (!FileExists(AppPath, file)) {
             if (!y.displayed) y.lines.assign(1, QString());
+            y.whole.readWhole(file);
             return;
         }
-        const QStringList read = readLines(AppPath + file);
-        y.lines.assign(read.begin(), read.end());
-        y.lineCount = int32_t(read.size());
+        QStringList read;
+        try {
+            read = readLines(AppPath + file);
+        } catch (const RuntimeError& e) {
+            y.whole.stoppedAt(file, e);
+            throw;
+        }
+        // A bad line costs only itself: the first is reported, every one is left out, the rest is read. A
+        // line holding a line feed is lines merged by another system's line ends, so it is a bad line too,
+        // and the file is not written over with what was read until it reads whole.
+        std::vector<MarkLine> good;
+        std::optional<RuntimeError> firstBad;
+        for (qsizetype k = 0; k < read.size(); ++k) {
+            try {
+                if (read[k].contains(QChar(u'\n'))) throw lineFeedError(file, k);
+                good.push_back(ParseMarkLine(read[k]));
+            } catch (const RuntimeError& e) {
+                if (!firstBad) firstBad = e;
+            }
+        }
+        if (const qsizetype at = firstLineHoldingLineFeed(read); at >= 0)
+            y.whole.stoppedAt(file, lineFeedError(file, at));
+        else
+            y.whole.readWhole(file);
+
+        y.lines.clear();
+        for (const MarkLine& l : good) {
+            y.lines.push_back(l.cut);
+            y.notes[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.note;
+            y.marks[size_t(l.month)][size_t(l.column)][size_t(l.row)] = true;
+            y.colours[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.colour;
+        }
+        y.lineCount = int32_t(good.size());
+
         // The following year is on show only in the six-month view.
         const int view = y.displayed ? CurrentView : 6;
-        for (size_t k = 0; k < y.lines.size(); ++k) {
-            QString line = y.lines[k];
-            const int m = toInt16(mid(line, 1, 2));
-            const int c = toInt16(mid(line, 4, 2));
-            const int r = toInt16(mid(line, 7, 2));
-            if (!IsGridCell(m, c, r)) raise(err::SubscriptOutOfRange);
-            QString note;
-            if (const int p = inStr(9, line, QStringLiteral("-")); p > 0) {
-                note = mid(line, p + 1);
-                line = left(line, p - 1);
-                y.lines[k] = line;
-            }
-            const Color colour = Color(toInt32(mid(line, 10)));
-            const QString& dateText = y.dates[size_t(m)][size_t(c)][size_t(r)];
-            const Color shown = shownColour(colour, dateText, y.displayed);
+        for (const MarkLine& l : good) {
+            const QString& dateText = y.dates[size_t(l.month)][size_t(l.column)][size_t(l.row)];
+            const Color shown = shownColour(l.colour, dateText, y.displayed);
             SetMarkerTextColor(shown);
-            y.notes[size_t(m)][size_t(c)][size_t(r)] = note;
-            y.marks[size_t(m)][size_t(c)][size_t(r)] = true;
-            y.colours[size_t(m)][size_t(c)][size_t(r)] = colour;
             if (IsEmptyDateCell(dateText)) continue;
-            PaintDayOverlay(view, y.year, m, c, r, dateText.left(2).toInt(), shown);
+            PaintDayOverlay(view, y.year, l.month, l.column, l.row, dateText.left(2).toInt(), shown);
         }
+        if (firstBad) ReportError(procedure, firstBad->number(), firstBad->description());
     } catch (const RuntimeError& e) {
         ReportError(procedure, e.number(), e.description());
     }
@@ -167,30 +226,38 @@ QString OneLineText(const QString& text) {
     return t;
 }
 
-void SaveThisYearsMarks() {
+bool SaveThisYearsMarks() {
     try {
-        const QString file = marksFile(ThisYear, "dat");
-        const QString text = marksText(thisYearsMarks());
+        const MarkYear y = thisYearsMarks();
+        const QString file = marksFile(y.year, "dat");
+        y.whole.checkWhole(file);
+        const QString text = marksText(y);
         // A year without marks has no file.
         if (text.isEmpty()) {
             if (FileExists(AppPath, file)) removeFile(AppPath + file);
-            return;
+            return true;
         }
         writeAllText(AppPath + file, text);
+        return true;
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveThisYearsMarks"), e.number(), e.description());
+        return false;
     }
 }
 
-void SaveNextYearsMarks() {
+bool SaveNextYearsMarks() {
     try {
-        const QString file = marksFile(NextYear, "dat");
-        const QString text = marksText(nextYearsMarks());
+        const MarkYear y = nextYearsMarks();
+        const QString file = marksFile(y.year, "dat");
+        y.whole.checkWhole(file);
+        const QString text = marksText(y);
         // The backup is a copy, so a write that fails still leaves the year's file in place.
-        if (FileExists(AppPath, file)) copyFile(AppPath + file, AppPath + marksFile(NextYear, "bak"));
+        if (FileExists(AppPath, file)) copyFile(AppPath + file, AppPath + marksFile(y.year, "bak"));
         writeAllText(AppPath + file, text);
+        return true;
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveNextYearsMarks"), e.number(), e.description());
+        return false;
     }
 }
 

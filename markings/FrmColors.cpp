@@ -125,6 +125,8 @@ void FrmColors::cmdColor_Click(int index) {
 void FrmColors::cmdExit_Click() { Unload(*this); }
 
 void FrmColors::cmdSave_Click() {
+    // Unread, the labels hold no table: that is the reason to give, not their colours.
+    if (!MayWriteMarkerColors()) return;
     std::set<Color> used;
     for (int i = 0; i < 14; ++i) {
         if (used.insert(lblMarker[i].BackColor()).second) continue;
@@ -132,7 +134,8 @@ void FrmColors::cmdSave_Click() {
         return;
     }
     if (!MayRepaintMonthIcons()) return;
-    SaveMarkerColors();
+    // A save that failed leaves the window open with its edits, for another try.
+    if (!SaveMarkerColors()) return;
     ReadMarkerColors();
     if (CurrentView == 0) return;
     RepaintCurrentView();

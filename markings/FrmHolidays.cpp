@@ -109,19 +109,28 @@ void FrmHolidays::LoadHolidayList() {
         lstHolidays->Clear();
         const QString file = HolidayFileName(HolidayListYear);
         if (!FileExists(HolidaysFolder(), file)) {
+            holidayFileRead.readWhole();
             MsgBox(QStringLiteral("There is no Holiday List for ") + HolidayListYear);
             lstHolidays->setVisible(true);
             txtDesc->setText(QString());
             txtDate->setText(QString());
             return;
         }
-        HolidayListLines = readLines(HolidaysFolder() + file);
-        HolidayListDates.clear();
-        HolidayListDescriptions.clear();
-        for (const QString& line : HolidayListLines) {
-            HolidayListDates << line.left(8);
-            HolidayListDescriptions << mid(line, 10);
-            lstHolidays->AddItem(line);
+        // The list is what a save writes, so a file it does not take whole is not written over.
+        try {
+            HolidayListLines = ReadHolidayLines(HolidayListYear);
+            HolidayListDates.clear();
+            HolidayListDescriptions.clear();
+            for (const QString& line : HolidayListLines) {
+                const HolidayLine h = ParseHolidayLine(line);
+                HolidayListDates << h.date;
+                HolidayListDescriptions << h.description;
+                lstHolidays->AddItem(line);
+            }
+            holidayFileRead.readWhole();
+        } catch (const RuntimeError& e) {
+            holidayFileRead.stoppedAt(e);
+            throw;
         }
         HolidayListCount = int16_t(HolidayListLines.size());
         lstHolidays->setVisible(true);
@@ -221,6 +230,7 @@ void FrmHolidays::txtDesc_KeyPress(int& keyAscii) {
 
 bool FrmHolidays::SaveHolidayFile() {
     try {
+        holidayFileRead.checkWhole();
         const QString file = HolidayFileName(HolidayListYear);
         const bool exists = FileExists(HolidaysFolder(), file);
         if (exists) setNormalAttributes(HolidaysFolder() + file);

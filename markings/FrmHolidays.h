@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Dates.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -40,12 +41,15 @@ public:
     int16_t SelectedHolidayRow = 0;
     // The list was saved since the window opened.
     bool HolidayListChanged = false;
+    // Whether the list took the whole of its year's file: while it did not, a save writes nothing.
+    platform::WholeRead holidayFileRead;
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void LoadHolidayList();
     void PopulateComboList();
-    // Writes the list to its year's file; false, after reporting, when that failed.
+    // Writes the list to its year's file; false, after reporting, when that failed or the list did not take
+    // the whole file.
     bool SaveHolidayFile();
     // Opens the manager on the year of `date`, with that date in the date box and the description empty.
     void OpenForDate(platform::Date date);

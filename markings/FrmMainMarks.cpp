@@ -61,13 +61,13 @@ void repaintCurrentCell() {
     else if (CurrentView == 12) ReDrawDateMarks();
 }
 
+// Writes the year and reads it back; a save that wrote nothing has reported why, and a read would only
+// report the same file again.
 void storeYear(bool next) {
     if (next) {
-        SaveNextYearsMarks();
-        ReadAndDisplayNextYearsMarks();
+        if (SaveNextYearsMarks()) ReadAndDisplayNextYearsMarks();
     } else {
-        SaveThisYearsMarks();
-        ReadAndDisplayThisYearsMarks();
+        if (SaveThisYearsMarks()) ReadAndDisplayThisYearsMarks();
     }
 }
 
@@ -220,8 +220,7 @@ void FrmMain::mnuEditMarksShowAll_Click() {
 
 void FrmMain::mnuEditMarkerSaveSettings_Click() {
     SaveHiddenMarkers = true;
-    SaveMarkerColors();
-    ReadMarkerColors();
+    if (SaveMarkerColors()) ReadMarkerColors();
 }
 
 void FrmMain::mnuManageHolidays_Click() { frmHolidays().Show(); }

@@ -87,12 +87,15 @@ void FrmMarkers::LoadCheckBoxes() {
         chkMarker[i].setLeft(w + x + 150);
         chkMarker[i].setTop(chkMarker[i - 7].Top());
     }
+    // The boxes show the table as it stands, as Check All sets them: no box's handler acts on it.
+    const bool wasBulk = BulkChange;
+    BulkChange = true;
     for (int i = 0; i < 14; ++i) {
         chkMarker[i].setCaption(MarkerNames[size_t(i)]);
         chkMarker[i].setVisible(true);
-        // Ticking a box runs its handler, as a click does.
         chkMarker[i].setValue(MarkerHidden[size_t(i)] ? 0 : 1);
     }
+    BulkChange = wasBulk;
 }
 
 void FrmMarkers::chkMarker_Click(int index) {
@@ -134,8 +137,7 @@ void FrmMarkers::cmdCheck_Click(int index) {
 
 void FrmMarkers::cmdSave_Click() {
     SaveHiddenMarkers = true;
-    SaveMarkerColors();
-    ReadMarkerColors();
+    if (SaveMarkerColors()) ReadMarkerColors();
 }
 
 void FrmMarkers::cmdExit_Click() { Unload(*this); }

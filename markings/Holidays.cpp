@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
 
@@ -49,18 +50,16 @@ void assign(const HolidayYear& y, const QString& procedure) {
         y.count = 0;
         y.names.assign(1, QString());
         if (!yearHasFile(y.year)) return;
-        const QString path = HolidaysFolder() + HolidayFileName(QString::number(y.year));
-        setNormalAttributes(path);
-        const QStringList lines = readLines(path);
+        setNormalAttributes(HolidaysFolder() + HolidayFileName(QString::number(y.year)));
+        const QStringList lines = ReadHolidayLines(QString::number(y.year));
         y.names.assign(lines.begin(), lines.end());
         y.count = int32_t(lines.size());
         y.dates.assign(lines.size(), QString());
         y.cells.assign(lines.size(), QString());
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            // "dd/mm/yy:" leads every line the manager writes.
-            if (lines[i].size() < 9) raise(err::InvalidProcedureCall);
-            y.dates[size_t(i)] = lines[i].left(8);
-            y.names[size_t(i)] = lines[i].mid(9);
+            const HolidayLine h = ParseHolidayLine(lines[i]);
+            y.dates[size_t(i)] = h.date;
+            y.names[size_t(i)] = h.description;
         }
         for (size_t i = 0; i < y.dates.size(); ++i) {
             bool found = false;
@@ -113,6 +112,19 @@ QString HolidaysFolder() {
 
 QString HolidayFileName(const QString& year) {
     return year + QStringLiteral("Holidays.dat");
+}
+
+QStringList ReadHolidayLines(const QString& year) {
+    const QStringList lines = readLines(HolidaysFolder() + HolidayFileName(year));
+    // No description holds a line feed: a line holding one is lines that do not end the Windows way.
+    requireWindowsLineEnds(lines, QStringLiteral("Holidays/") + HolidayFileName(year));
+    return lines;
+}
+
+HolidayLine ParseHolidayLine(const QString& line) {
+    // "dd/mm/yy:" leads every line the manager writes.
+    if (line.size() < 9) raise(err::InvalidProcedureCall);
+    return {line.left(8), line.mid(9)};
 }
 
 void AssignThisYearsHolidays() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The holidays of a year, "Holidays/<yyyy>Holidays.dat", one "dd/mm/yy:description" line each, mapped onto
 // the date grid and painted on the views.
@@ -15,3 +16,14 @@ void DisplayNextYearsHolidays();
 // The folder and file name of a year's holidays.
 QString HolidaysFolder();
 QString HolidayFileName(const QString& year);
+
+// The lines of a year's file, which exists; a line holding a line feed fails the read (error 13).
+QStringList ReadHolidayLines(const QString& year);
+
+// A line of the file: its "dd/mm/yy" date and the description after the ":". A line too short for the
+// date and its ":" cannot be split (error 5).
+struct HolidayLine {
+    QString date;
+    QString description;
+};
+HolidayLine ParseHolidayLine(const QString& line);

@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/Pictures.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
@@ -17,13 +18,19 @@ constexpr int Slots = 96;
 } // namespace
 
 void ReadIconTags() {
+    // The lines as read are what a save writes back: until they are all held, the file is not written over.
+    bool linesHeld = false;
     try {
         if (!FileExists(AppPath, FileName)) raise(err::FileNotFound);
         const QStringList lines = readLines(AppPath + FileName);
+        // No caption holds a line feed: a line holding one is lines that do not end the Windows way.
+        requireWindowsLineEnds(lines, FileName);
         // The palette has 96 slots; a further line has nowhere to go.
         if (lines.size() > Slots) raise(err::SubscriptOutOfRange);
         for (int i = 0; i < lines.size(); ++i)
             IconTagLines[size_t(i)] = lines[i];
+        linesHeld = true;
+        markingsState.iconTagsRead.readWhole();
 
         FrmIcons& palette = frmIcons();
         for (int s = 0; s < Slots; ++s) {
@@ -38,6 +45,7 @@ void ReadIconTags() {
         }
         IconTagLast = Slots - 1;
     } catch (const RuntimeError& e) {
+        if (!linesHeld) markingsState.iconTagsRead.stoppedAt(e);
         ReportError(QStringLiteral("ReadIconTags"), e.number(), e.description());
     }
 }
@@ -50,6 +58,7 @@ void ReassignIconTags() {
 
 void SaveIconTags() {
     try {
+        markingsState.iconTagsRead.checkWhole();
         // The file as it is spelt on disk; a missing one is not made anew.
         const QString file = resolveNoCase(AppPath, FileName);
         setNormalAttributes(file);

@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
@@ -40,6 +41,8 @@ void ReadTable(bool displayState) {
     try {
         if (FileExists(AppPath, FileName)) {
             const QStringList lines = readLines(AppPath + FileName);
+            // No caption holds a line feed: a line holding one is lines that do not end the Windows way.
+            requireWindowsLineEnds(lines, FileName);
             // The table has fourteen slots; a further line has nowhere to go.
             if (lines.size() > Slots) raise(err::SubscriptOutOfRange);
             for (int i = 0; i < lines.size(); ++i) MarkerNames[size_t(i)] = lines[i];
@@ -81,7 +84,10 @@ void ReadTable(bool displayState) {
         if (markers)
             for (int i = 0; i < Slots; ++i) markers->chkMarker[i].setCaption(MarkerNames[size_t(i)]);
         for (int i = 0; i < 12; ++i) main.mnuOptDateMarkAs[i].setCaption(MarkerNames[size_t(i < 10 ? i : i + 2)]);
+        markingsState.markerTableRead.readWhole();
     } catch (const RuntimeError& e) {
+        // The colour editor's labels are what a save writes: unfilled, they must not reach the file.
+        markingsState.markerTableRead.stoppedAt(e);
         ReportError(QStringLiteral("ReadMarkerColors"), e.number(), e.description());
     }
 }
@@ -92,24 +98,36 @@ void ReadMarkerColors() { ReadTable(true); }
 
 void ReadMarkerColorsForColorEditor() { ReadTable(false); }
 
-void SaveMarkerColors() {
+bool MayWriteMarkerColors() {
+    try {
+        markingsState.markerTableRead.checkWhole();
+        return true;
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("SaveMarkerColors"), e.number(), e.description());
+        return false;
+    }
+}
+
+bool SaveMarkerColors() {
     const bool withHidden = SaveHiddenMarkers;
     SaveHiddenMarkers = false;
+    // Touching the colour editor loads it when it is closed, and its load reads the file into the labels.
+    FrmColors& colors = frmColors();
+    if (!MayWriteMarkerColors()) return false;
     try {
-        FrmColors& colors = frmColors();
         QStringList lines;
         for (int i = 0; i < Slots; ++i) {
             const Label& l = colors.lblMarker[i];
             QString line = l.Caption() + QChar(':') + QString::number(l.BackColor());
             if (withHidden && MarkerHidden[size_t(i)]) line += QChar('*');
-            MarkerNames[size_t(i)] = line;
             lines << line;
         }
         if (FileExists(AppPath, FileName)) setNormalAttributes(AppPath + FileName);
         writeLines(AppPath + FileName, lines);
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveMarkerColors"), e.number(), e.description());
-        return;
+        return false;
     }
     MsgBox(QStringLiteral("Marker Colors Saved."));
+    return true;
 }

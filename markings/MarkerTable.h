@@ -10,8 +10,11 @@ void ReadMarkerColors();
 // person has set them this run.
 void ReadMarkerColorsForColorEditor();
 // Writes the table from the colour editor's labels, with "*" on the hidden categories only while
-// SaveHiddenMarkers is set, and confirms.
-void SaveMarkerColors();
+// SaveHiddenMarkers is set, and confirms. False, after reporting, when nothing was written: the write
+// failed, or the table was not read (the labels then hold no table, and the file stays as it is).
+bool SaveMarkerColors();
+// Whether a save may write the table now; reports the reader's error under SaveMarkerColors when not.
+bool MayWriteMarkerColors();
 
 // The captions the category menus carry before the table is read.
 extern const char* const DesignMarkerCaptions[14];

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "markings/FileWholeRead.h"
 #include "platform/core/Dates.h"
+#include "platform/core/WholeRead.h"
 #include <QImage>
 #include <QString>
 #include <array>
@@ -80,6 +82,15 @@ struct MarkingsStateData {
     QString DragSource;
     QImage DragPicture;
     int16_t DragIconNumber = 0;
+
+    // Whether each store's file was read whole at its last read: while it was not, its save writes nothing
+    // and reports the reader's error, so a file is never replaced with less than it held.
+    platform::WholeRead markerTableRead;
+    platform::WholeRead iconTagsRead;
+    FileWholeRead thisYearsMarksRead;
+    FileWholeRead nextYearsMarksRead;
+    FileWholeRead templateIconsRead;
+    FileWholeRead monthIconsRead;
 };
 
 inline MarkingsStateData markingsState;

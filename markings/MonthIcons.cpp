@@ -12,6 +12,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
@@ -33,12 +34,20 @@ public:
     LoadingIconsScope& operator=(const LoadingIconsScope&) = delete;
 };
 
-// A file's placements, to follow the `listed` ones already in the lists; more than a month can hold is a
-// failure before any of them is kept.
-QStringList ReadIconLines(const QString& path, int listed) {
-    QStringList lines = readLines(path);
-    if (listed + lines.size() > MostIcons) raise(err::SubscriptOutOfRange);
-    return lines;
+// A file's placements, to follow the `listed` ones already in the lists. A file the lists cannot take whole
+// (more than a month can hold, or lines that do not end the Windows way, so that one line holds several)
+// fails before any of them is kept, and is not written over until it reads whole.
+QStringList ReadIconLines(const QString& path, const QString& name, int listed, FileWholeRead& whole) {
+    try {
+        QStringList lines = readLines(path);
+        requireWindowsLineEnds(lines, name);
+        if (listed + lines.size() > MostIcons) raise(err::SubscriptOutOfRange);
+        whole.readWhole(path);
+        return lines;
+    } catch (const RuntimeError& e) {
+        whole.stoppedAt(path, e);
+        throw;
+    }
 }
 
 // A day index of the template as it falls in a month: the 30th and 31st stand on February's last day, the
@@ -101,8 +110,12 @@ void PlaceIconLines(const QStringList& lines, bool moveTemplateDays) {
     }
 }
 
+QString MonthFileName() {
+    return QString::number(ThisYear) + QLatin1Char('/') + MonthIconsFile;
+}
+
 QString MonthFilePath() {
-    return resolveNoCase(AppPath, QString::number(ThisYear) + QLatin1Char('/') + MonthIconsFile);
+    return resolveNoCase(AppPath, MonthFileName());
 }
 
 QStringList NonEmptyTags(const std::array<QString, 124>& tags) {
@@ -117,7 +130,8 @@ QStringList NonEmptyTags(const std::array<QString, 124>& tags) {
 void ReadTemplateTags() {
     try {
         if (!FileExists(AppPath, TemplateFile)) writeAllBytes(AppPath + TemplateFile, QByteArray());
-        const QStringList lines = ReadIconLines(resolveNoCase(AppPath, TemplateFile), TemplateIconCount);
+        const QStringList lines = ReadIconLines(resolveNoCase(AppPath, TemplateFile), TemplateFile, TemplateIconCount,
+                                                markingsState.templateIconsRead);
         for (const QString& line : lines) {
             TemplateIconTags[size_t(TemplateIconCount)] = line;
             MonthIconTags[size_t(TemplateIconCount)] = line;
@@ -131,7 +145,8 @@ void ReadTemplateTags() {
 
 void Read1MonthIcons() {
     try {
-        const QStringList lines = ReadIconLines(MonthFilePath(), MonthIconCount);
+        const QStringList lines =
+            ReadIconLines(MonthFilePath(), MonthFileName(), MonthIconCount, markingsState.monthIconsRead);
         for (const QString& line : lines) {
             MonthIconTags[size_t(MonthIconCount)] = line;
             ++MonthIconCount;
@@ -144,9 +159,11 @@ void Read1MonthIcons() {
 
 void SaveTemplateIcons() {
     try {
+        const QString path = resolveNoCase(AppPath, TemplateFile);
+        markingsState.templateIconsRead.checkWhole(path);
         const QStringList lines = NonEmptyTags(TemplateIconTags);
         TemplateIconCount = int16_t(lines.size());
-        writeLines(resolveNoCase(AppPath, TemplateFile), lines);
+        writeLines(path, lines);
     } catch (const RuntimeError& e) {
         // The template stays in the editor, unsaved, for another try.
         ReportError(QStringLiteral("SaveTemplateIcons"), e.number(), e.description());
@@ -160,12 +177,15 @@ void SaveTemplateIcons() {
     // keeps it until the handler is done.
     if (FrmMonth* month = frmMonthIfLoaded()) Unload(*month);
     SelectedDate = today();
+    // The selector shows the date the view goes to, so its arrow goes there too.
+    ShowDateInCombos();
     Show1YearCalendar();
 }
 
 void Save1MonthIcons() {
     try {
         const QString yearName = QString::number(ThisYear);
+        markingsState.monthIconsRead.checkWhole(MonthFilePath());
         if (!FolderExists(AppPath, yearName)) makeFolder(AppPath + yearName);
         writeLines(MonthFilePath(), NonEmptyTags(MonthIconTags));
     } catch (const RuntimeError& e) {

@@ -73,15 +73,22 @@ struct MalformedCase {
 };
 class MalformedMarkLineTest : public DateMarksTest, public ::testing::WithParamInterface<MalformedCase> {};
 
-TEST_P(MalformedMarkLineTest, StopsTheReadWithAReportAndKeepsTheLinesBefore) {
+TEST_P(MalformedMarkLineTest, CostsOnlyItselfWithOneReport) {
     const Cell first = thisYears(3, 2), after = thisYears(3, 3);
-    writeFile("2010Marks.dat", (markLine(first, Red) + "\r\n" + GetParam().line + "\r\n" + markLine(after, Red)).toLatin1());
+    writeFile("2010Marks.dat", (markLine(first, Red) + "\r\n" + GetParam().line + "\r\n" + GetParam().line + "\r\n" +
+                                markLine(after, Navy))
+                                   .toLatin1());
     ThisYearsMarks = {};
     dialogs().setAutoAcknowledge(true);
     ReadAndDisplayThisYearsMarks();
     EXPECT_EQ(errorReportsOf("ReadAndDisplayThisYearsMarks"), 1);
     EXPECT_TRUE(ThisYearsMarks[2][size_t(first.column)][size_t(first.row)]);
-    EXPECT_FALSE(ThisYearsMarks[2][size_t(after.column)][size_t(after.row)]);
+    EXPECT_TRUE(ThisYearsMarks[2][size_t(after.column)][size_t(after.row)]);
+    EXPECT_EQ(ThisYearsMarkColors[2][size_t(after.column)][size_t(after.row)], Navy);
+    EXPECT_EQ(MarkLineCount, 2);
+    ASSERT_EQ(MarkLines.size(), 2u);
+    EXPECT_EQ(MarkLines[0], markLine(first, Red));
+    EXPECT_EQ(MarkLines[1], markLine(after, Navy));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, MalformedMarkLineTest,
@@ -89,6 +96,34 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedMarkLineTest,
                                            MalformedCase{"row_6", "00:00:06:255"}, MalformedCase{"colour_text", "00:00:01:red"},
                                            MalformedCase{"short", "00:00"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DateMarksTest, TheNextQuickMarkKeepsTheMarksAfterABadLineAndDropsOnlyIt) {
+    writeFile("2010Marks.dat", "11:03:01:255\r\n99:00:00:255\r\n11:04:02:128");
+    dialogs().setAutoAcknowledge(true);
+    SelectedDate = dateSerial(2010, 3, 15);
+    Show1YearCalendar();
+    EXPECT_EQ(errorReportsOf("ReadAndDisplayThisYearsMarks"), 1);
+    EXPECT_TRUE(hasDayBox(frmYear().picMonth[11], Cell{11, 4, 2}, DarkRed)) << "16 December, after the bad line";
+
+    const Cell c = pressYearDay(3, 20);
+    frmMain().mnuOptDateQuickMark_Click();
+    EXPECT_EQ(marksFile(2010), (markLine(c, Magenta) + "\r\n11:03:01:255\r\n11:04:02:128").toLatin1());
+    EXPECT_EQ(errorReportsOf("ReadAndDisplayThisYearsMarks"), 1) << "the file reads whole again";
+}
+
+TEST_F(DateMarksTest, TheMonthsMessagesListTheGoodMarksWithoutAReportOfTheirOwn) {
+    // A column outside the grid in the month shown.
+    writeFile("2010Marks.dat", "11:03:01:255\r\n11:09:00:255\r\n11:04:02:128");
+    dialogs().setAutoAcknowledge(true);
+    SelectedDate = dateSerial(2010, 12, 1);
+    Show1MonthCalendar();
+    EXPECT_EQ(errorReportsOf("ReadAndDisplayThisYearsMarks"), 1);
+    EXPECT_EQ(errorReportsOf("DisplayTTTLabels"), 0) << qPrintable(dialogs().texts().join("|"));
+    QStringList listed;
+    for (int k = 0; k < 36; ++k)
+        if (!frmMonth().lblTTT[k].Caption().isEmpty()) listed << frmMonth().lblTTT[k].Caption();
+    EXPECT_EQ(listed, (QStringList{"08: Holiday", "16: Account Payable"}));
+}
 
 TEST_F(DateMarksTest, AHiddenMarkPaintsAsAnUnmarkedDayOrShowsTheHolidayUnderIt) {
     const Cell plain = thisYears(3, 2), holiday = thisYears(3, 17);

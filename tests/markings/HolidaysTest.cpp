@@ -96,6 +96,28 @@ TEST_F(HolidaysTest, AFailedSaveIsReportedAndKeepsTheListUnsaved) {
     EXPECT_FALSE(QDir(path("Holidays")).exists()) << "the program never makes the folder";
 }
 
+TEST_F(HolidaysTest, AShortLineIsReportedByTheManagerWhichThenWritesNothing) {
+    const QByteArray file = "02/03/10:Fair\r\n17/03/10\r\n20/03/10:Spring\r\n";
+    writeFile("Holidays/2010Holidays.dat", file);
+    dialogs().setAutoAcknowledge(true);
+    FrmHolidays& h = openManager();
+    EXPECT_EQ(errorReportsOf("LoadHolidayList"), 1);
+    save(h, "Mar 9, 2010", "Market");
+    EXPECT_EQ(errorReportsOf("SaveHolidayFile"), 1);
+    EXPECT_EQ(holidayFile(2010), file) << "the lines after the short one stay";
+    EXPECT_FALSE(h.HolidayListChanged);
+}
+
+TEST_F(HolidaysTest, AFileWithoutLinesIsReportedAndTakesTheNextHoliday) {
+    writeFile("Holidays/2010Holidays.dat", "");
+    dialogs().setAutoAcknowledge(true);
+    FrmHolidays& h = openManager();
+    EXPECT_EQ(errorReportsOf("LoadHolidayList"), 1);
+    save(h, "Mar 9, 2010", "Market");
+    EXPECT_EQ(errorReportsOf("SaveHolidayFile"), 0);
+    EXPECT_EQ(holidayFile(2010), "09/03/10:Market\r\n");
+}
+
 TEST_F(HolidaysTest, TheViewsPaintTheYearsHolidaysUnlessHidden) {
     writeFile("Holidays/2010Holidays.dat", "17/03/10:St Patrick\r\n01/01/09:Another year's\r\n02/03/10:Fair\r\n");
     dialogs().setAutoAcknowledge(true);

@@ -462,6 +462,20 @@ TEST_F(IconPaletteTest, SavingWithoutTheFileReportsFileNotFoundAndWritesNothing)
     EXPECT_TRUE(paletteFilesOnDisk().isEmpty());
 }
 
+TEST_F(IconPaletteTest, AFileOfMoreThan96LinesIsNotWrittenOver) {
+    QList<QByteArray> lines = paletteLines();
+    lines << lineOf(3, "Extra");
+    writeFile("Icon Tags.dat", fileOf(lines));
+    dialogs().setAutoAcknowledge(true);
+    FrmIcons& p = openPalette();
+    ASSERT_EQ(reportedNumbers("ReadIconTags"), QList<int>{9});
+    FrmIconTag& m = openManager(p, 1);
+    click(m.imgIcon[9]);
+    m.cmdSave->click();
+    EXPECT_EQ(reportedNumbers("SaveIconTags"), QList<int>{9});
+    EXPECT_EQ(readFile("Icon Tags.dat"), fileOf(lines));
+}
+
 TEST_F(IconPaletteTest, AFailedWriteKeepsTheOldFileAndIsReportedOnce) {
     FrmIcons& p = openPalette();
     FrmIconTag& m = openManager(p, 1);

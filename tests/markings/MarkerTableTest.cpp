@@ -4,6 +4,7 @@
 #include "markings/MarkingsFixture.h"
 #include "markings/SetMarkerTextColor.h"
 #include "platform/forms/Dialogs.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,34 @@ TEST_F(MarkerTableTest, AFifteenthLineFailsBeforeAnySlotIsRead) {
     ReadMarkerColors();
     EXPECT_EQ(errorReportsOf("ReadMarkerColors"), 1);
     EXPECT_EQ(MarkerNames[8], "Holiday");
+}
+
+TEST_F(MarkerFileTest, WhileTheTableIsUnreadNoSaveWritesTheFile) {
+    const QByteArray fifteen = Shipped + "Spare:8421504\r\n";
+    writeFile("Marker Colors.dat", fifteen);
+    dialogs().setAutoAcknowledge(true);
+    start();
+    ASSERT_EQ(errorReportsOf("ReadMarkerColors"), 1);
+
+    // "Save the Above Settings", "Save This Setting", and the colour editor's save with 14 different colours.
+    frmMain().mnuEditMarkerSaveSettings->click();
+    frmMarkers().cmdSave->click();
+    FrmColors& f = frmColors();
+    f.Show();
+    for (int i = 0; i < 14; ++i) {
+        f.lblMarker_Click(i);
+        f.cmdColor[i].click();
+    }
+    f.cmdSave->click();
+
+    EXPECT_EQ(readFile("Marker Colors.dat"), fifteen);
+    EXPECT_FALSE(dialogs().texts().contains("Marker Colors Saved."));
+    EXPECT_EQ(errorReportsOf("SaveMarkerColors"), 3);
+    for (const auto& a : dialogs().asked())
+        if (a.text.contains("An error occurred in SaveMarkerColors."))
+            EXPECT_TRUE(a.text.contains("Error Number: 9")) << qPrintable(a.text) << " names the reader's error";
+    EXPECT_TRUE(f.Visible());
+    EXPECT_FALSE(SaveHiddenMarkers);
 }
 
 TEST_F(MarkerFileTest, AStarHidesTheCategoryInTheTableTheMenuAndTheBox) {
@@ -212,7 +241,57 @@ TEST_F(MarkerTableTest, SaveChangesAndExitWritesNoStarsAndKeepsTickBoxAndFlagTog
     EXPECT_EQ(frmColorsIfLoaded() != nullptr && frmColors().Visible(), false) << "closed after the repaint";
 }
 
+TEST_F(MarkerTableTest, AFailedSaveChangesAndExitKeepsTheEditorOpenWithItsEdits) {
+    FrmColors& f = frmColors();
+    f.Show();
+    f.lblMarker_Click(2);
+    f.txtEdit->setText("Jubilee");
+    f.lblMarker_Click(3);
+    f.cmdColor[4].click(); // yellow, which no category has
+    dialogs().setAutoAcknowledge(true);
+    {
+        const FileSizeLimit full(10);
+        f.cmdSave->click();
+    }
+    EXPECT_EQ(errorReportsOf("SaveMarkerColors"), 1);
+    EXPECT_FALSE(dialogs().texts().contains("Marker Colors Saved."));
+    EXPECT_EQ(readFile("Marker Colors.dat"), Shipped);
+    ASSERT_NE(frmColorsIfLoaded(), nullptr);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.lblMarker[2].Caption(), "Jubilee");
+    EXPECT_EQ(f.lblMarker[3].BackColor(), 0x00FFFFu);
+    // The table in use is still the one read.
+    EXPECT_EQ(MarkerNames[2], "Anniversary");
+    EXPECT_EQ(MarkerColors[3], 8421376u);
+    EXPECT_EQ(frmMain().mnuEditMark[2].Caption(), "Anniversary");
+
+    // The next try goes through.
+    f.cmdSave->click();
+    EXPECT_EQ(
+        readFile("Marker Colors.dat"),
+        QByteArray(Shipped).replace("Anniversary", "Jubilee").replace("Appointment:8421376", "Appointment:65535"));
+    EXPECT_EQ(dialogs().texts().last(), "Marker Colors Saved.");
+}
+
 // ---- Marker options ----
+
+TEST_F(MarkerTableTest, ReopeningMarkerOptionsByCodeSetsItsBoxesWithoutTheirHandlers) {
+    // The month view with unsaved icons: a box handler of category 4, 8 or 11 would ask about them.
+    SelectedDate = dateSerial(2010, 3, 15);
+    Show1MonthCalendar();
+    ASSERT_EQ(CurrentView, 1);
+    IconsChanged = true;
+    Unload(frmMarkers());
+    frmMain().mnuEditMark[2].click(); // hides category 2 and loads the window again, unseen
+    EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(frmMarkers().chkMarker[i].Value(), i == 2 ? 0 : 1) << i;
+        EXPECT_EQ(MarkerHidden[size_t(i)], i == 2) << i;
+        EXPECT_EQ(frmMain().mnuEditMark[i].Checked(), i != 2) << i;
+    }
+    EXPECT_TRUE(IconsChanged);
+    IconsChanged = false;
+}
 
 TEST_F(MarkerTableTest, MarkerOptionsStandInTwoColumnsOfSeven) {
     FrmMarkers& f = frmMarkers();

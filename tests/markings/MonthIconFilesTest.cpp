@@ -278,6 +278,30 @@ TEST_F(MonthIconFilesTest, A125thLineFailsTheReadBeforeAnyIconIsPlacedWhile124Ar
     EXPECT_FALSE(LoadingIcons);
 }
 
+TEST_F(MonthIconFilesTest, AFileOfMoreLinesThanAMonthHoldsIsNotWrittenOver) {
+    QByteArray file;
+    for (int i = 0; i < 125; ++i)
+        file += QStringLiteral("%1:%2 Index:01\r\n")
+                    .arg(i / 4 % 31, 2, 10, QChar('0'))
+                    .arg(i % 4, 2, 10, QChar('0'))
+                    .toLatin1();
+    writeFile("Template.dat", file);
+    dialogs().setAutoAcknowledge(true);
+    showMonth(2010, 3);
+    ASSERT_TRUE(reported("ReadTemplateTags", 9));
+    frmMain().mnuFileSaveTemplate->click();
+    EXPECT_TRUE(reported("SaveTemplateIcons", 9)) << qPrintable(dialogs().texts().join("|"));
+    EXPECT_EQ(readFile("Template.dat"), file);
+
+    writeFile("2010/Mar_Icons.dat", file);
+    showMonth(2010, 3);
+    ASSERT_TRUE(reported("Read1MonthIcons", 9));
+    frmMain().mnuFileSaveCalendar->click();
+    EXPECT_TRUE(reported("Save1MonthIcons", 9)) << qPrintable(dialogs().texts().join("|"));
+    EXPECT_EQ(readFile("2010/Mar_Icons.dat"), file);
+    EXPECT_FALSE(dialogs().texts().contains("Template Saved.") || dialogs().texts().contains("Calendar Saved."));
+}
+
 // ---- Saving ----
 
 TEST_F(MonthIconFilesTest, SavingAMonthMakesItsYearFolderAndWritesTheListInControlOrder) {

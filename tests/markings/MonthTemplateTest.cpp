@@ -92,6 +92,21 @@ TEST_F(MonthTemplateTest, SavingTheTemplateEndsInTheYearViewOfToday) {
     expectStandsAt(0, 0, 4, 0); // Sunday 28 February
 }
 
+TEST_F(MonthTemplateTest, AfterSavingTheTemplateTheDateSelectorShowsToday) {
+    showMonth(2012, 6);
+    openTemplate();
+    dragPaletteToDay(9, 3);
+    saveTemplate();
+    ASSERT_EQ(SelectedDate, platform::dateSerial(2010, 3, 15));
+    EXPECT_EQ(frmMain().cmbMonth->Text(), "March");
+    EXPECT_EQ(frmMain().cmbDay->Text(), "15");
+    EXPECT_EQ(frmMain().cmbYear->Text(), "2010");
+    // The arrow goes to the date the selector shows.
+    frmMain().imgOpt_Click(0);
+    EXPECT_EQ(SelectedDate, platform::dateSerial(2010, 3, 15));
+    EXPECT_EQ(ThisYear, 2010);
+}
+
 TEST_F(MonthTemplateTest, RemoveAllThenSaveWritesAnEmptyTemplate) {
     writeFile("Template.dat", lines({"00:00 Index:04", "05:01 Index:07"}));
     openTemplate();
