@@ -2,8 +2,8 @@
 
 #include "platform/core/Dates.h"
 #include <QString>
-#include <array>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -67,6 +67,10 @@ struct NotesStateData {
     platform::Date OpenNoteDate = 0;
     QString OpenNoteKey;
     QString OpenNoteCell;
+    // A notes store saved while the program was closing is not read back; if the close is then cancelled
+    // the store is read again, so that its slots follow its key list once more.
+    bool ThisYearsNotesUnread = false;
+    bool NextYearsNotesUnread = false;
     QString SearchPhrase;
     bool SearchHighlight = false;
     QStringList SearchHistory;
@@ -124,6 +128,8 @@ inline auto& NoteIndexPreset = notesState.NoteIndexPreset;
 inline auto& OpenNoteDate = notesState.OpenNoteDate;
 inline auto& OpenNoteKey = notesState.OpenNoteKey;
 inline auto& OpenNoteCell = notesState.OpenNoteCell;
+inline auto& ThisYearsNotesUnread = notesState.ThisYearsNotesUnread;
+inline auto& NextYearsNotesUnread = notesState.NextYearsNotesUnread;
 inline auto& SearchPhrase = notesState.SearchPhrase;
 inline auto& SearchHighlight = notesState.SearchHighlight;
 inline auto& SearchHistory = notesState.SearchHistory;

@@ -32,6 +32,7 @@ struct NoteStore {
     CellGrid<bool>& flags;
     ListBox* keys;
     int16_t& year;
+    bool& unread;
     QString readName;
     QString saveName;
 };
@@ -52,6 +53,7 @@ NoteStore thisYearsStore() {
             ThisYearsNoteFlags,
             KeyList(false),
             NotesYear,
+            ThisYearsNotesUnread,
             QStringLiteral("ReadThisYearsNotes"),
             QStringLiteral("SaveThisYearsNotes")};
 }
@@ -65,6 +67,7 @@ NoteStore nextYearsStore() {
             NextYearsNoteFlags,
             KeyList(true),
             NextYearsNotesYear,
+            NextYearsNotesUnread,
             QStringLiteral("ReadNextYearsNotes"),
             QStringLiteral("SaveNextYearsNotes")};
 }
@@ -105,6 +108,7 @@ void ReadStore(NoteStore s, int year) {
     // Emptied before the file is looked for: a year without notes lists no other year's keys.
     if (s.keys) s.keys->Clear();
     s.year = int16_t(year);
+    s.unread = false;
 
     const QString yyyy = YearFolder(year);
     if (!FolderExists(AppPath, yyyy) || !FileExists(AppPath + yyyy + QChar('/'), QStringLiteral("Notes.dat"))) return;
@@ -143,10 +147,10 @@ void ReadStore(NoteStore s, int year) {
     }
 }
 
-int KeyListIndex(const ListBox* keys, const QString& key) {
+bool KeyListHolds(const ListBox* keys, const QString& key) {
     for (int i = 0; keys && i < keys->ListCount(); ++i)
-        if (keys->List(i) == key) return i;
-    return -1;
+        if (keys->List(i) == key) return true;
+    return false;
 }
 
 // The file's bytes: the store in key-list order, blank notes left out.
@@ -180,13 +184,16 @@ QString EditorText() {
 bool SaveStore(NoteStore s, bool preset) {
     try {
         int year = s.year;
+        const QString typed = EditorText();
         if (!preset) {
             // The note is filed under the day it was opened for.
             const Date day = OpenNoteKey.isEmpty() ? SelectedDate : OpenNoteDate;
             const QString key = OpenNoteKey.isEmpty() ? NoteKeyOf(day) : OpenNoteKey;
             const QString cell = OpenNoteKey.isEmpty() ? NoteCellOf(day) : OpenNoteCell;
             year = platform::year(day);
-            s.index = int16_t(KeyListIndex(s.keys, key));
+            // By date, never by key-list position: a store saved without its re-read keeps a new note in
+            // the last slot while the key list has sorted its date into place.
+            s.index = NoteSlotOf(s.dates, s.count, key);
             if (s.index == -1) {
                 s.index = int16_t(s.count);
                 s.dates.resize(size_t(s.count) + 1);
@@ -195,9 +202,9 @@ bool SaveStore(NoteStore s, bool preset) {
                 ++s.count;
             }
             s.dates[size_t(s.index)] = key;
-            if (s.keys && KeyListIndex(s.keys, key) == -1) s.keys->AddItem(key);
+            if (s.keys && !KeyListHolds(s.keys, key)) s.keys->AddItem(key);
             s.cells[size_t(s.index)] = cell;
-            s.texts[size_t(s.index)] = EncodeNoteText(EditorText());
+            s.texts[size_t(s.index)] = EncodeNoteText(typed);
             s.flags[size_t(cell.left(2).toInt())][size_t(cell.mid(2, 2).toInt())][size_t(cell.mid(4, 2).toInt())] =
                 true;
         }
@@ -249,13 +256,30 @@ bool SaveOpenNote(bool reread) {
     if (NoteInNextYearsStore(day)) {
         if (NextYearsNotesYear != year) ReadStore(nextYearsStore(), year);
         const bool written = SaveNextYearsNotes();
-        if (reread) ReadStore(nextYearsStore(), year);
+        if (reread)
+            ReadStore(nextYearsStore(), year);
+        else if (written)
+            NextYearsNotesUnread = true;
         return written;
     }
     if (NotesYear != year) ReadNotesOfYear(year);
     const bool written = SaveThisYearsNotes();
-    if (reread) ReadNotesOfYear(year);
+    if (reread)
+        ReadNotesOfYear(year);
+    else if (written)
+        ThisYearsNotesUnread = true;
     return written;
+}
+
+void ReadNotesSavedUnread() {
+    if (ThisYearsNotesUnread) ReadStore(thisYearsStore(), NotesYear);
+    if (NextYearsNotesUnread) ReadStore(nextYearsStore(), NextYearsNotesYear);
+}
+
+int16_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QString& key) {
+    for (int32_t i = 0; i < count && i < int32_t(dates.size()); ++i)
+        if (dates[size_t(i)] == key) return int16_t(i);
+    return -1;
 }
 
 QString EncodeNoteText(const QString& text) {

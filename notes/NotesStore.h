@@ -2,6 +2,8 @@
 
 #include "platform/core/Dates.h"
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 // The day notes of one year live in <yyyy>/Notes.dat, one line per day: "mm/dd/yy:MMCCRR:text", the text's
 // line breaks held as the characters 213 (CR) and 210 (LF). Two stores are kept: the year read last (this
@@ -23,6 +25,10 @@ bool SaveNextYearsNotes();
 // when it holds another year), and reads the store back unless `reread` is false. Answers whether the
 // file was written.
 bool SaveOpenNote(bool reread);
+// Reads back every store that a save did not read back (the program was closing, and then did not close).
+void ReadNotesSavedUnread();
+// The slot of a day's key among a store's first `count` dates, or -1.
+int16_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QString& key);
 // Whether the note of a day belongs in next year's store: the six-month view crosses New Year and the
 // day lies after it.
 bool NoteInNextYearsStore(platform::Date day);

@@ -235,3 +235,39 @@ TEST_F(NotesStoreTest, AcrossNewYearEachDaysNoteGoesToItsOwnYearsFile) {
     EXPECT_EQ(notesFile(2008), dayLine(dateSerial(2008, 11, 15), "November!"));
     EXPECT_EQ(errorReportsOf("SaveNextYearsNotes") + errorReportsOf("SaveThisYearsNotes"), 0);
 }
+
+// A save that is not read back (the program was closing) leaves the new slot last in the arrays while its key
+// is sorted into the key list; the next save of another day still files the text under that day.
+TEST_F(NotesStoreTest, ASaveFindsItsSlotByDateWhateverTheKeyListsOrder) {
+    struct Store {
+        const char* name;
+        int year;
+        Date newDay, oldDay, otherDay;
+    };
+    // From November 2008 the six-month view keeps 2009's notes in the next year's store.
+    const Store stores[] = {
+        {"this year's", 2010, dateSerial(2010, 3, 17), dateSerial(2010, 3, 20), dateSerial(2010, 3, 25)},
+        {"next year's", 2009, dateSerial(2009, 1, 17), dateSerial(2009, 1, 20), dateSerial(2009, 1, 25)},
+    };
+    dialogs().setAutoAcknowledge(true);
+    for (const Store& s : stores) {
+        SCOPED_TRACE(s.name);
+        writeNotes(s.year, dayLine(s.oldDay, "Party") + dayLine(s.otherDay, "Trip"));
+        SelectedDate = s.year == 2009 ? dateSerial(2008, 11, 1) : dateSerial(2010, 3, 1);
+        SetDateVariables();
+        if (s.year == 2009) Show6MonthCalendar();
+        ASSERT_EQ(NoteInNextYearsStore(s.newDay), s.year == 2009);
+
+        openDay(s.newDay);
+        frmNotes().txtNotes->setText("Dentist");
+        ASSERT_TRUE(SaveOpenNote(false));
+        openDay(s.oldDay);
+        ASSERT_EQ(frmNotes().txtNotes->Text(), "Party");
+        frmNotes().txtNotes->setText("Party at 8");
+        ASSERT_TRUE(SaveOpenNote(false));
+
+        EXPECT_EQ(notesFile(s.year),
+                  dayLine(s.newDay, "Dentist") + dayLine(s.oldDay, "Party at 8") + dayLine(s.otherDay, "Trip"));
+        Unload(frmNotes());
+    }
+}
