@@ -212,7 +212,11 @@ bool SaveStore(NoteStore s, bool preset) {
         if (!FolderExists(AppPath, yyyy)) makeFolder(AppPath + yyyy);
         // The old file is replaced only by a complete new one.
         writeAllBytes(resolveNoCase(AppPath, yyyy + QStringLiteral("/Notes.dat")), StoreFileBytes(s));
-        if (!preset) NotesChanged = false;
+        if (!preset) {
+            NotesChanged = false;
+            // From now on the editor's text is compared with what was saved, so an undo is a change again.
+            NoteOriginalText = typed;
+        }
         MsgBox(QStringLiteral("Notes Saved"));
         return true;
     } catch (const RuntimeError& e) {

@@ -97,11 +97,12 @@ void AskToSaveChanges() {
             return;
         }
     }
-    // Yes saves the open note and keeps the editor; No closes it without its own question.
+    // Yes saves the open note and keeps the editor; No closes it without its own question. A save that
+    // failed keeps the note unsaved, so it stops whatever asked, as Cancel does.
     const NoteQuestion notes = AskToSaveOpenNote(!ClosingProgram);
     if (notes == NoteQuestion::Dropped) {
         UnloadNotesEditor();
-    } else if (notes == NoteQuestion::Cancelled) {
+    } else if (notes == NoteQuestion::Cancelled || notes == NoteQuestion::SaveFailed) {
         CancelPressed = true;
     }
 }

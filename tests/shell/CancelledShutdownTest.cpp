@@ -124,4 +124,51 @@ TEST_F(CancelledShutdownTest, ANoteSavedByACancelledCloseLeavesTheNextSaveItsOwn
     EXPECT_EQ(notesFile(), noteLine(d17, "Dentist") + noteLine(d20, "Party at 8") + noteLine(d25, "Christmas"));
 }
 
+struct FailedSaveCase {
+    const char* name;
+    bool closesTheProgram; // else the month view is chosen from the menu
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailedNoteSaveTest : public CancelledShutdownTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+// A Yes whose save fails keeps the note unsaved, so it stops what asked as Cancel does: the program runs on
+// in the same view, the editor keeps the edits, and nothing asks a second time.
+TEST_P(FailedNoteSaveTest, AFailedSaveOfTheNoteStopsWhatAsked) {
+    const Date d20 = dateSerial(2026, 12, 20);
+    const std::string file = noteLine(d20, "Party");
+    start(QByteArray::fromStdString(file));
+    QFile::setPermissions(path("2026/Notes.dat"), QFile::ReadOwner);
+    doubleClickDay(d20);
+    typeNote("!");
+
+    dialogs().answer(MsgResult::Yes); // save the changes?
+    dialogs().answer(MsgResult::OK);  // the error report
+    if (GetParam().closesTheProgram)
+        closeMainWindow();
+    else
+        ASSERT_TRUE(frmMain().mnuCalOneMonth->click());
+
+    EXPECT_EQ(dialogs().asked().size(), 2u) << qPrintable(dialogs().texts().join("\n"));
+    EXPECT_EQ(dialogs().texts().value(0), NotesQuestion);
+    EXPECT_EQ(errorReportsOf("SaveThisYearsNotes"), 1);
+    ASSERT_TRUE(frmMainLoaded());
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(ClosingProgram);
+    EXPECT_FALSE(CancelPressed);
+    EXPECT_EQ(CurrentView, 12);
+    EXPECT_TRUE(NotesFormOpen);
+    EXPECT_TRUE(NotesChanged);
+    EXPECT_EQ(frmNotes().txtNotes->Text(), "Party!");
+    EXPECT_EQ(notesFile(), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, FailedNoteSaveTest,
+                         ::testing::Values(FailedSaveCase{"ClosingTheProgram", true},
+                                           FailedSaveCase{"ChoosingTheMonthView", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
