@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Dates.h"
+#include "platform/core/WholeRead.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -67,6 +68,12 @@ struct NotesStateData {
     platform::Date OpenNoteDate = 0;
     QString OpenNoteKey;
     QString OpenNoteCell;
+    // Whether each notes store, the to-do list and the current terms list were read whole at their last
+    // read: a file that was not is never written over.
+    platform::WholeRead ThisYearsNotesRead;
+    platform::WholeRead NextYearsNotesRead;
+    platform::WholeRead ToDoRead;
+    platform::WholeRead FUTRead;
     // A notes store saved while the program was closing is not read back; if the close is then cancelled
     // the store is read again, so that its slots follow its key list once more.
     bool ThisYearsNotesUnread = false;
@@ -128,6 +135,10 @@ inline auto& NoteIndexPreset = notesState.NoteIndexPreset;
 inline auto& OpenNoteDate = notesState.OpenNoteDate;
 inline auto& OpenNoteKey = notesState.OpenNoteKey;
 inline auto& OpenNoteCell = notesState.OpenNoteCell;
+inline auto& ThisYearsNotesRead = notesState.ThisYearsNotesRead;
+inline auto& NextYearsNotesRead = notesState.NextYearsNotesRead;
+inline auto& ToDoRead = notesState.ToDoRead;
+inline auto& FUTRead = notesState.FUTRead;
 inline auto& ThisYearsNotesUnread = notesState.ThisYearsNotesUnread;
 inline auto& NextYearsNotesUnread = notesState.NextYearsNotesUnread;
 inline auto& SearchPhrase = notesState.SearchPhrase;

@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ListBox.h"
 #include "shell/FrmMain.h"
@@ -32,6 +33,7 @@ struct NoteStore {
     CellGrid<bool>& flags;
     ListBox* keys;
     int16_t& year;
+    WholeRead& whole;
     bool& unread;
     QString readName;
     QString saveName;
@@ -53,6 +55,7 @@ NoteStore thisYearsStore() {
             ThisYearsNoteFlags,
             KeyList(false),
             NotesYear,
+            ThisYearsNotesRead,
             ThisYearsNotesUnread,
             QStringLiteral("ReadThisYearsNotes"),
             QStringLiteral("SaveThisYearsNotes")};
@@ -67,6 +70,7 @@ NoteStore nextYearsStore() {
             NextYearsNoteFlags,
             KeyList(true),
             NextYearsNotesYear,
+            NextYearsNotesRead,
             NextYearsNotesUnread,
             QStringLiteral("ReadNextYearsNotes"),
             QStringLiteral("SaveNextYearsNotes")};
@@ -109,17 +113,26 @@ void ReadStore(NoteStore s, int year) {
     if (s.keys) s.keys->Clear();
     s.year = int16_t(year);
     s.unread = false;
+    s.whole.readWhole();
 
     const QString yyyy = YearFolder(year);
     if (!FolderExists(AppPath, yyyy) || !FileExists(AppPath + yyyy + QChar('/'), QStringLiteral("Notes.dat"))) return;
+    const QString fileName = yyyy + QStringLiteral("/Notes.dat");
     try {
-        const QStringList lines = readLines(resolveNoCase(AppPath, yyyy + QStringLiteral("/Notes.dat")));
+        const QStringList lines = readLines(resolveNoCase(AppPath, fileName));
         // A bad line costs only itself: the first is reported, every one is left out, the rest is read.
-        // A second line for a day is bad too, so that one day has one slot.
+        // A second line for a day is bad too, so that one day has one slot. A line holding a line feed is
+        // several lines that did not end the Windows way: it is left out too, and the file is not written
+        // over while it holds one.
         std::vector<NoteLine> read;
         std::optional<RuntimeError> firstBad;
         QSet<QString> seen;
+        if (const qsizetype at = firstLineHoldingLineFeed(lines); at >= 0) {
+            firstBad = lineFeedError(fileName, at);
+            s.whole.stoppedAt(*firstBad);
+        }
         for (const QString& line : lines) {
+            if (line.contains(QChar(u'\n'))) continue;
             try {
                 NoteLine n = ParseNoteLine(line);
                 if (seen.contains(n.date)) raise(err::TypeMismatch);
@@ -143,6 +156,7 @@ void ReadStore(NoteStore s, int year) {
         s.count = int32_t(read.size());
         if (firstBad) ReportError(s.readName, firstBad->number(), firstBad->description());
     } catch (const RuntimeError& e) {
+        s.whole.stoppedAt(e);
         ReportError(s.readName, e.number(), e.description());
     }
 }
@@ -183,6 +197,7 @@ QString EditorText() {
 
 bool SaveStore(NoteStore s, bool preset) {
     try {
+        s.whole.checkWhole();
         int year = s.year;
         const QString typed = EditorText();
         if (!preset) {

@@ -17,7 +17,8 @@ void ReadNextYearsNotes();
 void ReadNotesOfYear(int year);
 // Put the editor's text into the store under the open note's day and rewrite that year's file; "Notes
 // Saved" once the file is written. With NoteIndexPreset set, this year's save only rewrites the store's
-// year as the caller left it. Answer whether the file was written.
+// year as the caller left it. A store whose file was not read whole writes nothing and reports the
+// reader's error. Answer whether the file was written.
 bool SaveThisYearsNotes();
 bool SaveNextYearsNotes();
 
