@@ -25,17 +25,6 @@ NoteQuestion AskToSaveOpenNote(bool reread) {
     return NoteQuestion::Cancelled;
 }
 
-namespace {
-
-// The slot of a key among a store's first `count` dates, or -1.
-int16_t SlotOf(const std::vector<QString>& dates, int32_t count, const QString& key) {
-    for (int32_t i = 0; i < count && i < int32_t(dates.size()); ++i)
-        if (dates[size_t(i)] == key) return int16_t(i);
-    return -1;
-}
-
-} // namespace
-
 void DisplayThisNote() {
     // Typed text is never dropped silently by opening another day.
     const NoteQuestion asked = AskToSaveOpenNote(true);
@@ -54,12 +43,12 @@ void DisplayThisNote() {
         const int y = year(day);
         if (NoteInNextYearsStore(day)) {
             if (NextYearsNotesYear != y) ReadNextYearsNotes();
-            NextYearsNoteIndex = SlotOf(NextYearsNoteDates, NextYearsNoteCount, key);
+            NextYearsNoteIndex = NoteSlotOf(NextYearsNoteDates, NextYearsNoteCount, key);
             if (NextYearsNoteIndex >= 0) stored = NextYearsNoteTexts[size_t(NextYearsNoteIndex)];
         } else {
             // The store may hold the year a notes list or a search read last.
             if (NotesYear != y) ReadNotesOfYear(y);
-            NoteIndex = SlotOf(NoteDates, NoteCount, key);
+            NoteIndex = NoteSlotOf(NoteDates, NoteCount, key);
             if (NoteIndex >= 0) stored = NoteTexts[size_t(NoteIndex)];
         }
         OpenNoteDate = day;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/core/Dates.h"
+#include "platform/core/WholeRead.h"
 #include <QString>
-#include <array>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -67,6 +68,16 @@ struct NotesStateData {
     platform::Date OpenNoteDate = 0;
     QString OpenNoteKey;
     QString OpenNoteCell;
+    // Whether each notes store, the to-do list and the current terms list were read whole at their last
+    // read: a file that was not is never written over.
+    platform::WholeRead ThisYearsNotesRead;
+    platform::WholeRead NextYearsNotesRead;
+    platform::WholeRead ToDoRead;
+    platform::WholeRead FUTRead;
+    // A notes store saved while the program was closing is not read back; if the close is then cancelled
+    // the store is read again, so that its slots follow its key list once more.
+    bool ThisYearsNotesUnread = false;
+    bool NextYearsNotesUnread = false;
     QString SearchPhrase;
     bool SearchHighlight = false;
     QStringList SearchHistory;
@@ -124,6 +135,12 @@ inline auto& NoteIndexPreset = notesState.NoteIndexPreset;
 inline auto& OpenNoteDate = notesState.OpenNoteDate;
 inline auto& OpenNoteKey = notesState.OpenNoteKey;
 inline auto& OpenNoteCell = notesState.OpenNoteCell;
+inline auto& ThisYearsNotesRead = notesState.ThisYearsNotesRead;
+inline auto& NextYearsNotesRead = notesState.NextYearsNotesRead;
+inline auto& ToDoRead = notesState.ToDoRead;
+inline auto& FUTRead = notesState.FUTRead;
+inline auto& ThisYearsNotesUnread = notesState.ThisYearsNotesUnread;
+inline auto& NextYearsNotesUnread = notesState.NextYearsNotesUnread;
 inline auto& SearchPhrase = notesState.SearchPhrase;
 inline auto& SearchHighlight = notesState.SearchHighlight;
 inline auto& SearchHistory = notesState.SearchHistory;

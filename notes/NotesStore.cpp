@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ListBox.h"
 #include "shell/FrmMain.h"
@@ -32,6 +33,8 @@ struct NoteStore {
     CellGrid<bool>& flags;
     ListBox* keys;
     int16_t& year;
+    WholeRead& whole;
+    bool& unread;
     QString readName;
     QString saveName;
 };
@@ -52,6 +55,8 @@ NoteStore thisYearsStore() {
             ThisYearsNoteFlags,
             KeyList(false),
             NotesYear,
+            ThisYearsNotesRead,
+            ThisYearsNotesUnread,
             QStringLiteral("ReadThisYearsNotes"),
             QStringLiteral("SaveThisYearsNotes")};
 }
@@ -65,6 +70,8 @@ NoteStore nextYearsStore() {
             NextYearsNoteFlags,
             KeyList(true),
             NextYearsNotesYear,
+            NextYearsNotesRead,
+            NextYearsNotesUnread,
             QStringLiteral("ReadNextYearsNotes"),
             QStringLiteral("SaveNextYearsNotes")};
 }
@@ -105,17 +112,27 @@ void ReadStore(NoteStore s, int year) {
     // Emptied before the file is looked for: a year without notes lists no other year's keys.
     if (s.keys) s.keys->Clear();
     s.year = int16_t(year);
+    s.unread = false;
+    s.whole.readWhole();
 
     const QString yyyy = YearFolder(year);
     if (!FolderExists(AppPath, yyyy) || !FileExists(AppPath + yyyy + QChar('/'), QStringLiteral("Notes.dat"))) return;
+    const QString fileName = yyyy + QStringLiteral("/Notes.dat");
     try {
-        const QStringList lines = readLines(resolveNoCase(AppPath, yyyy + QStringLiteral("/Notes.dat")));
+        const QStringList lines = readLines(resolveNoCase(AppPath, fileName));
         // A bad line costs only itself: the first is reported, every one is left out, the rest is read.
-        // A second line for a day is bad too, so that one day has one slot.
+        // A second line for a day is bad too, so that one day has one slot. A line holding a line feed is
+        // several lines that did not end the Windows way: it is left out too, and the file is not written
+        // over while it holds one.
         std::vector<NoteLine> read;
         std::optional<RuntimeError> firstBad;
         QSet<QString> seen;
+        if (const qsizetype at = firstLineHoldingLineFeed(lines); at >= 0) {
+            firstBad = lineFeedError(fileName, at);
+            s.whole.stoppedAt(*firstBad);
+        }
         for (const QString& line : lines) {
+            if (line.contains(QChar(u'\n'))) continue;
             try {
                 NoteLine n = ParseNoteLine(line);
                 if (seen.contains(n.date)) raise(err::TypeMismatch);
@@ -139,14 +156,15 @@ void ReadStore(NoteStore s, int year) {
         s.count = int32_t(read.size());
         if (firstBad) ReportError(s.readName, firstBad->number(), firstBad->description());
     } catch (const RuntimeError& e) {
+        s.whole.stoppedAt(e);
         ReportError(s.readName, e.number(), e.description());
     }
 }
 
-int KeyListIndex(const ListBox* keys, const QString& key) {
+bool KeyListHolds(const ListBox* keys, const QString& key) {
     for (int i = 0; keys && i < keys->ListCount(); ++i)
-        if (keys->List(i) == key) return i;
-    return -1;
+        if (keys->List(i) == key) return true;
+    return false;
 }
 
 // The file's bytes: the store in key-list order, blank notes left out.
@@ -179,14 +197,18 @@ QString EditorText() {
 
 bool SaveStore(NoteStore s, bool preset) {
     try {
+        s.whole.checkWhole();
         int year = s.year;
+        const QString typed = EditorText();
         if (!preset) {
             // The note is filed under the day it was opened for.
             const Date day = OpenNoteKey.isEmpty() ? SelectedDate : OpenNoteDate;
             const QString key = OpenNoteKey.isEmpty() ? NoteKeyOf(day) : OpenNoteKey;
             const QString cell = OpenNoteKey.isEmpty() ? NoteCellOf(day) : OpenNoteCell;
             year = platform::year(day);
-            s.index = int16_t(KeyListIndex(s.keys, key));
+            // By date, never by key-list position: a store saved without its re-read keeps a new note in
+            // the last slot while the key list has sorted its date into place.
+            s.index = NoteSlotOf(s.dates, s.count, key);
             if (s.index == -1) {
                 s.index = int16_t(s.count);
                 s.dates.resize(size_t(s.count) + 1);
@@ -195,9 +217,9 @@ bool SaveStore(NoteStore s, bool preset) {
                 ++s.count;
             }
             s.dates[size_t(s.index)] = key;
-            if (s.keys && KeyListIndex(s.keys, key) == -1) s.keys->AddItem(key);
+            if (s.keys && !KeyListHolds(s.keys, key)) s.keys->AddItem(key);
             s.cells[size_t(s.index)] = cell;
-            s.texts[size_t(s.index)] = EncodeNoteText(EditorText());
+            s.texts[size_t(s.index)] = EncodeNoteText(typed);
             s.flags[size_t(cell.left(2).toInt())][size_t(cell.mid(2, 2).toInt())][size_t(cell.mid(4, 2).toInt())] =
                 true;
         }
@@ -205,7 +227,11 @@ bool SaveStore(NoteStore s, bool preset) {
         if (!FolderExists(AppPath, yyyy)) makeFolder(AppPath + yyyy);
         // The old file is replaced only by a complete new one.
         writeAllBytes(resolveNoCase(AppPath, yyyy + QStringLiteral("/Notes.dat")), StoreFileBytes(s));
-        if (!preset) NotesChanged = false;
+        if (!preset) {
+            NotesChanged = false;
+            // From now on the editor's text is compared with what was saved, so an undo is a change again.
+            NoteOriginalText = typed;
+        }
         MsgBox(QStringLiteral("Notes Saved"));
         return true;
     } catch (const RuntimeError& e) {
@@ -249,13 +275,30 @@ bool SaveOpenNote(bool reread) {
     if (NoteInNextYearsStore(day)) {
         if (NextYearsNotesYear != year) ReadStore(nextYearsStore(), year);
         const bool written = SaveNextYearsNotes();
-        if (reread) ReadStore(nextYearsStore(), year);
+        if (reread)
+            ReadStore(nextYearsStore(), year);
+        else if (written)
+            NextYearsNotesUnread = true;
         return written;
     }
     if (NotesYear != year) ReadNotesOfYear(year);
     const bool written = SaveThisYearsNotes();
-    if (reread) ReadNotesOfYear(year);
+    if (reread)
+        ReadNotesOfYear(year);
+    else if (written)
+        ThisYearsNotesUnread = true;
     return written;
+}
+
+void ReadNotesSavedUnread() {
+    if (ThisYearsNotesUnread) ReadStore(thisYearsStore(), NotesYear);
+    if (NextYearsNotesUnread) ReadStore(nextYearsStore(), NextYearsNotesYear);
+}
+
+int16_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QString& key) {
+    for (int32_t i = 0; i < count && i < int32_t(dates.size()); ++i)
+        if (dates[size_t(i)] == key) return int16_t(i);
+    return -1;
 }
 
 QString EncodeNoteText(const QString& text) {

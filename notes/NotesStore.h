@@ -2,6 +2,8 @@
 
 #include "platform/core/Dates.h"
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 // The day notes of one year live in <yyyy>/Notes.dat, one line per day: "mm/dd/yy:MMCCRR:text", the text's
 // line breaks held as the characters 213 (CR) and 210 (LF). Two stores are kept: the year read last (this
@@ -15,7 +17,8 @@ void ReadNextYearsNotes();
 void ReadNotesOfYear(int year);
 // Put the editor's text into the store under the open note's day and rewrite that year's file; "Notes
 // Saved" once the file is written. With NoteIndexPreset set, this year's save only rewrites the store's
-// year as the caller left it. Answer whether the file was written.
+// year as the caller left it. A store whose file was not read whole writes nothing and reports the
+// reader's error. Answer whether the file was written.
 bool SaveThisYearsNotes();
 bool SaveNextYearsNotes();
 
@@ -23,6 +26,10 @@ bool SaveNextYearsNotes();
 // when it holds another year), and reads the store back unless `reread` is false. Answers whether the
 // file was written.
 bool SaveOpenNote(bool reread);
+// Reads back every store that a save did not read back (the program was closing, and then did not close).
+void ReadNotesSavedUnread();
+// The slot of a day's key among a store's first `count` dates, or -1.
+int16_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QString& key);
 // Whether the note of a day belongs in next year's store: the six-month view crosses New Year and the
 // day lies after it.
 bool NoteInNextYearsStore(platform::Date day);

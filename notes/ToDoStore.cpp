@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
@@ -64,18 +65,40 @@ void refreshPanel() {
     }
 }
 
+// Reads the file's lines into the rows, and remembers whether it could take them all.
+void readRows() {
+    ToDoRead.readWhole();
+    if (!FileExists(AppPath, FileName)) return;
+    try {
+        const QStringList lines = readLines(AppPath + FileName);
+        // A row holds no line break: a line holding a line feed is rows that did not end the Windows way.
+        requireWindowsLineEnds(lines, FileName);
+        // Lines past the tenth have no row; the ten before them stay read.
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            if (n >= Rows) raise(err::SubscriptOutOfRange);
+            ToDoLines[size_t(n)] = lines[n];
+        }
+    } catch (const RuntimeError& e) {
+        ToDoRead.stoppedAt(e);
+        throw;
+    }
+}
+
+// A row's text as its line holds it: a line break pasted into the row's box would end the line there and
+// move every later row, so each one is a blank.
+QString rowText(const QString& text) {
+    QString t = text;
+    t.replace(CrLf, QStringLiteral(" "));
+    t.replace(QChar(u'\r'), QChar(u' '));
+    t.replace(QChar(u'\n'), QChar(u' '));
+    return t;
+}
+
 } // namespace
 
 void ReadToDoList() {
     try {
-        if (FileExists(AppPath, FileName)) {
-            const QStringList lines = readLines(AppPath + FileName);
-            // Lines past the tenth have no row; the ten before them stay read.
-            for (qsizetype n = 0; n < lines.size(); ++n) {
-                if (n >= Rows) raise(err::SubscriptOutOfRange);
-                ToDoLines[size_t(n)] = lines[n];
-            }
-        }
+        readRows();
         ToDoPanelLines = ToDoLines;
         if (ShowToDoForm) fillEditor();
         refreshPanel();
@@ -91,10 +114,12 @@ bool SaveToDoList() {
     QStringList lines;
     for (int i = 0; i < Rows; ++i) {
         const size_t r = size_t(i);
-        marked[r] = QString(ToDoDone[r] ? doneMark() : openMark()) + ToDoSaveLines[r];
+        marked[r] = QString(ToDoDone[r] ? doneMark() : openMark()) + rowText(ToDoSaveLines[r]);
         lines << marked[r];
     }
     try {
+        // A file the last read could not take whole is not written over.
+        ToDoRead.checkWhole();
         writeLines(AppPath + FileName, lines);
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveToDoList"), e.number(), e.description());

@@ -20,11 +20,15 @@ const QString ListExtension = QStringLiteral(".fut");
 // A list holds as many terms as its 16-bit count can number.
 constexpr int MaxTerms = 32767;
 
-QString listPath() { return AppPath + FUTFileName; }
+QString listPath() {
+    return AppPath + FUTFileName;
+}
 } // namespace
 
 void WriteFUTFile(const QString& text) {
     if (FUTFileName.isEmpty()) raise(err::FileNotFound);
+    // A list the last read could not take whole is not written over.
+    FUTRead.checkWhole();
     // Clearing the attributes fails on a missing file, so the write never brings a deleted list back.
     setNormalAttributes(listPath());
     writeAllText(listPath(), text);
@@ -41,9 +45,10 @@ void ReadFrequentlyUsedTerms() {
         if (!FUTFileExists()) appendText(listPath(), QString());
         FrmFUT& f = frmFUT();
         f.setCaption(FUTFileName.left(FUTFileName.size() - 4));
-        // A line ends at CR LF or a lone CR; a lone LF stays in its term.
+        // A line ends at CR LF or a lone CR; a lone LF stays in its term, as a term pasted with one is saved.
         const QStringList lines = readLines(listPath());
         if (lines.size() > MaxTerms) raise(err::Overflow);
+        FUTRead.readWhole();
         FUTTerms.assign(lines.begin(), lines.end());
         FUTTermCount = int16_t(lines.size());
         f.mnuFile->setEnabled(true);
@@ -54,6 +59,7 @@ void ReadFrequentlyUsedTerms() {
             f.lstFUT->setVisible(true);
         }
     } catch (const RuntimeError& e) {
+        FUTRead.stoppedAt(e);
         ReportError(QStringLiteral("ReadFrequentlyUsedTerms"), e.number(), e.description());
     }
 }
@@ -67,7 +73,8 @@ void SaveFrequentlyUsedTerms() {
         }
         QStringList items;
         items.reserve(f.lstFUT->ListCount());
-        for (int i = 0; i < f.lstFUT->ListCount(); ++i) items << f.lstFUT->List(i);
+        for (int i = 0; i < f.lstFUT->ListCount(); ++i)
+            items << f.lstFUT->List(i);
         WriteFUTFile(items.join(CrLf));
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveFrequentlyUsedTerms"), e.number(), e.description());
@@ -95,6 +102,8 @@ bool CreateNewFUTFile() {
         appendText(AppPath + candidate, QString());
         FUTFileName = candidate;
         FUTTermCount = 0;
+        // The person chose this list anew: its first save replaces whatever the file held, as agreed.
+        FUTRead.readWhole();
         return true;
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("CreateNewFUTFile"), e.number(), e.description());
@@ -131,8 +140,10 @@ void LoadNextFUTFile() {
     // A window loaded but not shown lists nothing to step through; the current list stays.
     if (!frmFUT().Visible()) return;
     ListFUTFiles();
-    if (FUTFileIndex < frmFUT().lstMoreFUT->ListCount() - 1) ++FUTFileIndex;
-    else FUTFileIndex = 0;
+    if (FUTFileIndex < frmFUT().lstMoreFUT->ListCount() - 1)
+        ++FUTFileIndex;
+    else
+        FUTFileIndex = 0;
     LoadSelectedFUTFile();
     if (NotesFormOpen)
         if (TextBox* box = NotesEditorBox()) box->SetFocus();

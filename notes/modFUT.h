@@ -21,5 +21,6 @@ void LoadSelectedFUTFile();
 // Makes the next list file current (F3 in the notes editor).
 void LoadNextFUTFile();
 
-// Replaces the current list's file with `text`; a missing file is not made anew (File not found).
+// Replaces the current list's file with `text`; a missing file is not made anew (File not found), and a
+// list that was not read whole is not written over (the reader's error).
 void WriteFUTFile(const QString& text);

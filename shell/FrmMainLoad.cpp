@@ -7,6 +7,7 @@
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
+#include "notes/NotesStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
@@ -38,7 +39,8 @@ void FrmMain::Form_Load() {
     }
 
     static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    for (int i = 0; i < 7; ++i) WeekdayAbbrev[size_t(i)] = QString::fromLatin1(days[i]);
+    for (int i = 0; i < 7; ++i)
+        WeekdayAbbrev[size_t(i)] = QString::fromLatin1(days[i]);
 
     AppPath = ProgramFolderPath();
 
@@ -60,7 +62,8 @@ void FrmMain::Form_Load() {
     ReadMarkerColors();
     AssignThisYearsDateHolders();
     FindCurrentDateCell();
-    SelectedDayText = left(ThisYearsDateHolders[size_t(CurrentCellMonth)][size_t(CurrentCellColumn)][size_t(CurrentCellRow)], 2);
+    SelectedDayText =
+        left(ThisYearsDateHolders[size_t(CurrentCellMonth)][size_t(CurrentCellColumn)][size_t(CurrentCellRow)], 2);
     // The alert indicators take their captions and tips from the alerts read here.
     ReadAlerts();
     ReadBirthdays();
@@ -85,12 +88,19 @@ void FrmMain::Form_Load() {
     StartingUp = false;
 }
 
+// A close that was cancelled leaves the program running: a store saved while it was closing skipped its
+// read-back, and is read back now, as after any other save.
+static void KeepRunning() {
+    ClosingProgram = false;
+    ReadNotesSavedUnread();
+}
+
 void FrmMain::Form_QueryUnload(int& cancel, UnloadMode) {
     ClosingProgram = true;
     AskToSaveChanges();
     if (CancelPressed) {
         CancelPressed = false;
-        ClosingProgram = false;
+        KeepRunning();
         cancel = 1;
     }
 }
@@ -98,7 +108,7 @@ void FrmMain::Form_QueryUnload(int& cancel, UnloadMode) {
 void FrmMain::Form_Unload(int& cancel) {
     // A window that keeps itself open (its user answered Cancel) keeps the program running too.
     if (!UnloadAllForms()) {
-        ClosingProgram = false;
+        KeepRunning();
         cancel = 1;
         // Windows newer than the one that stayed are gone already; the view among them comes back.
         const bool viewShown = CurrentView == 1 ? MonthViewOpen : CurrentView == 6 ? SixMonthViewOpen : YearViewOpen;

@@ -10,10 +10,9 @@
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
-#include "platform/forms/ComboBox.h"
-#include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 
@@ -53,13 +52,16 @@ void ShowDateInCombos() {
 
 void FillDateCombos(ComboBox& month, ComboBox& day, ComboBox& year) {
     month.Clear();
-    for (int m = 1; m <= 12; ++m) month.AddItem(formatDate(dateSerial(2008, m, 1), QStringLiteral("mmmm")));
+    for (int m = 1; m <= 12; ++m)
+        month.AddItem(formatDate(dateSerial(2008, m, 1), QStringLiteral("mmmm")));
     day.Clear();
-    for (int d = 1; d <= 31; ++d) day.AddItem(QString::number(d));
+    for (int d = 1; d <= 31; ++d)
+        day.AddItem(QString::number(d));
     year.Clear();
     // The years reach ten years past the present, and at least 2020.
     const int last = std::max(2020, platform::year(now()) + 10);
-    for (int y = 2008; y <= last; ++y) year.AddItem(QString::number(y));
+    for (int y = 2008; y <= last; ++y)
+        year.AddItem(QString::number(y));
 }
 
 bool SaveQuestionsLetGoOn() {
@@ -95,11 +97,12 @@ void AskToSaveChanges() {
             return;
         }
     }
-    // Yes saves the open note and keeps the editor; No closes it without its own question.
+    // Yes saves the open note and keeps the editor; No closes it without its own question. A save that
+    // failed keeps the note unsaved, so it stops whatever asked, as Cancel does.
     const NoteQuestion notes = AskToSaveOpenNote(!ClosingProgram);
     if (notes == NoteQuestion::Dropped) {
         UnloadNotesEditor();
-    } else if (notes == NoteQuestion::Cancelled) {
+    } else if (notes == NoteQuestion::Cancelled || notes == NoteQuestion::SaveFailed) {
         CancelPressed = true;
     }
 }

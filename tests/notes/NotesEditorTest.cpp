@@ -292,3 +292,30 @@ TEST_F(NotesEditorTest, TheEditorsOwnKeysSaveAndTheFunctionKeysDoNothing) {
     EXPECT_TRUE(notesFile(2010).contains("Party!"));
     EXPECT_EQ(e.txtNotes->Text(), "Party!") << "no key reached the box as text";
 }
+
+// Once saved, the saved text is what the note is compared with: an undo back to the text as opened is a
+// change that the close asks about.
+TEST_F(NotesEditorTest, AnUndoAfterASaveCountsAsAChange) {
+    writeNotes(2010, dayLine(dateSerial(2010, 3, 25), "abc"));
+    openDay(dateSerial(2010, 3, 25));
+    frmNotes().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmNotes().window()));
+    editorBox()->setFocus();
+    QTest::keyClick(editorBox(), Qt::Key_End, Qt::ControlModifier);
+    type(" plus more");
+    dialogs().answer(MsgResult::OK); // Notes Saved
+    QTest::keyClick(editorBox(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(notesFile(2010), dayLine(dateSerial(2010, 3, 25), "abc plus more"));
+    ASSERT_FALSE(NotesChanged);
+
+    QTest::keyClick(editorBox(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(frmNotes().txtNotes->Text(), "abc");
+    EXPECT_TRUE(NotesChanged);
+
+    dialogs().answer(MsgResult::Yes); // Text has been changed
+    dialogs().answer(MsgResult::OK);  // Notes Saved
+    QTest::keyClick(editorBox(), Qt::Key_Escape);
+    EXPECT_EQ(dialogs().texts(), QStringList({"Notes Saved", TextQuestion, "Notes Saved"}));
+    EXPECT_FALSE(NotesFormOpen);
+    EXPECT_EQ(notesFile(2010), dayLine(dateSerial(2010, 3, 25), "abc"));
+}

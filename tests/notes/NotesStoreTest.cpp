@@ -235,3 +235,110 @@ TEST_F(NotesStoreTest, AcrossNewYearEachDaysNoteGoesToItsOwnYearsFile) {
     EXPECT_EQ(notesFile(2008), dayLine(dateSerial(2008, 11, 15), "November!"));
     EXPECT_EQ(errorReportsOf("SaveNextYearsNotes") + errorReportsOf("SaveThisYearsNotes"), 0);
 }
+
+// A save that is not read back (the program was closing) leaves the new slot last in the arrays while its key
+// is sorted into the key list; the next save of another day still files the text under that day.
+TEST_F(NotesStoreTest, ASaveFindsItsSlotByDateWhateverTheKeyListsOrder) {
+    struct Store {
+        const char* name;
+        int year;
+        Date newDay, oldDay, otherDay;
+    };
+    // From November 2008 the six-month view keeps 2009's notes in the next year's store.
+    const Store stores[] = {
+        {"this year's", 2010, dateSerial(2010, 3, 17), dateSerial(2010, 3, 20), dateSerial(2010, 3, 25)},
+        {"next year's", 2009, dateSerial(2009, 1, 17), dateSerial(2009, 1, 20), dateSerial(2009, 1, 25)},
+    };
+    dialogs().setAutoAcknowledge(true);
+    for (const Store& s : stores) {
+        SCOPED_TRACE(s.name);
+        writeNotes(s.year, dayLine(s.oldDay, "Party") + dayLine(s.otherDay, "Trip"));
+        SelectedDate = s.year == 2009 ? dateSerial(2008, 11, 1) : dateSerial(2010, 3, 1);
+        SetDateVariables();
+        if (s.year == 2009) Show6MonthCalendar();
+        ASSERT_EQ(NoteInNextYearsStore(s.newDay), s.year == 2009);
+
+        openDay(s.newDay);
+        frmNotes().txtNotes->setText("Dentist");
+        ASSERT_TRUE(SaveOpenNote(false));
+        openDay(s.oldDay);
+        ASSERT_EQ(frmNotes().txtNotes->Text(), "Party");
+        frmNotes().txtNotes->setText("Party at 8");
+        ASSERT_TRUE(SaveOpenNote(false));
+
+        EXPECT_EQ(notesFile(s.year),
+                  dayLine(s.newDay, "Dentist") + dayLine(s.oldDay, "Party at 8") + dayLine(s.otherDay, "Trip"));
+        Unload(frmNotes());
+    }
+}
+
+struct LineFeedFile {
+    const char* name;
+    QByteArray bytes;
+    QStringList readDays;    // the key list after the read
+    int lineHoldingLineFeed; // 1-based
+    Date openedDay;          // a day the bad line held, opened and typed into
+    QByteArray afterMendedSave;
+};
+
+void PrintTo(const LineFeedFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NotesLineFeedTest : public NotesStoreTest, public ::testing::WithParamInterface<LineFeedFile> {};
+
+// Lines that end in a line feed alone are not the Windows program's: the reader says so and leaves the line
+// out, and no save writes the file over until it reads whole again.
+TEST_P(NotesLineFeedTest, AFileWithLineFeedLinesIsReportedAndNeverWrittenOver) {
+    const LineFeedFile& c = GetParam();
+    const QString lineError = "Error Description: Type mismatch: 2010/Notes.dat line " +
+                              QString::number(c.lineHoldingLineFeed) + " does not end in CR LF";
+    dialogs().setAutoAcknowledge(true);
+    writeNotes(2010, c.bytes);
+    EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
+    EXPECT_TRUE(boxes().join("\n").contains(lineError)) << qPrintable(boxes().join("\n"));
+    EXPECT_EQ(itemsOf(*frmMain().lstNotes), c.readDays);
+
+    dialogs().clear();
+    openDay(c.openedDay);
+    EXPECT_EQ(frmNotes().txtNotes->Text(), "") << "no day holds the merged lines";
+    type("x");
+    EXPECT_FALSE(frmNotes().mnuFileSave_Click());
+    EXPECT_EQ(errorReportsOf("SaveThisYearsNotes"), 1);
+    EXPECT_TRUE(boxes().join("\n").contains("Error Number: 13"));
+    EXPECT_TRUE(boxes().join("\n").contains(lineError)) << qPrintable(boxes().join("\n"));
+    EXPECT_FALSE(boxes().contains("Notes Saved"));
+    EXPECT_TRUE(NotesChanged) << "the typed text is still unsaved";
+    EXPECT_EQ(notesFile(2010), c.bytes);
+
+    // Deleting from the notes list writes nothing either.
+    NoteIndexPreset = true;
+    EXPECT_FALSE(SaveThisYearsNotes());
+    EXPECT_EQ(notesFile(2010), c.bytes);
+
+    // Once the file has Windows line ends again, it is read whole and saved as usual.
+    QByteArray mended = c.bytes;
+    mended.replace("\r\n", "\n").replace("\n", "\r\n");
+    writeFile(notesPath(2010), mended);
+    dialogs().clear();
+    ReadNotesOfYear(2010);
+    EXPECT_TRUE(boxes().isEmpty()) << qPrintable(boxes().join("\n"));
+    EXPECT_TRUE(frmNotes().mnuFileSave_Click());
+    EXPECT_EQ(notesFile(2010), c.afterMendedSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotesLineFeedTest,
+    ::testing::Values(LineFeedFile{"EveryLineEndsInLineFeed",
+                                   "03/02/10:020200:Call\n03/17/10:020302:Dentist\n04/01/10:030400:Trip\n",
+                                   {},
+                                   1,
+                                   dateSerial(2010, 3, 2),
+                                   "03/02/10:020200:x\r\n03/17/10:020302:Dentist\r\n04/01/10:030400:Trip\r\n"},
+                      LineFeedFile{"OneLineAmongWindowsLines",
+                                   "03/02/10:020200:Call\r\n03/17/10:020302:Dentist\n04/01/10:030400:Trip\r\n",
+                                   {"03/02/10"},
+                                   2,
+                                   dateSerial(2010, 3, 17),
+                                   "03/02/10:020200:Call\r\n03/17/10:020302:x\r\n04/01/10:030400:Trip\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });

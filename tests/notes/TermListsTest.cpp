@@ -1,3 +1,4 @@
+#include "core/CoreTestSupport.h"
 #include "notes/FrmAddFUT.h"
 #include "notes/FrmEditFUT.h"
 #include "notes/FrmFUT.h"
@@ -7,7 +8,6 @@
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modPreferences.h"
-#include "core/CoreTestSupport.h"
 #include "support/ProgramFixture.h"
 
 #include <QCoreApplication>
@@ -23,7 +23,8 @@ namespace {
 
 QStringList itemsOf(const platform::ListBox& list) {
     QStringList r;
-    for (int i = 0; i < list.ListCount(); ++i) r << list.List(i);
+    for (int i = 0; i < list.ListCount(); ++i)
+        r << list.List(i);
     return r;
 }
 
@@ -54,7 +55,9 @@ struct ReadCase {
     QByteArray bytes;
     QStringList terms;
 };
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ListFileReadingTest : public TermListsTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -67,15 +70,16 @@ TEST_P(ListFileReadingTest, TermsAreTheLinesInFileOrder) {
     EXPECT_TRUE(dialogs().asked().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ListFileReadingTest,
-    ::testing::Values(ReadCase{"TwoTerms", "a\r\nb", {"a", "b"}}, ReadCase{"FinalLineEndAddsNone", "a\r\nb\r\n", {"a", "b"}},
-                      ReadCase{"EmptyLineIsAnEmptyTerm", "a\r\n\r\nb", {"a", "", "b"}},
-                      ReadCase{"ZeroBytesHoldNone", "", {}}, ReadCase{"LoneCrEndsALine", "a\rb", {"a", "b"}},
-                      ReadCase{"LoneLfStaysInItsTerm", "a\nb\r\nc", {"a\nb", "c"}},
-                      ReadCase{"FileOrderNotSorted", "zeta\r\nAlpha", {"zeta", "Alpha"}},
-                      ReadCase{"CodePageBytes", "caf\xe9", {QString::fromUtf8("caf\xc3\xa9")}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, ListFileReadingTest,
+                         ::testing::Values(ReadCase{"TwoTerms", "a\r\nb", {"a", "b"}},
+                                           ReadCase{"FinalLineEndAddsNone", "a\r\nb\r\n", {"a", "b"}},
+                                           ReadCase{"EmptyLineIsAnEmptyTerm", "a\r\n\r\nb", {"a", "", "b"}},
+                                           ReadCase{"ZeroBytesHoldNone", "", {}},
+                                           ReadCase{"LoneCrEndsALine", "a\rb", {"a", "b"}},
+                                           ReadCase{"LoneLfStaysInItsTerm", "a\nb\r\nc", {"a\nb", "c"}},
+                                           ReadCase{"FileOrderNotSorted", "zeta\r\nAlpha", {"zeta", "Alpha"}},
+                                           ReadCase{"CodePageBytes", "caf\xe9", {QString::fromUtf8("caf\xc3\xa9")}}),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST_F(TermListsTest, SavingJoinsTheSortedItemsWithoutAFinalLineEnd) {
     writeFile("Work.fut", "");
@@ -222,7 +226,9 @@ struct RefusedNameCase {
     QString answer;
     bool asksOverwrite;
 };
-void PrintTo(const RefusedNameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedListNameTest : public TermListsTest, public ::testing::WithParamInterface<RefusedNameCase> {};
 
@@ -253,9 +259,8 @@ TEST_F(TermListsTest, TheDefaultListCannotBeDeletedAnotherIsGoneButStaysCurrent)
     UserPrefs.DefaultFUTFile = "Main.fut";
     FrmFUT& f = open("Main.fut");
     f.mnuFileDelete->click();
-    EXPECT_EQ(dialogs().texts(),
-              QStringList({"You cannot delete the Default Frequent Terms List. You can\r\n"
-                           "delete all the items in the list from under the menu \"Edit\"."}));
+    EXPECT_EQ(dialogs().texts(), QStringList({"You cannot delete the Default Frequent Terms List. You can\r\n"
+                                              "delete all the items in the list from under the menu \"Edit\"."}));
     EXPECT_TRUE(exists("Main.fut"));
 
     FUTFileName = "Side.fut";
@@ -405,3 +410,68 @@ TEST_F(TermListsTest, AResizeLaysTheListsOutAndStoresTheRectangle) {
 }
 
 } // namespace
+
+// A list longer than the terms a list can hold is reported and never written over: not by an added term,
+// a removed one or a cleared list, each saying why under the save's name. Another list saves as usual.
+TEST_F(TermListsTest, AListOfMoreTermsThanAListHoldsIsNeverWrittenOver) {
+    QByteArray big;
+    for (int i = 0; i < 40000; ++i)
+        big += "term" + QByteArray::number(i) + "\r\n";
+    writeFile("Big.fut", big);
+    writeFile("Small.fut", "a\r\nb");
+    const QString overflow = "Error Number: 6\r\nError Description: Overflow";
+
+    FrmFUT& f = open("Big.fut");
+    EXPECT_EQ(errorReportsOf("ReadFrequentlyUsedTerms"), 1);
+    EXPECT_TRUE(dialogs().texts().join("\n").contains(overflow));
+    EXPECT_EQ(f.Caption(), "Big");
+
+    f.cmdOpt[1].click(); // Add New Term to List
+    frmAddFUT().txtAddFUT->setText("new");
+    dialogs().clear();
+    frmAddFUT().cmdSave->click();
+    EXPECT_EQ(errorReportsOf("SaveFrequentlyUsedTerms"), 1) << qPrintable(dialogs().texts().join("\n"));
+    EXPECT_TRUE(dialogs().texts().join("\n").contains(overflow));
+    EXPECT_EQ(readFile("Big.fut"), big);
+
+    // The terms of the list shown before stay in the window when the big list cannot be read; removing one
+    // of them or clearing them all writes nothing either.
+    f.mnuFileShowAll->click();
+    f.lstMoreFUT->clickItem(1);
+    ASSERT_EQ(FUTFileName, "Small.fut");
+    ASSERT_EQ(itemsOf(*f.lstFUT), QStringList({"a", "b"}));
+    f.mnuFileShowAll->click();
+    f.lstMoreFUT->clickItem(0);
+    ASSERT_EQ(FUTFileName, "Big.fut");
+    dialogs().clear();
+    f.lstFUT->setListIndex(0);
+    f.cmdOpt[3].click(); // Remove Selected Term
+    dialogs().answer(MsgResult::Yes);
+    f.mnuEditClear->click();
+    EXPECT_EQ(errorReportsOf("SaveFrequentlyUsedTerms"), 2) << qPrintable(dialogs().texts().join("\n"));
+    EXPECT_EQ(readFile("Big.fut"), big);
+
+    f.mnuFileShowAll->click();
+    f.lstMoreFUT->clickItem(1);
+    frmAddFUT().txtAddFUT->setText("c");
+    frmAddFUT().cmdSave->click();
+    EXPECT_EQ(readFile("Small.fut"), QByteArray("a\r\nb\r\nc"));
+}
+
+// A new list made under the name of one that could not be read replaces it, as the person agreed to.
+TEST_F(TermListsTest, ANewListOverABigOneIsWrittenOnceThePersonAgreed) {
+    QByteArray big;
+    for (int i = 0; i < 40000; ++i)
+        big += "t" + QByteArray::number(i) + "\r\n";
+    writeFile("Big.fut", big);
+    FrmFUT& f = open("Big.fut");
+    ASSERT_EQ(errorReportsOf("ReadFrequentlyUsedTerms"), 1);
+    dialogs().answerInput("Big");
+    dialogs().answer(MsgResult::Yes); // overwrite?
+    f.mnuFileNewFUT->click();
+    ASSERT_EQ(FUTFileName, "Big.fut");
+    frmAddFUT().txtAddFUT->setText("fresh");
+    frmAddFUT().cmdSave->click();
+    EXPECT_EQ(readFile("Big.fut"), QByteArray("fresh"));
+    EXPECT_EQ(errorReportsOf("SaveFrequentlyUsedTerms"), 0);
+}

@@ -249,3 +249,104 @@ TEST_F(ToDoSaveFailureTest, AFailedSaveIsReportedAndTheEditsStayInTheWindow) {
     EXPECT_EQ(ToDoSaveLines[0], "New text") << "the texts to save carry no mark yet";
     EXPECT_EQ(panelCaptions(), rows({"Old text", "Done"}));
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// A file not read whole
+
+struct UnreadCase {
+    const char* name;
+    QByteArray bytes;
+    QString error; // as the report shows it
+};
+
+void PrintTo(const UnreadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QByteArray elevenRows() {
+    QByteArray bytes;
+    for (int i = 1; i <= 11; ++i)
+        bytes += ToDoFixture::row(false, "row " + QByteArray::number(i));
+    return bytes;
+}
+
+class ToDoUnreadTest : public ToDoFixture, public ::testing::WithParamInterface<UnreadCase> {};
+
+// The editor was opened on a good file, then the file changed under it to one the reader cannot take
+// whole: the next save reports the reader's error and writes nothing, until the file reads whole again.
+TEST_P(ToDoUnreadTest, ASaveNeverWritesOverAFileNotReadWhole) {
+    const UnreadCase& c = GetParam();
+    writeToDo(row(false, "first") + row(false, "second"));
+    FrmToDo& editor = openEditor();
+    writeToDo(c.bytes);
+    dialogs().answer(MsgResult::OK);
+    ASSERT_TRUE(frmMain().mnuManageToDo->click());
+    EXPECT_EQ(errorReportsOf("ReadToDoList"), 1);
+    EXPECT_TRUE(dialogs().texts().join("\n").contains(c.error)) << qPrintable(dialogs().texts().join("\n"));
+
+    editor.txt[2].setText("third");
+    dialogs().clear();
+    dialogs().answer(MsgResult::OK);
+    ASSERT_TRUE(editor.mnuFileSave->click());
+    EXPECT_EQ(errorReportsOf("SaveToDoList"), 1);
+    EXPECT_TRUE(dialogs().texts().join("\n").contains(c.error)) << qPrintable(dialogs().texts().join("\n"));
+    EXPECT_FALSE(dialogs().texts().contains("To Do List Saved."));
+    EXPECT_EQ(toDoBytes(), c.bytes);
+    EXPECT_TRUE(ToDoChanged) << "the edits are still unsaved";
+    EXPECT_EQ(editor.txt[2].Text(), "third");
+
+    // Mended outside the program, the file reads whole again and the next save goes ahead.
+    writeToDo(row(false, "mended"));
+    dialogs().clear();
+    dialogs().answer(MsgResult::No); // drop the edits
+    ASSERT_TRUE(platform::Unload(editor));
+    FrmToDo& reopened = openEditor();
+    EXPECT_EQ(reopened.txt[0].Text(), "mended");
+    reopened.txt[1].setText("new");
+    dialogs().answer(MsgResult::OK);
+    ASSERT_TRUE(reopened.mnuFileSave->click());
+    EXPECT_TRUE(dialogs().texts().contains("To Do List Saved.")) << qPrintable(dialogs().texts().join("\n"));
+    EXPECT_TRUE(toDoBytes().startsWith(row(false, "mended") + row(false, "new")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToDoUnreadTest,
+    ::testing::Values(UnreadCase{"LinesEndingInLineFeed", "\xF5one\n\xF5two\n\xF5three\n",
+                                 "Error Number: 13\r\nError Description: Type mismatch: To Do.dat line 1 does not "
+                                 "end in CR LF"},
+                      UnreadCase{"AnEleventhLine", elevenRows(),
+                                 "Error Number: 9\r\nError Description: Subscript out of range"}),
+    [](const ::testing::TestParamInfo<UnreadCase>& info) { return std::string(info.param.name); });
+
+// The file of the issue: three rows joined by line feeds are reported at start and at the menu, and never
+// shown as one row.
+TEST_F(ToDoFixture, AFileWithLineFeedLineEndsIsReportedNotShownAsOneRow) {
+    const QByteArray bytes = "\xF5one\n\xF5two\n\xF5three\n";
+    writeToDo(bytes);
+    dialogs().answer(MsgResult::OK);
+    frmMain();
+    EXPECT_EQ(errorReportsOf("ReadToDoList"), 1);
+    EXPECT_EQ(panelCaptions(), rows({}));
+
+    dialogs().answer(MsgResult::OK);
+    EXPECT_TRUE(frmMain().mnuManageToDo->click());
+    EXPECT_EQ(errorReportsOf("ReadToDoList"), 2);
+    EXPECT_FALSE(frmToDoLoaded() && frmToDo().Visible()) << "the editor does not open";
+    EXPECT_EQ(toDoBytes(), bytes);
+}
+
+// A row's box takes a pasted line break; the row's line never does, or the rows after it would move or the
+// file would no longer read whole. Each break is saved as a blank, the way the box shows it.
+TEST_F(ToDoFixture, ALineBreakPastedIntoARowIsSavedAsABlank) {
+    FrmToDo& editor = openEditor();
+    editor.txt[0].setText("one\ntwo");
+    editor.txt[1].setText("three\r\nfour\rfive");
+    editor.txt[2].setText("last");
+    dialogs().answer(MsgResult::OK);
+    ASSERT_TRUE(editor.mnuFileSave->click());
+    EXPECT_EQ(toDoBytes().left(35).toStdString(),
+              (row(false, "one two") + row(false, "three four five") + row(false, "last")).toStdString());
+    EXPECT_EQ(toDoBytes().count("\r\n"), 10);
+    EXPECT_EQ(dialogs().texts(), QStringList({"To Do List Saved."})) << "the re-read took the file whole";
+    EXPECT_EQ(editorTexts(), rows({"one two", "three four five", "last"}));
+}
