@@ -82,19 +82,28 @@ std::vector<TextBox*> textBoxes(Form& f) {
     return out;
 }
 
+// Shows a window in front, the active one (a child window: its frame).
+void activate(Form& f) {
+    f.Show();
+    QWidget* top = f.window()->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+}
+
+// The editor on a day's note, as every opener opens it.
+void openNote() {
+    SelectedDate = platform::dateSerial(2010, 3, 17);
+    SetDateVariables();
+    DisplayThisNote();
+}
+
 class MenuShortcutsInTextBoxTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         dialogs().setAutoAcknowledge(true);
         showMainWindow();
-    }
-    static void activate(Form& f) {
-        f.Show();
-        QWidget* top = f.window()->window();
-        top->activateWindow();
-        QApplication::setActiveWindow(top);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     }
     static void focus(TextBox& box) {
         box.SetFocus();
@@ -127,9 +136,7 @@ TEST_F(MenuShortcutsInTextBoxTest, EveryShortcutOfAWindowActsFromEachOfItsTextBo
         {"frmAlert", []() -> Form& { return frmAlert(); }},
         {"frmNotes",
          []() -> Form& {
-             SelectedDate = platform::dateSerial(2010, 3, 17);
-             SetDateVariables();
-             DisplayThisNote();
+             openNote();
              return frmNotes();
          }},
         {"frmHolidays",
@@ -204,18 +211,6 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         showMainWindow();
-    }
-    static void activate(Form& f) {
-        f.Show();
-        QWidget* top = f.window()->window();
-        QApplication::setActiveWindow(top);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(QApplication::activeWindow(), top);
-    }
-    static void openNote() {
-        SelectedDate = platform::dateSerial(2010, 3, 17);
-        SetDateVariables();
-        DisplayThisNote();
     }
 };
 
