@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// A push button whose face colour can be set.
+// A push button whose face colour can be set; the focused button takes Enter and Space as a click.
 class CommandButton : public Control {
 public:
     CommandButton(QWidget* parent, const QString& name, const QString& caption = QString());

@@ -201,8 +201,12 @@ Form::Form(const QString& name, FormKind kind, Form* mdiParent) : name_(name), k
             // A child window's frame holds the window it frames: with the focus on the frame itself, the
             // keys are still that window's.
             if (auto* frame = qobject_cast<QMdiSubWindow*>(w); frame && frame->widget()) w = frame->widget();
-            for (; w; w = w->parentWidget())
+            for (; w; w = w->parentWidget()) {
                 if (auto* win = dynamic_cast<Window*>(w)) return win->form.data();
+                // A message box, an input box or a pop-up is a window of its own over the form it belongs to:
+                // the keys typed into it are its alone.
+                if (w->isWindow()) return nullptr;
+            }
             return nullptr;
         });
         qApp->installEventFilter(f);

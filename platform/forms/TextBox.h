@@ -10,6 +10,9 @@ namespace platform {
 
 // A single- or multi-line text box. The program's texts end lines with CR LF and count a line break as two
 // characters in selection positions; the box maps both to Qt's single '\n'.
+// Its keys are the program's own on every desktop: typing, the arrows, Home, End and the page keys (with Ctrl
+// and Shift to move by words and to select), Delete, Backspace and the clipboard's Ctrl+C, Ctrl+X, Ctrl+V and
+// Ctrl+Z. A key of the window's menus acts as the menu's, whatever the box would have made of it.
 class TextBox : public Control {
 public:
     TextBox(QWidget* parent, const QString& name, bool multiLine = false);
@@ -38,6 +41,9 @@ public:
     // The lines as a multi-line box shows them, wrapped at its width: an empty line of the text is an
     // empty line here. A single-line box answers its text.
     QStringList DisplayedLines() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Program positions (CR LF = 2) to Qt positions ('\n' = 1) and back.
