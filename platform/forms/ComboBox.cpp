@@ -1,4 +1,5 @@
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/EditingKeys.h"
 
 #include <QLineEdit>
 
@@ -22,6 +23,13 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
         fire(Click);
     });
     QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { fire(Change); });
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // The box has the focus and hands its keys on to its line edit, so its keys are filtered here.
+    if (yieldShortcutToMenus(watched, combo(), event)) return true;
+    if (Control::eventFilter(watched, event)) return true;
+    return keyNotForBox(watched, combo(), event);
 }
 
 QString ComboBox::Text() const { return combo()->lineEdit()->text(); }

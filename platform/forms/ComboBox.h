@@ -24,6 +24,8 @@ public:
 
 protected:
     bool clickOnRelease() const override { return false; }
+    // Its typed text has the keys of the program's text boxes (see EditingKeys.h).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool settingText_ = false;

@@ -1,6 +1,6 @@
 #include "platform/forms/TextBox.h"
+#include "platform/forms/EditingKeys.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -39,25 +39,6 @@ private:
     std::function<bool(QChar)> accept_;
 };
 
-// Whether the box edits with this key. Qt's boxes take many keys held with Ctrl for editing of their own,
-// some on one desktop only (on X11 Ctrl+U erases the line, Ctrl+K the rest of it, Ctrl+D the next character):
-// of those with a character, only the clipboard's and Ctrl+A are the box's; Ctrl with the moving, deleting
-// and other special keys moves by words or to the ends as everywhere, but for the X11 paste of the selection.
-// Ctrl with Alt is the AltGr of some keyboards, which types characters.
-bool editsWith(const QKeyEvent* e) {
-    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
-    if (!(m & Qt::ControlModifier) || (m & (Qt::AltModifier | Qt::MetaModifier))) return true;
-    const bool shift = m & Qt::ShiftModifier;
-    switch (e->key()) {
-    case Qt::Key_C:
-    case Qt::Key_X:
-    case Qt::Key_V:
-    case Qt::Key_Z:
-    case Qt::Key_A:
-    case Qt::Key_Insert: return !shift;
-    default: return e->key() >= Qt::Key_Escape;
-    }
-}
 } // namespace
 
 TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine) : Control(makeWidget(parent, multiLine), name) {
@@ -97,15 +78,9 @@ void TextBox::setLocked(bool on) {
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget() && event->type() == QEvent::ShortcutOverride) {
-        // The box claims no key before the window's shortcuts: a key that one of them takes is the menu's,
-        // and every other key still reaches the box.
-        event->ignore();
-        return true;
-    }
+    if (yieldShortcutToMenus(watched, widget(), event)) return true;
     if (Control::eventFilter(watched, event)) return true;
-    // The key has reached the window's handlers; a key the box does not edit with goes no further.
-    return watched == widget() && event->type() == QEvent::KeyPress && !editsWith(static_cast<QKeyEvent*>(event));
+    return keyNotForBox(watched, widget(), event);
 }
 
 int TextBox::toQt(int pos) const {

@@ -1,3 +1,4 @@
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
@@ -35,6 +36,8 @@ public:
         txtLine->Move(120, 120, 3000, 285);
         txtLines = new TextBox(client(), QStringLiteral("txtLines"), true);
         txtLines->Move(120, 600, 3000, 1200);
+        cboText = new ComboBox(client(), QStringLiteral("cboText"));
+        cboText->Move(120, 2000, 3000, 315);
         if (shortcuts.empty()) return;
         Menu& mnuEdit = menuBar().addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
         for (const Key& k : shortcuts) {
@@ -45,6 +48,7 @@ public:
     }
     TextBox* txtLine = nullptr;
     TextBox* txtLines = nullptr;
+    ComboBox* cboText = nullptr;
     std::vector<std::string> ran;
 };
 
@@ -234,6 +238,36 @@ TEST_F(TextBoxKeysTest, TheOldTextBoxsKeysStillEdit) {
     EXPECT_EQ(f.txtLines->SelLength(), 4);
     press(f.txtLines, Qt::Key_Return);
     EXPECT_EQ(f.txtLines->Text(), "a\r\nd");
+}
+
+// A combo box's typed text (the date selector's month and year) is edited with the same keys.
+TEST_F(TextBoxKeysTest, AComboBoxsTypedTextHasTheSameKeys) {
+    FrmEditKeys& f = *new FrmEditKeys({{"Ctrl+U", Qt::Key_U, Qt::ControlModifier}});
+    ASSERT_TRUE(showActive(f));
+    ComboBox* box = f.cboText;
+    box->SetFocus();
+    QApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused == box->widget() || box->widget()->isAncestorOf(focused));
+
+    box->setText(QStringLiteral("December"));
+    QTest::keyClick(focused, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(f.ran, std::vector<std::string>{"Ctrl+U"});
+    EXPECT_EQ(box->Text(), "December");
+
+    for (const Key& k : foreignEditingKeys()) {
+        SCOPED_TRACE(k.name);
+        if (k.key == Qt::Key_U) continue;
+        box->setText(QStringLiteral("December"));
+        QTest::keyClick(focused, k.key, k.modifiers);
+        EXPECT_EQ(box->Text(), "December");
+    }
+    box->setText(QStringLiteral("Decembe"));
+    QTest::keyClicks(focused, QStringLiteral("r"));
+    QTest::keyClick(focused, Qt::Key_Backspace);
+    QTest::keyClick(focused, Qt::Key_Home);
+    QTest::keyClick(focused, Qt::Key_Delete);
+    EXPECT_EQ(box->Text(), "ecembe");
 }
 
 } // namespace
