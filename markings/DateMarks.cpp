@@ -5,6 +5,7 @@
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
+#include "formats/OneLineText.h"
 #include "markings/DayOverlay.h"
 #include "markings/MarkingsState.h"
 #include "markings/SetMarkerTextColor.h"
@@ -217,14 +218,6 @@ void reDrawBoxedCell(PictureBox& picture, const MarkYear& y) {
 }
 
 } // namespace
-
-QString OneLineText(const QString& text) {
-    QString t = text;
-    t.replace(CrLf, QStringLiteral(" "));
-    t.replace(QChar('\r'), QChar(' '));
-    t.replace(QChar('\n'), QChar(' '));
-    return t;
-}
 
 bool SaveThisYearsMarks() {
     try {

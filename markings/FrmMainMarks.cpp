@@ -5,6 +5,7 @@
 #include "calendar/DaySelection.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
+#include "formats/OneLineText.h"
 #include "markings/DateMarks.h"
 #include "markings/FrmColors.h"
 #include "markings/FrmHolidays.h"

@@ -1,6 +1,8 @@
 #include "reminders/FrmAlert.h"
 
 #include "calendar/CalendarState.h"
+#include "formats/AlertLine.h"
+#include "formats/OneLineText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -393,7 +395,6 @@ bool FrmAlert::Save() {
         MsgBox(TooLongPeriod);
         return false;
     }
-    period = period.rightJustified(4, QChar('0'));
     if (replacing && !AddingNewAlert) {
         try {
             full.RemoveItem(AlertNumberOfRow(SelectedAlertRow));
@@ -402,11 +403,7 @@ bool FrmAlert::Save() {
         }
     }
     // A line end would split the alert's line in the file.
-    QString message = txtMessage->Text();
-    message.replace(CrLf, QStringLiteral(" "));
-    message.replace(QChar('\r'), QChar(' '));
-    message.replace(QChar('\n'), QChar(' '));
-    full.AddItem(QString::number(key).rightJustified(5, QChar('0')) + QChar(':') + period + QChar(':') + message);
+    full.AddItem(FormatAlertLine({Date(key), toInt16(period), OneLineText(txtMessage->Text())}));
     return SaveAndReload();
 }
 
