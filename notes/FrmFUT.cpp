@@ -315,7 +315,7 @@ void FrmFUT::mnuEditClear_Click() {
 
 void FrmFUT::mnuFileDefaultFUT_Click() {
     UserPrefs.DefaultFUTFile = FUTFileName;
-    if (!SetPreferenceLines({{17, QStringLiteral("Frequent Terms File:") + FUTFileName}})) return;
+    if (!SetPreferenceValues({{17, FUTFileName}})) return;
     SaveUserPreferences();
     GetUserPreferences();
 }
@@ -329,8 +329,7 @@ void FrmFUT::mnuWindowSavePosition_Click() {
                             PositionNumber(FUTTop) + QStringLiteral(":Width=") + PositionNumber(FUTWidth) +
                             QStringLiteral(":Height=") + PositionNumber(FUTHeight);
     UserPrefs.LoadFUTPosition = true;
-    if (!SetPreferenceLines({{19, QStringLiteral("FUT Position:") + UserPrefs.FUTPosition},
-                             {18, QStringLiteral("Load FUT Position:True")}}))
+    if (!SetPreferenceValues({{19, UserPrefs.FUTPosition}, {18, PreferenceSwitch(true)}}))
         return;
     SaveUserPreferences();
 }
