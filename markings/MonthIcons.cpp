@@ -92,7 +92,7 @@ void PlaceIconLines(const QStringList& lines, bool moveTemplateDays) {
     const LoadingIconsScope loading;
     const int monthNumber = TemplateMode ? 1 : SelectedMonth;
     for (int i = 0; i < lines.size(); ++i) {
-        const IconPlacement p = ReadIconPlacement(lines[i]);
+        const IconPlacement p = ParseIconPlacementLine(lines[i]);
         const int dayIndex = moveTemplateDays ? TemplateDayIn(p.day, monthNumber, SelectedYear) : p.day;
         PictureBox& icon = f.picIcon[i];
         icon.setVisible(false);

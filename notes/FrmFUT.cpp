@@ -1,5 +1,6 @@
 #include "notes/FrmFUT.h"
 
+#include "formats/TermListFile.h"
 #include "notes/FUTPreferenceLines.h"
 #include "notes/FrmAddFUT.h"
 #include "notes/FrmEditFUT.h"
@@ -264,7 +265,7 @@ void FrmFUT::lstMoreFUT_KeyDown(int& keyCode, int shift) {
 }
 
 void FrmFUT::mnuFileShowAll_Click() {
-    if (!filesWithExtension(AppPath, QStringLiteral(".fut")).isEmpty()) ListFUTFiles();
+    if (!filesWithExtension(AppPath, TermListExtension).isEmpty()) ListFUTFiles();
     else MsgBox(QStringLiteral("No file exists."));
 }
 
@@ -277,7 +278,7 @@ void FrmFUT::mnuFileNewFUT_Click() {
 void FrmFUT::mnuFileDelete_Click() {
     if (lstMoreFUT->Visible()) return;
     try {
-        if (filesWithExtension(AppPath, QStringLiteral(".fut")).isEmpty()) {
+        if (filesWithExtension(AppPath, TermListExtension).isEmpty()) {
             MsgBox(QStringLiteral("No file to delete."));
             return;
         }
