@@ -20,3 +20,11 @@ struct AlertRecord {
 AlertRecord ParseAlertLine(const QString& line);
 // The line of an alert, its day and period padded to their widths.
 QString FormatAlertLine(const AlertRecord& alert);
+
+// The fields one at a time, for the manager's lists, which show what they can of a damaged line: the day,
+// the period, and the message (a line too short to reach it has none).
+platform::Date AlertLineDay(const QString& line);
+int16_t AlertLinePeriod(const QString& line);
+QString AlertLineMessage(const QString& line);
+// The key that leads an alert's line: its day serial in five digits.
+QString AlertKey(platform::Date day);

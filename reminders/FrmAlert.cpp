@@ -22,11 +22,6 @@ constexpr double FormHeight = 4590;
 
 const QString TooLongPeriod = QStringLiteral("An alert cannot be set greater than 9999 days.");
 
-// The day an alert line names by its key.
-Date KeyDay(const QString& line) {
-    return toInt32(mid(line, 1, 5));
-}
-
 bool AllDigits(const QString& text) {
     for (QChar c : text)
         if (c < QChar('0') || c > QChar('9')) return false;
@@ -189,9 +184,8 @@ void FrmAlert::FillLists() {
         QString date;
         QString message;
         try {
-            date = formatDate(KeyDay(line), QStringLiteral("dd/mm/yy"));
-            if (line.size() < 11) raise(err::InvalidProcedureCall);
-            message = mid(line, 12);
+            date = formatDate(AlertLineDay(line), QStringLiteral("dd/mm/yy"));
+            message = AlertLineMessage(line);
         } catch (const RuntimeError& e) {
             // A damaged line stays listed, so that it can be deleted.
             date.clear();
@@ -229,7 +223,7 @@ void FrmAlert::LoadAlerts() {
         lblMain->setCaption(QStringLiteral("Editing Existing Alert"));
         if (lstAlerts[2].ListCount() > 0) {
             try {
-                AlertEditDate = KeyDay(AlertLineOfRow(0));
+                AlertEditDate = AlertLineDay(AlertLineOfRow(0));
             } catch (const RuntimeError&) {
                 // A damaged first line names no day; the date fields keep theirs.
             }
@@ -265,8 +259,8 @@ void FrmAlert::ParseAlert() {
         const QString line = AlertLineOfRow(k);
         if (k >= lstAlerts[2].ListCount()) raise(err::SubscriptOutOfRange);
         // The day comes from the key, which keeps its century; the column's text has two-digit years.
-        const Date day = KeyDay(line);
-        const int16_t period = toInt16(mid(line, 7, 4));
+        const Date day = AlertLineDay(line);
+        const int16_t period = AlertLinePeriod(line);
         // The options follow the period box.
         txtValue->setText(QString::number(period));
         txtMessage->setText(lstAlerts[2].List(k));
@@ -454,7 +448,7 @@ void FrmAlert::mnuFileNew_Click() {
 }
 
 void FrmAlert::mnuOptDeleteOldAlerts_Click() {
-    const QString todaysKey = QString::number(int64_t(today())).rightJustified(5, QChar('0'));
+    const QString todaysKey = AlertKey(today());
     ListBox& full = lstAlerts[0];
     for (int i = full.ListCount() - 1; i >= 0; --i)
         if (left(full.List(i), 5) < todaysKey) full.RemoveItem(i);

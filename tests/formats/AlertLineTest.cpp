@@ -23,4 +23,22 @@ TEST(AlertLine, FieldsStandAtTheirPlaces) {
     EXPECT_EQ(a.Message, QStringLiteral("Dentist"));
     EXPECT_EQ(FormatAlertLine({10000, 0, QStringLiteral("x")}), QStringLiteral("10000:0000:x"));
     EXPECT_EQ(AlertsFileName, QStringLiteral("Alerts.dat"));
+    EXPECT_EQ(AlertKey(9999), QStringLiteral("09999"));
+}
+
+TEST(AlertLine, TheManagersListsReadWhatFieldsADamagedLineHas) {
+    // A damaged period leaves the day and the message readable.
+    const QString badPeriod = QStringLiteral("45000:00a1:Bad period");
+    EXPECT_EQ(AlertLineDay(badPeriod), 45000);
+    EXPECT_EQ(AlertLineMessage(badPeriod), QStringLiteral("Bad period"));
+    // A line too short for its message still names its day and period.
+    const QString shortLine = QStringLiteral("45001:0003");
+    EXPECT_EQ(AlertLineDay(shortLine), 45001);
+    EXPECT_EQ(AlertLinePeriod(shortLine), 3);
+    try {
+        AlertLineMessage(shortLine);
+        ADD_FAILURE() << "a message read from a short line";
+    } catch (const platform::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 5);
+    }
 }
