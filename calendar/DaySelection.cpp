@@ -107,10 +107,6 @@ bool OnHeadingBand(float y) {
     return y <= 0.75f;
 }
 
-bool IsGridCell(int month, int column, int row) {
-    return month >= 0 && month < 12 && column >= 0 && column < 7 && row >= 0 && row < 6;
-}
-
 bool IsEmptyDateCell(const QString& cell) {
     return cell.isEmpty() || cell.at(0) == QChar(0);
 }

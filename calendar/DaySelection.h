@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/GridCell.h"
 #include "platform/core/Dates.h"
 #include <QString>
 
@@ -14,8 +15,6 @@ struct PictureCell {
 PictureCell CellAtPoint(float x, float y);
 // Whether a point lies on the heading band (its lower edge included).
 bool OnHeadingBand(float y);
-// Whether month, column and row name a cell of the date grids.
-bool IsGridCell(int month, int column, int row);
 // Whether a date cell holds no day.
 bool IsEmptyDateCell(const QString& cell);
 

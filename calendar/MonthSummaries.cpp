@@ -4,6 +4,7 @@
 #include "calendar/DateGrid.h"
 #include "calendar/DayMessages.h"
 #include "calendar/FrmMonth.h"
+#include "formats/MonthIconFiles.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "platform/core/Dates.h"
@@ -29,7 +30,7 @@ bool holdsDay(const QString& cell) {
 void DisplayTTTLabels() {
     if (TemplateMode) return;
     try {
-        MonthIconsFile = monthName(month(SelectedDate), true) + QStringLiteral("_Icons.dat");
+        MonthIconsFile = MonthIconsFileName(month(SelectedDate));
         ThisYear = int16_t(year(SelectedDate));
         NextYear = int16_t(ThisYear + 1);
         SpansNextYear = false;

@@ -4,6 +4,7 @@
 #include "calendar/MonthPictureDrawing.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
+#include "formats/MonthIconFiles.h"
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
@@ -50,8 +51,8 @@ Color TemplateDayColour(int day) {
 
 // Which icons the month shows, decided by the template and the month's own icon file.
 void ShowMonthIconState(FrmMain& main) {
-    const bool templateExists = FileExists(AppPath, QStringLiteral("Template.dat"));
-    const QString yearFolder = AppPath + QString::number(ThisYear) + QLatin1Char('/');
+    const bool templateExists = FileExists(AppPath, TemplateFileName);
+    const QString yearFolder = AppPath + MonthIconsFolderName(ThisYear);
     const bool monthFileExists = FileExists(yearFolder, MonthIconsFile);
     if (templateExists && !monthFileExists) {
         main.lblTemplate->setCaption(QStringLiteral("Monthly View = Template"));
@@ -101,7 +102,7 @@ void PaintMonth() {
         main.mnuFileSaveTemplate->setEnabled(true);
         main.mnuFileSaveCalendar->setEnabled(false);
     } else {
-        MonthIconsFile = formatDate(SelectedDate, QStringLiteral("mmm")) + QStringLiteral("_Icons.dat");
+        MonthIconsFile = MonthIconsFileName(month(SelectedDate));
         main.mnuFileSaveTemplate->setEnabled(false);
         main.mnuFileSaveCalendar->setEnabled(true);
     }

@@ -5,6 +5,8 @@
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
+#include "formats/MarkLine.h"
+#include "formats/OneLineText.h"
 #include "markings/DayOverlay.h"
 #include "markings/MarkingsState.h"
 #include "markings/SetMarkerTextColor.h"
@@ -59,14 +61,6 @@ MarkYear nextYearsMarks() {
             false};
 }
 
-QString marksFile(int year, const char* extension) {
-    return QString::number(year) + QStringLiteral("Marks.") + QLatin1String(extension);
-}
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-}
-
 // The file's text: the marked cells in grid order, joined by CR LF, none after the last.
 QString marksText(const MarkYear& y) {
     QStringList lines;
@@ -74,11 +68,9 @@ QString marksText(const MarkYear& y) {
         for (int c = 0; c < 7; ++c) {
             for (int r = 0; r < 6; ++r) {
                 if (!y.marks[size_t(m)][size_t(c)][size_t(r)]) continue;
-                QString line = twoDigits(m) + QChar(':') + twoDigits(c) + QChar(':') + twoDigits(r) + QChar(':') +
-                               QString::number(y.colours[size_t(m)][size_t(c)][size_t(r)]);
                 const QString& note = y.notes[size_t(m)][size_t(c)][size_t(r)];
-                if (!note.isEmpty()) line += QChar('-') + OneLineText(note);
-                lines << line;
+                lines << FormatMarkLine(
+                    {m, c, r, y.colours[size_t(m)][size_t(c)][size_t(r)], QString(), OneLineText(note)});
             }
         }
     }
@@ -111,32 +103,8 @@ Color shownColour(Color colour, const QString& dateText, bool displayedYear) {
     return 0;
 }
 
-// One line of a year's file, cut before its note.
-struct MarkLine {
-    int month = 0, column = 0, row = 0;
-    Color colour = 0;
-    QString cut;
-    QString note;
-};
-
-// A line that names no cell of the grid, or whose colour is no number, is a bad line.
-MarkLine ParseMarkLine(const QString& line) {
-    MarkLine l;
-    l.month = toInt16(mid(line, 1, 2));
-    l.column = toInt16(mid(line, 4, 2));
-    l.row = toInt16(mid(line, 7, 2));
-    if (!IsGridCell(l.month, l.column, l.row)) raise(err::SubscriptOutOfRange);
-    l.cut = line;
-    if (const int p = inStr(9, line, QStringLiteral("-")); p > 0) {
-        l.note = mid(line, p + 1);
-        l.cut = left(line, p - 1);
-    }
-    l.colour = Color(toInt32(mid(l.cut, 10)));
-    return l;
-}
-
 void readAndDisplay(const MarkYear& y, const QString& procedure) {
-    const QString file = marksFile(y.year, "dat");
+    const QString file = MarksFileName(y.year);
     try {
         y.lineCount = 0;
         if (!FileExists(AppPath, file)) {
@@ -154,7 +122,7 @@ void readAndDisplay(const MarkYear& y, const QString& procedure) {
         // A bad line costs only itself: the first is reported, every one is left out, the rest is read. A
         // line holding a line feed is lines merged by another system's line ends, so it is a bad line too,
         // and the file is not written over with what was read until it reads whole.
-        std::vector<MarkLine> good;
+        std::vector<MarkRecord> good;
         std::optional<RuntimeError> firstBad;
         for (qsizetype k = 0; k < read.size(); ++k) {
             try {
@@ -170,7 +138,7 @@ void readAndDisplay(const MarkYear& y, const QString& procedure) {
             y.whole.readWhole(file);
 
         y.lines.clear();
-        for (const MarkLine& l : good) {
+        for (const MarkRecord& l : good) {
             y.lines.push_back(l.cut);
             y.notes[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.note;
             y.marks[size_t(l.month)][size_t(l.column)][size_t(l.row)] = true;
@@ -180,7 +148,7 @@ void readAndDisplay(const MarkYear& y, const QString& procedure) {
 
         // The following year is on show only in the six-month view.
         const int view = y.displayed ? CurrentView : 6;
-        for (const MarkLine& l : good) {
+        for (const MarkRecord& l : good) {
             const QString& dateText = y.dates[size_t(l.month)][size_t(l.column)][size_t(l.row)];
             const Color shown = shownColour(l.colour, dateText, y.displayed);
             SetMarkerTextColor(shown);
@@ -218,18 +186,10 @@ void reDrawBoxedCell(PictureBox& picture, const MarkYear& y) {
 
 } // namespace
 
-QString OneLineText(const QString& text) {
-    QString t = text;
-    t.replace(CrLf, QStringLiteral(" "));
-    t.replace(QChar('\r'), QChar(' '));
-    t.replace(QChar('\n'), QChar(' '));
-    return t;
-}
-
 bool SaveThisYearsMarks() {
     try {
         const MarkYear y = thisYearsMarks();
-        const QString file = marksFile(y.year, "dat");
+        const QString file = MarksFileName(y.year);
         y.whole.checkWhole(file);
         const QString text = marksText(y);
         // A year without marks has no file.
@@ -248,11 +208,11 @@ bool SaveThisYearsMarks() {
 bool SaveNextYearsMarks() {
     try {
         const MarkYear y = nextYearsMarks();
-        const QString file = marksFile(y.year, "dat");
+        const QString file = MarksFileName(y.year);
         y.whole.checkWhole(file);
         const QString text = marksText(y);
         // The backup is a copy, so a write that fails still leaves the year's file in place.
-        if (FileExists(AppPath, file)) copyFile(AppPath + file, AppPath + marksFile(y.year, "bak"));
+        if (FileExists(AppPath, file)) copyFile(AppPath + file, AppPath + MarksBackupFileName(y.year));
         writeAllText(AppPath + file, text);
         return true;
     } catch (const RuntimeError& e) {

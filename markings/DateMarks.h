@@ -19,6 +19,3 @@ void ReadAndDisplayNextYearsMarks();
 void ReDrawDateMarks();
 void ReDraw1MonthDateMarks();
 void ReDraw6MonthDateMarks();
-
-// A note as the file can hold it: on one line.
-QString OneLineText(const QString& text);

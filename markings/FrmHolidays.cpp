@@ -1,6 +1,7 @@
 #include "markings/FrmHolidays.h"
 
 #include "calendar/Painters.h"
+#include "formats/OneLineText.h"
 #include "shell/FrmMain.h"
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
@@ -122,7 +123,7 @@ void FrmHolidays::LoadHolidayList() {
             HolidayListDates.clear();
             HolidayListDescriptions.clear();
             for (const QString& line : HolidayListLines) {
-                const HolidayLine h = ParseHolidayLine(line);
+                const HolidayRecord h = ParseHolidayLine(line);
                 HolidayListDates << h.date;
                 HolidayListDescriptions << h.description;
                 lstHolidays->AddItem(line);
@@ -189,7 +190,7 @@ void FrmHolidays::cmdSave_Click() {
         lstHolidays->RemoveItem(i);
         break;
     }
-    lstHolidays->AddItem(key + QChar(':') + OneLineText(txtDesc->Text()));
+    lstHolidays->AddItem(FormatHolidayLine({key, OneLineText(txtDesc->Text())}));
     if (!SaveHolidayFile()) return;
     LoadHolidayList();
     HolidayListChanged = true;

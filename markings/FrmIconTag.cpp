@@ -1,5 +1,6 @@
 #include "markings/FrmIconTag.h"
 
+#include "formats/IconCaptionLine.h"
 #include "markings/FrmIcons.h"
 #include "markings/IconPalette.h"
 #include "markings/MarkingsState.h"
@@ -107,7 +108,7 @@ void FrmIconTag::cmdSave_Click() {
     IconTags[s] = caption;
     IconFileNumbers[s] = QString::number(IconEditPicture);
     palette.imgIcon[IconEditSlot].setToolTipText(caption);
-    IconTagLines[s] = formatNumber(IconEditPicture, QStringLiteral("000")) + QChar(':') + caption;
+    IconTagLines[s] = FormatIconCaptionLine({IconEditPicture, caption});
     palette.imgIcon[IconEditSlot].setPicture(imgSelectedIcon->Picture());
     SaveIconTags();
 }

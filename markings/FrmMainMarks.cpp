@@ -5,6 +5,8 @@
 #include "calendar/DaySelection.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
+#include "formats/MarkLine.h"
+#include "formats/OneLineText.h"
 #include "markings/DateMarks.h"
 #include "markings/FrmColors.h"
 #include "markings/FrmHolidays.h"
@@ -160,7 +162,7 @@ void FrmMain::mnuEditDeleteMarks_Click() {
                MsgButtons::YesNo, QStringLiteral("Preparing to clear the yearly marks")) != MsgResult::Yes)
         return;
     try {
-        const QString file = QString::number(ThisYear) + QStringLiteral("Marks.dat");
+        const QString file = MarksFileName(ThisYear);
         if (FileExists(AppPath, file)) removeFile(AppPath + file);
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("mnuEditDeleteMarks_Click"), e.number(), e.description());

@@ -57,7 +57,7 @@ void assign(const HolidayYear& y, const QString& procedure) {
         y.dates.assign(lines.size(), QString());
         y.cells.assign(lines.size(), QString());
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const HolidayLine h = ParseHolidayLine(lines[i]);
+            const HolidayRecord h = ParseHolidayLine(lines[i]);
             y.dates[size_t(i)] = h.date;
             y.names[size_t(i)] = h.description;
         }
@@ -107,24 +107,14 @@ void display(const HolidayYear& y, int view, const QString& procedure) {
 } // namespace
 
 QString HolidaysFolder() {
-    return AppPath + QStringLiteral("Holidays/");
-}
-
-QString HolidayFileName(const QString& year) {
-    return year + QStringLiteral("Holidays.dat");
+    return AppPath + HolidaysFolderName;
 }
 
 QStringList ReadHolidayLines(const QString& year) {
     const QStringList lines = readLines(HolidaysFolder() + HolidayFileName(year));
     // No description holds a line feed: a line holding one is lines that do not end the Windows way.
-    requireWindowsLineEnds(lines, QStringLiteral("Holidays/") + HolidayFileName(year));
+    requireWindowsLineEnds(lines, HolidaysFolderName + HolidayFileName(year));
     return lines;
-}
-
-HolidayLine ParseHolidayLine(const QString& line) {
-    // "dd/mm/yy:" leads every line the manager writes.
-    if (line.size() < 9) raise(err::InvalidProcedureCall);
-    return {line.left(8), line.mid(9)};
 }
 
 void AssignThisYearsHolidays() {

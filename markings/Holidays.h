@@ -1,10 +1,10 @@
 #pragma once
 
+#include "formats/HolidayLine.h"
 #include <QString>
 #include <QStringList>
 
-// The holidays of a year, "Holidays/<yyyy>Holidays.dat", one "dd/mm/yy:description" line each, mapped onto
-// the date grid and painted on the views.
+// The holidays of a year (formats/HolidayLine.h), mapped onto the date grid and painted on the views.
 
 // Read the displayed year's (or the following year's) file into its list and set its per-cell flags.
 void AssignThisYearsHolidays();
@@ -13,17 +13,8 @@ void AssignNextYearsHolidays();
 void DisplayThisYearsHolidays();
 void DisplayNextYearsHolidays();
 
-// The folder and file name of a year's holidays.
+// The folder of the holidays files (the file names are formats/HolidayLine.h's).
 QString HolidaysFolder();
-QString HolidayFileName(const QString& year);
 
 // The lines of a year's file, which exists; a line holding a line feed fails the read (error 13).
 QStringList ReadHolidayLines(const QString& year);
-
-// A line of the file: its "dd/mm/yy" date and the description after the ":". A line too short for the
-// date and its ":" cannot be split (error 5).
-struct HolidayLine {
-    QString date;
-    QString description;
-};
-HolidayLine ParseHolidayLine(const QString& line);

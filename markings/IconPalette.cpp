@@ -1,5 +1,6 @@
 #include "markings/IconPalette.h"
 
+#include "formats/IconCaptionLine.h"
 #include "markings/FrmIcons.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Files.h"
@@ -13,7 +14,6 @@
 using namespace platform;
 
 namespace {
-const QString FileName = QStringLiteral("Icon Tags.dat");
 constexpr int Slots = 96;
 } // namespace
 
@@ -21,10 +21,10 @@ void ReadIconTags() {
     // The lines as read are what a save writes back: until they are all held, the file is not written over.
     bool linesHeld = false;
     try {
-        if (!FileExists(AppPath, FileName)) raise(err::FileNotFound);
-        const QStringList lines = readLines(AppPath + FileName);
+        if (!FileExists(AppPath, IconTagsFileName)) raise(err::FileNotFound);
+        const QStringList lines = readLines(AppPath + IconTagsFileName);
         // No caption holds a line feed: a line holding one is lines that do not end the Windows way.
-        requireWindowsLineEnds(lines, FileName);
+        requireWindowsLineEnds(lines, IconTagsFileName);
         // The palette has 96 slots; a further line has nowhere to go.
         if (lines.size() > Slots) raise(err::SubscriptOutOfRange);
         for (int i = 0; i < lines.size(); ++i)
@@ -36,11 +36,12 @@ void ReadIconTags() {
         for (int s = 0; s < Slots; ++s) {
             // A slot the file has no line for has no picture number either.
             const QString line = s < lines.size() ? lines[s] : QString();
-            const QString number = QString::number(toInt16(left(line, 3)));
+            const IconCaptionRecord slot = ParseIconCaptionLine(line);
+            const QString number = QString::number(slot.Picture);
             // The picture first: a slot whose picture is missing keeps all it had, not a number without it.
             const QPixmap picture = LoadPicture(AppPath, QStringLiteral("Images/") + number + QStringLiteral(".ico"));
             IconFileNumbers[size_t(s)] = number;
-            IconTags[size_t(s)] = mid(line, 5);
+            IconTags[size_t(s)] = slot.Caption;
             palette.imgIcon[s].setPicture(picture);
         }
         IconTagLast = Slots - 1;
@@ -60,7 +61,7 @@ void SaveIconTags() {
     try {
         markingsState.iconTagsRead.checkWhole();
         // The file as it is spelt on disk; a missing one is not made anew.
-        const QString file = resolveNoCase(AppPath, FileName);
+        const QString file = resolveNoCase(AppPath, IconTagsFileName);
         setNormalAttributes(file);
         writeLines(file, QStringList(IconTagLines.begin(), IconTagLines.end()));
     } catch (const RuntimeError& e) {

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "formats/IconPlacementLine.h"
 #include <QString>
 #include <cstdint>
 
 namespace platform {
 class PictureBox;
 }
-
-// One line of an icon file, and the tag of a placed icon: "DD:0S Index:PP" (day of the month less one, the
-// slot of the day, the palette slot).
-struct IconPlacement {
-    int day = 0;
-    int slot = 0;
-    int palette = 0;
-};
-
-// Reads a placement. A day, slot or palette index that is not a number is a type mismatch (13); a slot
-// outside 0-3 or a palette index outside 0-95 is out of range (9). Any day index passes: a day the month
-// lacks places nothing.
-IconPlacement ReadIconPlacement(const QString& line);
-QString IconPlacementText(int day, int slot, int palette);
 
 // The icon list the month view edits: the template's in template mode, else the month's.
 QString& CurrentIconTag(int index);

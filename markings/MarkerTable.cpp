@@ -1,5 +1,6 @@
 #include "markings/MarkerTable.h"
 
+#include "formats/MarkerLine.h"
 #include "markings/FrmColors.h"
 #include "markings/FrmMarkers.h"
 #include "markings/MarkingsState.h"
@@ -23,7 +24,6 @@ const char* const DesignMarkerCaptions[14] = {
 namespace {
 
 constexpr int Slots = 14;
-const QString FileName = QStringLiteral("Marker Colors.dat");
 
 // A label's caption colour: the day-number choice, except that brown takes plain yellow and black keeps
 // what the entry held.
@@ -39,10 +39,10 @@ void FillMarkerTextColor(int i) {
 
 void ReadTable(bool displayState) {
     try {
-        if (FileExists(AppPath, FileName)) {
-            const QStringList lines = readLines(AppPath + FileName);
+        if (FileExists(AppPath, MarkerColorsFileName)) {
+            const QStringList lines = readLines(AppPath + MarkerColorsFileName);
             // No caption holds a line feed: a line holding one is lines that do not end the Windows way.
-            requireWindowsLineEnds(lines, FileName);
+            requireWindowsLineEnds(lines, MarkerColorsFileName);
             // The table has fourteen slots; a further line has nowhere to go.
             if (lines.size() > Slots) raise(err::SubscriptOutOfRange);
             for (int i = 0; i < lines.size(); ++i) MarkerNames[size_t(i)] = lines[i];
@@ -53,17 +53,13 @@ void ReadTable(bool displayState) {
 
         FrmMain& main = frmMain();
         for (int i = 0; i < Slots; ++i) {
-            QString line = MarkerNames[size_t(i)];
-            if (line.endsWith(QChar('*'))) {
-                if (displayState) MarkerHidden[size_t(i)] = true;
-                line.chop(1);
-            }
+            const QString& line = MarkerNames[size_t(i)];
+            if (displayState && MarkerLineHidden(line)) MarkerHidden[size_t(i)] = true;
             if (displayState) main.mnuEditMark[i].setChecked(!MarkerHidden[size_t(i)]);
-            const int p = inStr(1, line, QStringLiteral(":"));
             // A slot without its line, or a line without a colour, has no colour to convert.
-            if (p == 0) raise(err::TypeMismatch);
-            MarkerColors[size_t(i)] = Color(toInt32(line.mid(p)));
-            MarkerNames[size_t(i)] = line.left(p - 1);
+            const MarkerRecord marker = ParseMarkerLine(line);
+            MarkerColors[size_t(i)] = marker.colour;
+            MarkerNames[size_t(i)] = marker.caption;
         }
 
         // Before the editors are touched: the colour editor's load would read the file again.
@@ -118,12 +114,10 @@ bool SaveMarkerColors() {
         QStringList lines;
         for (int i = 0; i < Slots; ++i) {
             const Label& l = colors.lblMarker[i];
-            QString line = l.Caption() + QChar(':') + QString::number(l.BackColor());
-            if (withHidden && MarkerHidden[size_t(i)]) line += QChar('*');
-            lines << line;
+            lines << FormatMarkerLine({l.Caption(), l.BackColor(), withHidden && MarkerHidden[size_t(i)]});
         }
-        if (FileExists(AppPath, FileName)) setNormalAttributes(AppPath + FileName);
-        writeLines(AppPath + FileName, lines);
+        if (FileExists(AppPath, MarkerColorsFileName)) setNormalAttributes(AppPath + MarkerColorsFileName);
+        writeLines(AppPath + MarkerColorsFileName, lines);
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveMarkerColors"), e.number(), e.description());
         return false;

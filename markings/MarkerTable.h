@@ -1,7 +1,6 @@
 #pragma once
 
-// The marker table's file, "Marker Colors.dat": one "caption:colour" line per category, "*" at the end of a
-// hidden one.
+// The marker table's file (formats/MarkerLine.h).
 
 // Reads the table and spreads it to the menus and both marker editors (loading them unseen): captions,
 // colours and, from the "*" marks, the hidden flags with their menu ticks.

@@ -80,7 +80,7 @@ void FrmMonth::picMonth_DragDrop(Control&, double x, double y) {
     PictureBox& icon = picIcon[control];
     icon.setPicture(QPixmap::fromImage(DragPicture));
     StandIconControl(control, dayIndex, slot, column, row);
-    const QString tag = IconPlacementText(dayIndex, slot, DragIconNumber);
+    const QString tag = FormatIconPlacementLine({dayIndex, slot, DragIconNumber});
     icon.Tag = tag;
     CurrentIconTag(control) = tag;
     icon.setToolTipText(frmIcons().imgIcon[DragIconNumber].ToolTipText());
@@ -124,7 +124,7 @@ void FrmMonth::picIcon_MouseMove(int index, int button, int, double, double) {
     PictureBox& icon = picIcon[index];
     IconPlacement placed;
     try {
-        placed = ReadIconPlacement(icon.Tag);
+        placed = ParseIconPlacementLine(icon.Tag);
     } catch (const RuntimeError&) {
         // An icon not placed (control 0 before the first drop) has nothing to drag.
         return;

@@ -4,6 +4,7 @@
 #include "calendar/DaySelection.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/Painters.h"
+#include "formats/MonthIconFiles.h"
 #include "markings/FrmIcons.h"
 #include "markings/IconPlacement.h"
 #include "markings/MarkingsState.h"
@@ -21,7 +22,6 @@ using namespace platform;
 
 namespace {
 
-const QString TemplateFile = QStringLiteral("Template.dat");
 constexpr int MostIcons = 124;
 
 // Reading an icon file places its icons through the palette, which must not show itself meanwhile; a
@@ -92,7 +92,7 @@ void PlaceIconLines(const QStringList& lines, bool moveTemplateDays) {
     const LoadingIconsScope loading;
     const int monthNumber = TemplateMode ? 1 : SelectedMonth;
     for (int i = 0; i < lines.size(); ++i) {
-        const IconPlacement p = ReadIconPlacement(lines[i]);
+        const IconPlacement p = ParseIconPlacementLine(lines[i]);
         const int dayIndex = moveTemplateDays ? TemplateDayIn(p.day, monthNumber, SelectedYear) : p.day;
         PictureBox& icon = f.picIcon[i];
         icon.setVisible(false);
@@ -111,7 +111,7 @@ void PlaceIconLines(const QStringList& lines, bool moveTemplateDays) {
 }
 
 QString MonthFileName() {
-    return QString::number(ThisYear) + QLatin1Char('/') + MonthIconsFile;
+    return MonthIconsFolderName(ThisYear) + MonthIconsFile;
 }
 
 QString MonthFilePath() {
@@ -129,8 +129,8 @@ QStringList NonEmptyTags(const std::array<QString, 124>& tags) {
 
 void ReadTemplateTags() {
     try {
-        if (!FileExists(AppPath, TemplateFile)) writeAllBytes(AppPath + TemplateFile, QByteArray());
-        const QStringList lines = ReadIconLines(resolveNoCase(AppPath, TemplateFile), TemplateFile, TemplateIconCount,
+        if (!FileExists(AppPath, TemplateFileName)) writeAllBytes(AppPath + TemplateFileName, QByteArray());
+        const QStringList lines = ReadIconLines(resolveNoCase(AppPath, TemplateFileName), TemplateFileName, TemplateIconCount,
                                                 markingsState.templateIconsRead);
         for (const QString& line : lines) {
             TemplateIconTags[size_t(TemplateIconCount)] = line;
@@ -159,7 +159,7 @@ void Read1MonthIcons() {
 
 void SaveTemplateIcons() {
     try {
-        const QString path = resolveNoCase(AppPath, TemplateFile);
+        const QString path = resolveNoCase(AppPath, TemplateFileName);
         markingsState.templateIconsRead.checkWhole(path);
         const QStringList lines = NonEmptyTags(TemplateIconTags);
         TemplateIconCount = int16_t(lines.size());

@@ -4,10 +4,8 @@
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
 
-#include <QLocale>
-
-bool SetPreferenceLines(const std::vector<std::pair<int, QString>>& lines) {
-    for (const auto& line : lines) {
+bool SetPreferenceValues(const std::vector<std::pair<int, QString>>& values) {
+    for (const auto& line : values) {
         if (line.first >= PrefLineCount || line.first >= PrefLines.size()) {
             // Without the line there is nothing to write it into; a save would shorten the file.
             ReportError(QStringLiteral("SaveUserPreferences"), platform::err::SubscriptOutOfRange,
@@ -15,14 +13,7 @@ bool SetPreferenceLines(const std::vector<std::pair<int, QString>>& lines) {
             return false;
         }
     }
-    for (const auto& line : lines) PrefLines[line.first] = line.second;
+    for (const auto& line : values) PrefLines[line.first] = FormatPreferenceLine(line.first, line.second);
     return true;
 }
 
-QString PositionNumber(double twips) {
-    QString s = QString::number(float(twips), 'g', 7);
-    s.replace(u'.', QLocale().decimalPoint());
-    return s;
-}
-
-QString PreferenceSwitch(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }

@@ -1,5 +1,6 @@
 #include "notes/FrmFUT.h"
 
+#include "formats/TermListFile.h"
 #include "notes/FUTPreferenceLines.h"
 #include "notes/FrmAddFUT.h"
 #include "notes/FrmEditFUT.h"
@@ -264,7 +265,7 @@ void FrmFUT::lstMoreFUT_KeyDown(int& keyCode, int shift) {
 }
 
 void FrmFUT::mnuFileShowAll_Click() {
-    if (!filesWithExtension(AppPath, QStringLiteral(".fut")).isEmpty()) ListFUTFiles();
+    if (!filesWithExtension(AppPath, TermListExtension).isEmpty()) ListFUTFiles();
     else MsgBox(QStringLiteral("No file exists."));
 }
 
@@ -277,7 +278,7 @@ void FrmFUT::mnuFileNewFUT_Click() {
 void FrmFUT::mnuFileDelete_Click() {
     if (lstMoreFUT->Visible()) return;
     try {
-        if (filesWithExtension(AppPath, QStringLiteral(".fut")).isEmpty()) {
+        if (filesWithExtension(AppPath, TermListExtension).isEmpty()) {
             MsgBox(QStringLiteral("No file to delete."));
             return;
         }
@@ -315,7 +316,7 @@ void FrmFUT::mnuEditClear_Click() {
 
 void FrmFUT::mnuFileDefaultFUT_Click() {
     UserPrefs.DefaultFUTFile = FUTFileName;
-    if (!SetPreferenceLines({{17, QStringLiteral("Frequent Terms File:") + FUTFileName}})) return;
+    if (!SetPreferenceValues({{17, FUTFileName}})) return;
     SaveUserPreferences();
     GetUserPreferences();
 }
@@ -329,8 +330,7 @@ void FrmFUT::mnuWindowSavePosition_Click() {
                             PositionNumber(FUTTop) + QStringLiteral(":Width=") + PositionNumber(FUTWidth) +
                             QStringLiteral(":Height=") + PositionNumber(FUTHeight);
     UserPrefs.LoadFUTPosition = true;
-    if (!SetPreferenceLines({{19, QStringLiteral("FUT Position:") + UserPrefs.FUTPosition},
-                             {18, QStringLiteral("Load FUT Position:True")}}))
+    if (!SetPreferenceValues({{19, UserPrefs.FUTPosition}, {18, PreferenceSwitch(true)}}))
         return;
     SaveUserPreferences();
 }

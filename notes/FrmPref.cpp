@@ -83,10 +83,10 @@ void FrmPref::cmdSave_Click() {
     UserPrefs.ShowFUT = chkShowFUT->Value() == 0;
     UserPrefs.MinimizeFUT = chkMinimizeFUT->Value() == 1;
     UserPrefs.AutoCompleteWord = chkACEnable->Value() == 0;
-    if (SetPreferenceLines({{10, QStringLiteral("Auto Complete Word:") + PreferenceSwitch(UserPrefs.AutoCompleteWord)},
-                            {11, QStringLiteral("Auto Start Position:") + QString::number(UserPrefs.AutoStartPosition)},
-                            {12, QStringLiteral("Show FUT:") + PreferenceSwitch(UserPrefs.ShowFUT)},
-                            {13, QStringLiteral("Minimize FUT:") + PreferenceSwitch(UserPrefs.MinimizeFUT)}})) {
+    if (SetPreferenceValues({{10, PreferenceSwitch(UserPrefs.AutoCompleteWord)},
+                             {11, QString::number(UserPrefs.AutoStartPosition)},
+                             {12, PreferenceSwitch(UserPrefs.ShowFUT)},
+                             {13, PreferenceSwitch(UserPrefs.MinimizeFUT)}})) {
         SaveUserPreferences();
         // The re-read makes the default list current again; the list on show stays bound to its own file.
         const QString current = FUTFileName;

@@ -3,6 +3,7 @@
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/DaySelection.h"
+#include "formats/NoteLine.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
 #include "platform/core/Files.h"
@@ -76,31 +77,6 @@ NoteStore nextYearsStore() {
             QStringLiteral("SaveNextYearsNotes")};
 }
 
-QString YearFolder(int year) {
-    return QStringLiteral("%1").arg(year, 4, 10, QChar('0'));
-}
-
-struct NoteLine {
-    QString date;
-    QString cell;
-    QString text;
-    int month = 0, column = 0, row = 0;
-};
-
-// A line of the file, or the error that makes it unreadable.
-NoteLine ParseNoteLine(const QString& line) {
-    if (line.size() < 16) raise(err::TypeMismatch);
-    NoteLine n;
-    n.month = toInt16(mid(line, 10, 2));
-    n.column = toInt16(mid(line, 12, 2));
-    n.row = toInt16(mid(line, 14, 2));
-    if (!IsGridCell(n.month, n.column, n.row)) raise(err::SubscriptOutOfRange);
-    n.date = left(line, 8);
-    n.cell = mid(line, 10, 6);
-    n.text = line.mid(16);
-    return n;
-}
-
 void ReadStore(NoteStore s, int year) {
     s.count = 0;
     s.dates.clear();
@@ -115,16 +91,16 @@ void ReadStore(NoteStore s, int year) {
     s.unread = false;
     s.whole.readWhole();
 
-    const QString yyyy = YearFolder(year);
-    if (!FolderExists(AppPath, yyyy) || !FileExists(AppPath + yyyy + QChar('/'), QStringLiteral("Notes.dat"))) return;
-    const QString fileName = yyyy + QStringLiteral("/Notes.dat");
+    const QString yyyy = NotesFolderName(year);
+    if (!FolderExists(AppPath, yyyy) || !FileExists(AppPath + yyyy + QChar('/'), NotesFileLeafName)) return;
+    const QString fileName = NotesFileName(year);
     try {
         const QStringList lines = readLines(resolveNoCase(AppPath, fileName));
         // A bad line costs only itself: the first is reported, every one is left out, the rest is read.
         // A second line for a day is bad too, so that one day has one slot. A line holding a line feed is
         // several lines that did not end the Windows way: it is left out too, and the file is not written
         // over while it holds one.
-        std::vector<NoteLine> read;
+        std::vector<NoteRecord> read;
         std::optional<RuntimeError> firstBad;
         QSet<QString> seen;
         if (const qsizetype at = firstLineHoldingLineFeed(lines); at >= 0) {
@@ -134,7 +110,7 @@ void ReadStore(NoteStore s, int year) {
         for (const QString& line : lines) {
             if (line.contains(QChar(u'\n'))) continue;
             try {
-                NoteLine n = ParseNoteLine(line);
+                NoteRecord n = ParseNoteLine(line);
                 if (seen.contains(n.date)) raise(err::TypeMismatch);
                 seen.insert(n.date);
                 read.push_back(std::move(n));
@@ -143,10 +119,10 @@ void ReadStore(NoteStore s, int year) {
             }
         }
         // Slot i is key-list item i, whatever order the file had.
-        std::stable_sort(read.begin(), read.end(), [](const NoteLine& a, const NoteLine& b) {
+        std::stable_sort(read.begin(), read.end(), [](const NoteRecord& a, const NoteRecord& b) {
             return QString::compare(a.date, b.date, Qt::CaseInsensitive) < 0;
         });
-        for (const NoteLine& n : read) {
+        for (const NoteRecord& n : read) {
             s.dates.push_back(n.date);
             s.cells.push_back(n.cell);
             s.texts.push_back(n.text);
@@ -183,7 +159,7 @@ QByteArray StoreFileBytes(const NoteStore& s) {
         for (int k = 0; k < s.count; ++k) {
             if (s.dates[size_t(k)] != key) continue;
             if (!trim(s.texts[size_t(k)]).isEmpty())
-                text += s.dates[size_t(k)] + QChar(':') + s.cells[size_t(k)] + QChar(':') + s.texts[size_t(k)] + CrLf;
+                text += FormatNoteLine({s.dates[size_t(k)], s.cells[size_t(k)], s.texts[size_t(k)]}) + CrLf;
             break;
         }
     }
@@ -223,10 +199,10 @@ bool SaveStore(NoteStore s, bool preset) {
             s.flags[size_t(cell.left(2).toInt())][size_t(cell.mid(2, 2).toInt())][size_t(cell.mid(4, 2).toInt())] =
                 true;
         }
-        const QString yyyy = YearFolder(year);
+        const QString yyyy = NotesFolderName(year);
         if (!FolderExists(AppPath, yyyy)) makeFolder(AppPath + yyyy);
         // The old file is replaced only by a complete new one.
-        writeAllBytes(resolveNoCase(AppPath, yyyy + QStringLiteral("/Notes.dat")), StoreFileBytes(s));
+        writeAllBytes(resolveNoCase(AppPath, NotesFileName(year)), StoreFileBytes(s));
         if (!preset) {
             NotesChanged = false;
             // From now on the editor's text is compared with what was saved, so an undo is a change again.
@@ -299,20 +275,6 @@ int16_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QStri
     for (int32_t i = 0; i < count && i < int32_t(dates.size()); ++i)
         if (dates[size_t(i)] == key) return int16_t(i);
     return -1;
-}
-
-QString EncodeNoteText(const QString& text) {
-    QString s = text;
-    s.replace(QChar('\r'), chr(213));
-    s.replace(QChar('\n'), chr(210));
-    return s;
-}
-
-QString DecodeNoteText(const QString& stored) {
-    QString s = stored;
-    s.replace(chr(213), QChar('\r'));
-    s.replace(chr(210), QChar('\n'));
-    return s;
 }
 
 QString NoteKeyOf(Date d) {

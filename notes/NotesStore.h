@@ -1,13 +1,13 @@
 #pragma once
 
+#include "formats/NoteLine.h"
 #include "platform/core/Dates.h"
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-// The day notes of one year live in <yyyy>/Notes.dat, one line per day: "mm/dd/yy:MMCCRR:text", the text's
-// line breaks held as the characters 213 (CR) and 210 (LF). Two stores are kept: the year read last (this
-// year's) and the year after the first month of a six-month view that crosses New Year.
+// The day notes of one year live in their year's file (formats/NoteLine.h). Two stores are kept: the year
+// read last (this year's) and the year after the first month of a six-month view that crosses New Year.
 
 // Loads the notes of SelectedDate's year into this year's store.
 void ReadThisYearsNotes();
@@ -34,9 +34,6 @@ int16_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QStri
 // day lies after it.
 bool NoteInNextYearsStore(platform::Date day);
 
-// Line breaks to the stored characters and back.
-QString EncodeNoteText(const QString& text);
-QString DecodeNoteText(const QString& stored);
 // The key "mm/dd/yy" and the cell key "MMCCRR" of a day: its month page, weekday column (Sunday 0) and
 // week row in its year's date grid.
 QString NoteKeyOf(platform::Date day);

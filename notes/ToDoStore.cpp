@@ -1,5 +1,6 @@
 #include "notes/ToDoStore.h"
 
+#include "formats/ToDoLine.h"
 #include "notes/FrmToDo.h"
 #include "notes/NotesState.h"
 #include "platform/core/Files.h"
@@ -17,22 +18,15 @@ using namespace platform;
 
 namespace {
 
-constexpr int Rows = 10;
-const QString FileName = QStringLiteral("To Do.dat");
+constexpr int Rows = ToDoRowCount;
+const QString& FileName = ToDoFileName;
 
-QChar doneMark() {
-    return chr(243);
-}
-QChar openMark() {
-    return chr(245);
-}
-
-// Takes the mark off a line read from the file: any first character counts, only 243 means done. An empty
-// line leaves the row's done state alone.
+// Takes the mark off a line read from the file. An empty line leaves the row's done state alone.
 QString takeMark(const QString& line, bool& done) {
     if (line.isEmpty()) return line;
-    done = line.at(0) == doneMark();
-    return line.mid(1);
+    const ToDoRecord row = ParseToDoLine(line);
+    done = row.done;
+    return row.text;
 }
 
 void fillEditor() {
@@ -84,16 +78,6 @@ void readRows() {
     }
 }
 
-// A row's text as its line holds it: a line break pasted into the row's box would end the line there and
-// move every later row, so each one is a blank.
-QString rowText(const QString& text) {
-    QString t = text;
-    t.replace(CrLf, QStringLiteral(" "));
-    t.replace(QChar(u'\r'), QChar(u' '));
-    t.replace(QChar(u'\n'), QChar(u' '));
-    return t;
-}
-
 } // namespace
 
 void ReadToDoList() {
@@ -114,7 +98,7 @@ bool SaveToDoList() {
     QStringList lines;
     for (int i = 0; i < Rows; ++i) {
         const size_t r = size_t(i);
-        marked[r] = QString(ToDoDone[r] ? doneMark() : openMark()) + rowText(ToDoSaveLines[r]);
+        marked[r] = FormatToDoLine({ToDoDone[r], ToDoSaveLines[r]});
         lines << marked[r];
     }
     try {

@@ -1,7 +1,6 @@
 #pragma once
 
-// The to-do list's file, "To Do.dat": ten lines, each a done mark (character 243 done, 245 open) and the
-// row's text.
+// The to-do list's file (formats/ToDoLine.h).
 
 // Reads the file into the rows, fills and shows the to-do editor when ShowToDoForm asks for it, and
 // refreshes the main window's to-do panel.

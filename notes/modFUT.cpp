@@ -1,5 +1,6 @@
 #include "notes/modFUT.h"
 
+#include "formats/TermListFile.h"
 #include "notes/FrmFUT.h"
 #include "notes/NotesEditorBox.h"
 #include "notes/NotesState.h"
@@ -16,7 +17,6 @@
 using namespace platform;
 
 namespace {
-const QString ListExtension = QStringLiteral(".fut");
 // A list holds as many terms as its 16-bit count can number.
 constexpr int MaxTerms = 32767;
 
@@ -44,7 +44,7 @@ void ReadFrequentlyUsedTerms() {
         // Opening for append makes a missing list empty and leaves an existing one (of any case) as it is.
         if (!FUTFileExists()) appendText(listPath(), QString());
         FrmFUT& f = frmFUT();
-        f.setCaption(FUTFileName.left(FUTFileName.size() - 4));
+        f.setCaption(TermListName(FUTFileName));
         // A line ends at CR LF or a lone CR; a lone LF stays in its term, as a term pasted with one is saved.
         const QStringList lines = readLines(listPath());
         if (lines.size() > MaxTerms) raise(err::Overflow);
@@ -75,7 +75,7 @@ void SaveFrequentlyUsedTerms() {
         items.reserve(f.lstFUT->ListCount());
         for (int i = 0; i < f.lstFUT->ListCount(); ++i)
             items << f.lstFUT->List(i);
-        WriteFUTFile(items.join(CrLf));
+        WriteFUTFile(FormatTermListText(items));
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveFrequentlyUsedTerms"), e.number(), e.description());
     }
@@ -91,7 +91,7 @@ bool CreateNewFUTFile() {
         const QString answer = InputBox(QStringLiteral("Please enter a name for the Frequent Terms File."),
                                         QStringLiteral("Starting New Frequent Terms File"), QString());
         if (answer.isEmpty()) return false;
-        const QString candidate = answer + ListExtension;
+        const QString candidate = TermListFileName(answer);
         if (IllegalFileName(candidate)) return false;
         if (FileExists(AppPath, candidate) &&
             MsgBox(QStringLiteral("File already exists. Overwrite?"), MsgButtons::YesNo,
@@ -114,7 +114,7 @@ bool CreateNewFUTFile() {
 void ListFUTFiles() {
     FrmFUT& f = frmFUT();
     if (!f.Visible()) return;
-    const QStringList names = filesWithExtension(AppPath, ListExtension);
+    const QStringList names = filesWithExtension(AppPath, TermListExtension);
     f.lstMoreFUT->Clear();
     // Without any list file the one entry is empty.
     f.lstMoreFUT->AddItem(names.value(0));

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The lists of frequently used terms: one file "<name>.fut" per list in the program folder, the terms
-// joined by CR LF. Exactly one list is current (FUTFileName); its terms are held in FUTTerms.
+// The lists of frequently used terms, one file per list (formats/TermListFile.h). Exactly one list is
+// current (FUTFileName); its terms are held in FUTTerms.
 
 // Makes the file named by FUTFileName the current list and shows its terms in the terms window.
 void ReadFrequentlyUsedTerms();

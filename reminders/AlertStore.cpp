@@ -1,5 +1,6 @@
 #include "reminders/AlertStore.h"
 
+#include "formats/AlertLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
@@ -18,8 +19,6 @@
 using namespace platform;
 
 namespace {
-
-const QString AlertsFile = QStringLiteral("Alerts.dat");
 
 // The main window's button and picture say whether any alert is pending.
 void SetAlertIndicators() {
@@ -41,17 +40,6 @@ void SetAlertIndicators() {
     }
 }
 
-// The fields of one line, by position; the separators are not looked at.
-void ParseAlertLine(const QString& line) {
-    const Date day = toInt32(mid(line, 1, 5));
-    const int16_t period = toInt16(mid(line, 7, 4));
-    // A line too short to reach its message has no message field at all.
-    if (line.size() < 11) raise(err::InvalidProcedureCall);
-    AlertDates.push_back(day);
-    AlertPeriods.push_back(period);
-    AlertMessages.push_back(mid(line, 12));
-}
-
 } // namespace
 
 void SortAlertLines(std::vector<QString>& lines) {
@@ -71,7 +59,7 @@ void ReadAlerts() {
     // Pending is judged by the clock's date at every read, not by the day the program started.
     const int64_t today = int64_t(platform::today());
 
-    if (!FileExists(AppPath, AlertsFile)) {
+    if (!FileExists(AppPath, AlertsFileName)) {
         // Without a file a save has nothing to lose.
         AlertsFileRead.readWhole();
         SetAlertIndicators();
@@ -79,7 +67,7 @@ void ReadAlerts() {
     }
     bool whole = false;
     try {
-        const QStringList lines = readLines(AppPath + AlertsFile);
+        const QStringList lines = readLines(AppPath + AlertsFileName);
         AlertLines.assign(lines.begin(), lines.end());
         // Numbered in the manager's order, so that an alert's number is also its place in the manager's list
         // whatever order the file was written in.
@@ -87,15 +75,19 @@ void ReadAlerts() {
         AlertCount = int32_t(AlertLines.size());
         // No field holds a line feed: such a line is several lines of a file not ended the Windows way, and
         // writing it back would merge them for good.
-        if (const qsizetype at = firstLineHoldingLineFeed(lines); at >= 0) throw lineFeedError(AlertsFile, at);
+        if (const qsizetype at = firstLineHoldingLineFeed(lines); at >= 0) throw lineFeedError(AlertsFileName, at);
         // Every line is at hand from here on, so a save keeps them all, a damaged one and those past the
         // count too.
         whole = true;
         AlertsFileRead.readWhole();
         if (AlertCount > 32767) raise(err::Overflow);
         PendingAlertLines.assign(size_t(AlertCount), QString());
-        for (const QString& line : AlertLines)
-            ParseAlertLine(line);
+        for (const QString& line : AlertLines) {
+            const AlertRecord alert = ParseAlertLine(line);
+            AlertDates.push_back(alert.Day);
+            AlertPeriods.push_back(alert.Period);
+            AlertMessages.push_back(alert.Message);
+        }
         int16_t pending = 0;
         for (size_t i = 0; i < AlertLines.size(); ++i) {
             if (!AlertIsPending(int64_t(AlertDates[i]), AlertPeriods[i], today)) continue;
@@ -125,10 +117,10 @@ bool SaveAlerts() {
         AlertsFileRead.checkWhole();
         if (lines.isEmpty()) {
             // No alerts, no file.
-            if (FileExists(AppPath, AlertsFile)) removeFile(AppPath + AlertsFile);
+            if (FileExists(AppPath, AlertsFileName)) removeFile(AppPath + AlertsFileName);
             return true;
         }
-        writeLines(AppPath + AlertsFile, lines);
+        writeLines(AppPath + AlertsFileName, lines);
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveAlerts"), e.number(), e.description());
         return false;

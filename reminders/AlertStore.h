@@ -6,8 +6,7 @@
 
 class FrmMain;
 
-// The alerts file, "Alerts.dat" in the program folder: one line per alert, "ddddd:pppp:message" (the day
-// serial in five digits, the notice period in four, the message), kept in the alert manager's order.
+// The alerts file (formats/AlertLine.h), its lines kept in the alert manager's order.
 
 // Reads the file into the alert arrays, works out which alerts are pending today and sets the main window's
 // alert indicators. Reports its own failures.

@@ -19,8 +19,6 @@ using namespace platform;
 
 namespace {
 
-const QString FileName = QStringLiteral("Birthdays.dat");
-
 int twoDigits(const QString& text) {
     bool ok = false;
     const int n = text.toInt(&ok);
@@ -54,16 +52,6 @@ Date BirthdayInYear(const QString& dayMonth, int year) {
     return dateSerial(year, m, d);
 }
 
-BirthdayRecord ParseBirthdayLine(const QString& line) {
-    BirthdayRecord r;
-    r.DayMonth = left(line, 5);
-    r.NotifyDays = QString::number(toInt16(mid(line, 7, 2)));
-    const int colon = inStr(10, line, QStringLiteral(":"));
-    if (colon > 0) r.Name = mid(line, 10, colon - 10);
-    r.BirthYear = right(line, 4);
-    return r;
-}
-
 void ReadBirthdays() {
     // A read that stops early must not leave an older read's records beside the new lines.
     BirthdayRecords.clear();
@@ -74,7 +62,7 @@ void ReadBirthdays() {
     // The clock's date at this read, so a program left open reads the day it is.
     const Date now = today();
 
-    if (!FileExists(AppPath, FileName)) {
+    if (!FileExists(AppPath, BirthdaysFileName)) {
         // Without a file a save has nothing to lose.
         BirthdaysFileRead.readWhole();
         ShowBirthdayIndicator();
@@ -82,14 +70,14 @@ void ReadBirthdays() {
     }
     bool whole = false;
     try {
-        const QStringList lines = readLines(resolveNoCase(AppPath, FileName));
+        const QStringList lines = readLines(resolveNoCase(AppPath, BirthdaysFileName));
         const qsizetype lineFeedAt = firstLineHoldingLineFeed(lines);
         constexpr qsizetype MaxCount = std::numeric_limits<int16_t>::max();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             // The count is a 16-bit number, as the file has always been read.
             if (i >= MaxCount) raise(err::Overflow);
             // No field holds a line feed: this is several lines of a file not ended the Windows way.
-            if (i == lineFeedAt) throw lineFeedError(FileName, i);
+            if (i == lineFeedAt) throw lineFeedError(BirthdaysFileName, i);
             BirthdayLines.push_back(lines[i]);
             ++BirthdayCount;
         }
@@ -129,10 +117,10 @@ void ReadBirthdays() {
 bool SaveBirthdays(const QStringList& masterLines) {
     try {
         BirthdaysFileRead.checkWhole();
-        const QString path = resolveNoCase(AppPath, FileName);
+        const QString path = resolveNoCase(AppPath, BirthdaysFileName);
         if (masterLines.isEmpty()) {
             // An empty list is kept as no file at all.
-            if (FileExists(AppPath, FileName)) removeFile(path);
+            if (FileExists(AppPath, BirthdaysFileName)) removeFile(path);
             return true;
         }
         BirthdayLines.assign(masterLines.begin(), masterLines.end());

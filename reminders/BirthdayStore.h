@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/BirthdayLine.h"
 #include "platform/core/Dates.h"
 #include "reminders/RemindersState.h"
 #include <QString>
@@ -16,10 +17,6 @@ void ReadBirthdays();
 bool SaveBirthdays(const QStringList& masterLines);
 // Fills the window's pending-birthdays list with the names of the pending birthdays.
 void ListPendingBirthdays(FrmMain& window);
-
-// One birthday's record parsed from its file line, as the reader and the manager parse it. Throws Type
-// mismatch when the notice code is no number.
-BirthdayRecord ParseBirthdayLine(const QString& line);
 
 // The day of a stored "dd/mm" in a year. 29 February in a common year is taken as 1 March, as date
 // arithmetic rolls it over; any other day the year lacks, or a text that is no day and month, throws Type

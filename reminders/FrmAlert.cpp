@@ -1,6 +1,8 @@
 #include "reminders/FrmAlert.h"
 
 #include "calendar/CalendarState.h"
+#include "formats/AlertLine.h"
+#include "formats/OneLineText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -19,11 +21,6 @@ constexpr double FormWidth = 5880;
 constexpr double FormHeight = 4590;
 
 const QString TooLongPeriod = QStringLiteral("An alert cannot be set greater than 9999 days.");
-
-// The day an alert line names by its key.
-Date KeyDay(const QString& line) {
-    return toInt32(mid(line, 1, 5));
-}
 
 bool AllDigits(const QString& text) {
     for (QChar c : text)
@@ -187,9 +184,8 @@ void FrmAlert::FillLists() {
         QString date;
         QString message;
         try {
-            date = formatDate(KeyDay(line), QStringLiteral("dd/mm/yy"));
-            if (line.size() < 11) raise(err::InvalidProcedureCall);
-            message = mid(line, 12);
+            date = formatDate(AlertLineDay(line), QStringLiteral("dd/mm/yy"));
+            message = AlertLineMessage(line);
         } catch (const RuntimeError& e) {
             // A damaged line stays listed, so that it can be deleted.
             date.clear();
@@ -227,7 +223,7 @@ void FrmAlert::LoadAlerts() {
         lblMain->setCaption(QStringLiteral("Editing Existing Alert"));
         if (lstAlerts[2].ListCount() > 0) {
             try {
-                AlertEditDate = KeyDay(AlertLineOfRow(0));
+                AlertEditDate = AlertLineDay(AlertLineOfRow(0));
             } catch (const RuntimeError&) {
                 // A damaged first line names no day; the date fields keep theirs.
             }
@@ -263,8 +259,8 @@ void FrmAlert::ParseAlert() {
         const QString line = AlertLineOfRow(k);
         if (k >= lstAlerts[2].ListCount()) raise(err::SubscriptOutOfRange);
         // The day comes from the key, which keeps its century; the column's text has two-digit years.
-        const Date day = KeyDay(line);
-        const int16_t period = toInt16(mid(line, 7, 4));
+        const Date day = AlertLineDay(line);
+        const int16_t period = AlertLinePeriod(line);
         // The options follow the period box.
         txtValue->setText(QString::number(period));
         txtMessage->setText(lstAlerts[2].List(k));
@@ -393,7 +389,6 @@ bool FrmAlert::Save() {
         MsgBox(TooLongPeriod);
         return false;
     }
-    period = period.rightJustified(4, QChar('0'));
     if (replacing && !AddingNewAlert) {
         try {
             full.RemoveItem(AlertNumberOfRow(SelectedAlertRow));
@@ -402,11 +397,7 @@ bool FrmAlert::Save() {
         }
     }
     // A line end would split the alert's line in the file.
-    QString message = txtMessage->Text();
-    message.replace(CrLf, QStringLiteral(" "));
-    message.replace(QChar('\r'), QChar(' '));
-    message.replace(QChar('\n'), QChar(' '));
-    full.AddItem(QString::number(key).rightJustified(5, QChar('0')) + QChar(':') + period + QChar(':') + message);
+    full.AddItem(FormatAlertLine({Date(key), toInt16(period), OneLineText(txtMessage->Text())}));
     return SaveAndReload();
 }
 
@@ -457,7 +448,7 @@ void FrmAlert::mnuFileNew_Click() {
 }
 
 void FrmAlert::mnuOptDeleteOldAlerts_Click() {
-    const QString todaysKey = QString::number(int64_t(today())).rightJustified(5, QChar('0'));
+    const QString todaysKey = AlertKey(today());
     ListBox& full = lstAlerts[0];
     for (int i = full.ListCount() - 1; i >= 0; --i)
         if (left(full.List(i), 5) < todaysKey) full.RemoveItem(i);

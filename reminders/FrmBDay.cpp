@@ -1,5 +1,6 @@
 #include "reminders/FrmBDay.h"
 
+#include "formats/BirthdayLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -212,7 +213,7 @@ void FrmBDay::cmdSave_Click() {
         if (optNotify[k].Value()) code = QString::fromLatin1(NoticeCodes[k]);
 
     if (!NewEntry && RecordIndex >= 0 && RecordIndex < lstData[0].ListCount()) lstData[0].RemoveItem(RecordIndex);
-    lstData[0].AddItem(dayMonth + QLatin1Char(':') + code + QLatin1Char(':') + name + QLatin1Char(':') + yearPart);
+    lstData[0].AddItem(FormatBirthdayLine({dayMonth, code, name, yearPart}));
     rewriteFile(true);
 }
 

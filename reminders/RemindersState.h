@@ -1,18 +1,11 @@
 #pragma once
 
+#include "formats/BirthdayLine.h"
 #include "platform/core/Dates.h"
 #include "platform/core/WholeRead.h"
 #include <QString>
 #include <cstdint>
 #include <vector>
-
-// One birthday as the birthdays file holds it.
-struct BirthdayRecord {
-    QString DayMonth; // "dd/mm"
-    QString NotifyDays;
-    QString Name;
-    QString BirthYear; // four digits or "****"
-};
 
 // The variables of the alerts and birthdays that other windows read or set.
 struct RemindersStateData {

@@ -1,5 +1,6 @@
 #include "shell/FrmMain.h"
 
+#include "formats/PreferenceLine.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "platform/forms/DesktopEntry.h"
@@ -24,7 +25,7 @@ void FrmMain::mnuOptNetworkShare_Click() {
     }
     SharedDriveLetter = letter.toLower();
     // Without a line 1 read from the file the letter holds for this run only.
-    if (PrefLines.size() > 1) PrefLines[1] = QStringLiteral("Shared Directory:") + SharedDriveLetter;
+    if (PrefLines.size() > 1) PrefLines[1] = FormatPreferenceLine(1, SharedDriveLetter);
     SaveUserPreferences();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/modPreferences.h"
 
+#include "formats/PreferenceLine.h"
 #include "notes/NotesState.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
@@ -9,47 +10,15 @@
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
 
-#include <array>
-
 using platform::RuntimeError;
 namespace err = platform::err;
 
 namespace {
 
-const QString PreferencesFileName = QStringLiteral("UserPreferences.txt");
-
-// The key text of every line. A line is known by its position only: its value is what follows as many
-// characters as its key has, whatever those characters are. Lines 0, 14 and 16 are reserved.
-const std::array<QString, 20> KeyTexts = {
-    QString(),
-    QStringLiteral("Shared Directory:"),
-    QStringLiteral("Company Name:"),
-    QStringLiteral("Company Address 1:"),
-    QStringLiteral("Company Address 2:"),
-    QStringLiteral("Company City, State Zip:"),
-    QStringLiteral("Company Phone:"),
-    QStringLiteral("Company Fax:"),
-    QStringLiteral("Company Website:"),
-    QStringLiteral("Company Email:"),
-    QStringLiteral("Auto Complete Word:"),
-    QStringLiteral("Auto Start Position:"),
-    QStringLiteral("Show FUT:"),
-    QStringLiteral("Minimize FUT:"),
-    QString(),
-    QStringLiteral("Default Printer:"),
-    QString(),
-    QStringLiteral("Frequent Terms File:"),
-    QStringLiteral("Load FUT Position:"),
-    QStringLiteral("FUT Position:"),
-};
-
 QString lineValue(int index) {
     // A file of fewer lines fails at the first line it lacks.
     if (index >= PrefLineCount || index >= PrefLines.size()) platform::raise(err::SubscriptOutOfRange);
-    const QString& line = PrefLines[index];
-    const QString& key = KeyTexts[size_t(index)];
-    if (line.size() < key.size()) platform::raise(err::InvalidProcedureCall);
-    return line.mid(key.size());
+    return ParsePreferenceLine(index, PrefLines[index]);
 }
 
 bool isPrinterError(const RuntimeError& e) {

@@ -1,0 +1,13 @@
+#include "formats/IconCaptionLine.h"
+
+#include "platform/core/Text.h"
+
+using namespace platform;
+
+IconCaptionRecord ParseIconCaptionLine(const QString& line) {
+    return {toInt16(left(line, 3)), mid(line, 5)};
+}
+
+QString FormatIconCaptionLine(const IconCaptionRecord& slot) {
+    return formatNumber(slot.Picture, QStringLiteral("000")) + QChar(':') + slot.Caption;
+}

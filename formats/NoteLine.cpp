@@ -1,0 +1,46 @@
+#include "formats/NoteLine.h"
+
+#include "formats/GridCell.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
+
+using namespace platform;
+
+QString NotesFolderName(int year) {
+    return QStringLiteral("%1").arg(year, 4, 10, QChar('0'));
+}
+
+QString NotesFileName(int year) {
+    return NotesFolderName(year) + QChar('/') + NotesFileLeafName;
+}
+
+NoteRecord ParseNoteLine(const QString& line) {
+    if (line.size() < 16) raise(err::TypeMismatch);
+    NoteRecord n;
+    n.month = toInt16(mid(line, 10, 2));
+    n.column = toInt16(mid(line, 12, 2));
+    n.row = toInt16(mid(line, 14, 2));
+    if (!IsGridCell(n.month, n.column, n.row)) raise(err::SubscriptOutOfRange);
+    n.date = left(line, 8);
+    n.cell = mid(line, 10, 6);
+    n.text = line.mid(16);
+    return n;
+}
+
+QString FormatNoteLine(const NoteRecord& note) {
+    return note.date + QChar(':') + note.cell + QChar(':') + note.text;
+}
+
+QString EncodeNoteText(const QString& text) {
+    QString s = text;
+    s.replace(QChar('\r'), chr(213));
+    s.replace(QChar('\n'), chr(210));
+    return s;
+}
+
+QString DecodeNoteText(const QString& stored) {
+    QString s = stored;
+    s.replace(chr(213), QChar('\r'));
+    s.replace(chr(210), QChar('\n'));
+    return s;
+}

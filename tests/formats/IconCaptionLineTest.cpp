@@ -1,0 +1,20 @@
+#include "formats/IconCaptionLine.h"
+#include "LineCodecTable.h"
+#include "platform/core/Files.h"
+
+TEST(IconCaptionLine, ReadsAndWritesEachLineAsTheFileHoldsIt) {
+    ExpectLineTable<IconCaptionRecord>(ParseIconCaptionLine, FormatIconCaptionLine,
+                                       {{"000:Electricity"},
+                                        {"005:"},
+                                        {"143:Caf\xE9: open"},
+                                        {"abc:New 5", 13},
+                                        // A slot the file has no line for.
+                                        {"", 13}});
+}
+
+TEST(IconCaptionLine, TheShippedFileReadsAndWritesAsItStands) {
+    const QStringList lines = platform::readLines(QStringLiteral(VA_RESOURCES_DIR "/") + IconTagsFileName);
+    ASSERT_EQ(lines.size(), 96);
+    for (const QString& line : lines)
+        EXPECT_EQ(FormatIconCaptionLine(ParseIconCaptionLine(line)), line);
+}
