@@ -1,10 +1,12 @@
 #include "installer/FrmFile.h"
+#include "platform/core/ProcessSetup.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Look.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::prepareProcess();
     QApplication app(argc, argv);
     // The installer ends when its window closes, through the window's own unload.
     app.setQuitOnLastWindowClosed(false);

@@ -1,3 +1,4 @@
+#include "platform/core/ProcessSetup.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Look.h"
 #include "shell/modStartup.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::prepareProcess();
     QApplication app(argc, argv);
     // The program ends through its own close sequence, never because a window was hidden.
     app.setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 #include "shell/modStartup.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Files.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
@@ -11,6 +12,8 @@
 #include "shell/FrmMain.h"
 #include "shell/ShellState.h"
 #include "shell/modMain.h"
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -47,6 +50,25 @@ void InstallHandlerErrorReporter() {
 }
 
 namespace {
+bool isYearFolder(const QString& name) {
+    return name.size() == 4 && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isDigit(); });
+}
+} // namespace
+
+void RemoveUnfinishedSaves() {
+    removeUnfinishedSaves(AppPath);
+    if (const auto holidays = findNoCase(AppPath, QStringLiteral("Holidays"), true)) removeUnfinishedSaves(*holidays);
+    QStringList folders;
+    try {
+        folders = subFolders(AppPath);
+    } catch (const RuntimeError&) {
+        return;
+    }
+    for (const QString& name : folders)
+        if (isYearFolder(name)) removeUnfinishedSaves(AppPath + name);
+}
+
+namespace {
 // The start up to the main window shown; it returns early when the program cannot go on.
 void StartProgram() {
     const QString folder = programFolder();
@@ -70,6 +92,8 @@ void StartProgram() {
         // A missing file lets the start go on; anything else ends it quietly.
         if (e.number() != err::FileNotFound) return;
     }
+    // Only now that this copy holds the folder: another copy's save under way would look the same.
+    RemoveUnfinishedSaves();
     try {
         frmMain().Show();
     } catch (const RuntimeError& e) {

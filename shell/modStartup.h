@@ -10,6 +10,9 @@ void Main();
 void InstallHandlerErrorReporter();
 // AppPath, the screen's factors and TodaysDate.
 void InitializeGlobals();
+// Removes what saves killed part-way left beside the stores: in the program folder, its year folders and
+// its holiday folder. Nothing else is touched.
+void RemoveUnfinishedSaves();
 // The program folder as AppPath holds it: ending in '/'.
 QString ProgramFolderPath();
 // Gives up this copy's hold on its program folder (before the folder itself goes, as in a test run).

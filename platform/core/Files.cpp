@@ -3,14 +3,15 @@
 #include "platform/core/Text.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -115,22 +116,87 @@ QString writableTarget(const QString& path) {
     return real;
 }
 
-// The whole file anew, through a file beside it that is renamed over the old one only once everything is
-// written and flushed: a failure at any point leaves the old file untouched.
-void replaceFile(const QString& path, const QByteArray& bytes,
-                 std::optional<QFileDevice::Permissions> permissions = std::nullopt) {
-    const QString real = writableTarget(path);
-    QSaveFile file(real);
-    if (!file.open(QIODevice::WriteOnly)) fail(real, false, file.error());
-    // A small file's bytes reach the disk only when the buffer is flushed, and commit's own flush does not
-    // count a failure, so a full disk would rename a cut-off file over the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const auto error = file.error();
-        file.cancelWriting();
-        fail(real, false, error);
+// The temporary of a whole-file write is ".<name>.va-save-" and six letters or digits, beside its file: a
+// name that no person gives a file, so that what a killed save leaves can be told apart and removed.
+const QString SaveMarker = QStringLiteral(".va-save-");
+constexpr int SaveSuffixLength = 6;
+// Keeps the temporary's name within what a file system allows for a name, however long the file's is.
+constexpr qsizetype LongestNameInTemporary = 200;
+
+bool isSuffixCharacter(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+QString temporaryNameFor(const QString& fileName) {
+    static const char characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = fileName;
+    while (QFile::encodeName(name).size() > LongestNameInTemporary) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);
     }
-    if (!file.commit()) fail(real, false, file.error());
-    if (permissions) QFile::setPermissions(real, *permissions);
+    QString suffix;
+    for (int i = 0; i < SaveSuffixLength; ++i)
+        suffix += QLatin1Char(characters[QRandomGenerator::global()->bounded(int(sizeof characters) - 1)]);
+    return u'.' + name + SaveMarker + suffix;
+}
+
+// The number the program knows for a failed system call while writing `path`.
+[[noreturn]] void failWithErrno(const QString& path, int error) {
+    if (!parentIsFolder(path)) raise(err::PathNotFound);
+    // A file-size limit (or a quota) stops a write as surely as a full disk does.
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT) raise(err::DiskFull);
+    raise(err::PathFileAccess);
+}
+
+// A write through a symbolic link replaces the file it points at and keeps the link.
+QString throughLinks(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// The whole file anew, through a temporary beside it that is renamed over the old one only once every byte
+// is written and on the disk: a failure at any point leaves the old file untouched and the temporary gone.
+// Every step is checked, the last write and the sync included; a step that went unchecked would let a
+// full disk rename a cut-off file over the old one.
+void replaceFile(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode = std::nullopt) {
+    const QString real = throughLinks(writableTarget(path));
+    const QByteArray target = QFile::encodeName(real);
+    // A replaced file keeps its permissions; a new one gets those of any new file.
+    struct stat old {};
+    if (!mode && ::stat(target.constData(), &old) == 0) mode = old.st_mode & 07777;
+
+    const QFileInfo info(real);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(joinPath(info.path(), temporaryNameFor(info.fileName())));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) failWithErrno(real, errno);
+    }
+    if (fd < 0) raise(err::PathFileAccess);
+
+    const auto abandon = [&](int error) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.constData());
+        failWithErrno(real, error);
+    };
+    const char* next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) abandon(written < 0 ? errno : EIO);
+        next += written;
+        left -= written;
+    }
+    if (mode && ::fchmod(fd, *mode) != 0) abandon(errno);
+    if (::fsync(fd) != 0) abandon(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) abandon(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0) abandon(errno);
 }
 
 QByteArray joinLines(const QStringList& lines) {
@@ -294,8 +360,11 @@ void renameFile(const QString& from, const QString& to) {
 
 void copyFile(const QString& from, const QString& to) {
     const QString source = existingFile(from);
+    const QByteArray bytes = readAllBytes(source);
     // The copy keeps the source's permissions, so a copied executable still runs.
-    replaceFile(to, readAllBytes(source), modeBits(QFileInfo(source).permissions()));
+    struct stat st {};
+    if (::stat(QFile::encodeName(source).constData(), &st) != 0) fail(source, true);
+    replaceFile(to, bytes, st.st_mode & 0777);
 }
 
 void setNormalAttributes(const QString& path) {
@@ -333,6 +402,28 @@ QStringList filesWithExtension(const QString& folder, const QString& ext) {
 
 QStringList subFolders(const QString& folder) {
     return visibleEntries(folder, EntryType::Folder);
+}
+
+bool isUnfinishedSave(const QString& name) {
+    const qsizetype tail = SaveMarker.size() + SaveSuffixLength;
+    if (name.size() < 2 + tail || !name.startsWith(u'.')) return false;
+    if (QStringView(name).sliced(name.size() - tail, SaveMarker.size()) != SaveMarker) return false;
+    return std::all_of(name.end() - SaveSuffixLength, name.end(), isSuffixCharacter);
+}
+
+void removeUnfinishedSaves(const QString& folder) {
+    if (folder.isEmpty()) return;
+    const QByteArray dirPath = QFile::encodeName(resolvePath(folder));
+    DIR* dir = ::opendir(dirPath.constData());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isUnfinishedSave(QFile::decodeName(entry->d_name))) continue;
+        // Only a plain file is a save's temporary; a link or folder of such a name is someone else's.
+        const QByteArray file = dirPath + '/' + entry->d_name;
+        struct stat st {};
+        if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.constData());
+    }
+    ::closedir(dir);
 }
 
 } // namespace platform

@@ -33,7 +33,9 @@ QString readAllText(const QString& path);
 QStringList readLines(const QString& path);
 QByteArray readAllBytes(const QString& path);
 
-// Whole-file writes replace the old file atomically: a failed write leaves the old file as it was.
+// Whole-file writes replace the old file atomically: a failed write leaves the old file as it was. The new
+// bytes go to a temporary ".<name>.va-save-XXXXXX" beside the file, which is renamed over it once they are
+// on the disk; a write past the disk's room or the file-size limit fails with 61.
 void writeAllText(const QString& path, const QString& text);
 void writeLines(const QString& path, const QStringList& lines); // each line followed by CR LF
 void writeAllBytes(const QString& path, const QByteArray& bytes);
@@ -58,5 +60,11 @@ QStringList filesWithExtension(const QString& folder, const QString& ext);
 // The names of `folder`'s sub-folders, hidden ones left out, sorted without regard to case. A folder that
 // cannot be opened throws: 76 when it is not there, 75 when it may not be read.
 QStringList subFolders(const QString& folder);
+
+// Whether `name` is the name of a whole-file write's temporary: a save killed before it finished leaves one.
+bool isUnfinishedSave(const QString& name);
+// Removes the temporaries that unfinished saves left among `folder`'s files, and nothing else. A folder that
+// cannot be read, or a temporary that cannot be removed, is left as it is.
+void removeUnfinishedSaves(const QString& folder);
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -28,6 +29,16 @@ std::vector<Form*>& registry() {
 std::function<void()>& endHandler() {
     static std::function<void()> h;
     return h;
+}
+std::function<QSize(const QWidget&)>& frameExtentSource() {
+    static std::function<QSize(const QWidget&)> source;
+    return source;
+}
+// What the frame around a top-level window adds to its size; a child window's frame is a part of it.
+QSize frameExtent(const QWidget* f) {
+    if (!f->isWindow()) return QSize(0, 0);
+    if (frameExtentSource()) return frameExtentSource()(*f);
+    return f->frameGeometry().size() - f->geometry().size();
 }
 
 // The client area: docked panels take their edges in the order they were made; an MDI area, when there
@@ -132,6 +143,13 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         QMainWindow::showEvent(e);
+        if (!form) return;
+        form->applyWantedFrameSize();
+        if (form->wantedFrameSize_.isValid()) lookForFrame();
+    }
+    // A window manager moves a window into the frame it gives it.
+    void moveEvent(QMoveEvent* e) override {
+        QMainWindow::moveEvent(e);
         if (form) form->applyWantedFrameSize();
     }
     void changeEvent(QEvent* e) override {
@@ -163,6 +181,22 @@ private:
     void runResize() {
         if (form && !form->unloading()) runHandler(QStringLiteral("Form_Resize"), [this] { form->Form_Resize(); });
     }
+    // A window manager frames a new window a moment after it shows, and need not tell of it: the window looks
+    // again for a while, until its frame is known and its outer size made good.
+    void lookForFrame() {
+        if (!frameTimer_) {
+            frameTimer_ = new QTimer(this);
+            frameTimer_->setInterval(25);
+            QObject::connect(frameTimer_, &QTimer::timeout, this, [this] {
+                if (form) form->applyWantedFrameSize();
+                if (!form || !form->wantedFrameSize_.isValid() || ++frameLooks_ >= 80) frameTimer_->stop();
+            });
+        }
+        frameLooks_ = 0;
+        frameTimer_->start();
+    }
+    QTimer* frameTimer_ = nullptr;
+    int frameLooks_ = 0;
     int gathering_ = 0;
     bool gatheredDue_ = false;
     bool stateDue_ = false;
@@ -267,31 +301,40 @@ void Form::setCaption(const QString& text) {
 
 double Form::Left() const { return pixelsToTwipsX(frameWidget()->frameGeometry().x()); }
 double Form::Top() const { return pixelsToTwipsY(frameWidget()->frameGeometry().y()); }
-double Form::Width() const { return pixelsToTwipsX(frameWidget()->frameGeometry().width()); }
-double Form::Height() const { return pixelsToTwipsY(frameWidget()->frameGeometry().height()); }
+double Form::Width() const {
+    return pixelsToTwipsX(frameWidget()->geometry().width() + frameExtent(frameWidget()).width());
+}
+double Form::Height() const {
+    return pixelsToTwipsY(frameWidget()->geometry().height() + frameExtent(frameWidget()).height());
+}
 
 void Form::Move(double left, double top, double width, double height) {
     QWidget* f = frameWidget();
-    QRect fg = f->frameGeometry();
     QRect g = f->geometry();
-    int extraW = fg.width() - g.width();
-    int extraH = fg.height() - g.height();
+    int extraW = frameExtent(f).width();
+    int extraH = frameExtent(f).height();
     int w = width >= 0 ? std::max(1, twipsToPixelsX(width) - extraW) : g.width();
     int h = height >= 0 ? std::max(1, twipsToPixelsY(height) - extraH) : g.height();
+    // Until the window has a frame (it is not shown yet, or the window manager has not framed it yet) there
+    // is nothing to measure; the outer size is made good once there is.
+    wantedFrameSize_ = QSize();
     resizeFrame(QSize(w, h));
     f->move(twipsToPixelsX(left), twipsToPixelsY(top));
-    // A window not yet shown has no frame to measure; the outer size is made good once it has one.
-    if (!sub_ && !f->isVisible()) wantedFrameSize_ = QSize(w + extraW, h + extraH);
-    else wantedFrameSize_ = QSize();
+    if (!sub_ && extraW == 0 && extraH == 0) wantedFrameSize_ = QSize(w, h);
 }
 
 void Form::applyWantedFrameSize() {
-    QSize wanted = wantedFrameSize_;
-    wantedFrameSize_ = QSize();
+    if (!wantedFrameSize_.isValid()) return;
     QWidget* f = frameWidget();
-    if (!wanted.isValid() || sub_ || (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
-    QSize extra = f->frameGeometry().size() - f->geometry().size();
+    if (sub_ || (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        wantedFrameSize_ = QSize();
+        return;
+    }
+    const QSize extra = frameExtent(f);
+    // The wanted size waits for the frame.
     if (extra == QSize(0, 0)) return;
+    const QSize wanted = wantedFrameSize_;
+    wantedFrameSize_ = QSize();
     resizeFrame(QSize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height())));
 }
 
@@ -505,6 +548,8 @@ void End() {
 }
 
 void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+
+void setFrameExtentSource(std::function<QSize(const QWidget&)> source) { frameExtentSource() = std::move(source); }
 
 void destroyAllForms() {
     std::vector<Form*> forms = registry();

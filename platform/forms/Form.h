@@ -143,6 +143,11 @@ bool endRequested();
 // Destroys every window at once, without asking (tests start each case from none).
 void destroyAllForms();
 
+// What a window's frame adds to its size, as the window system tells it: nothing until the window manager
+// has framed the window, which may be a moment after the window first shows. Tests stand in for a window
+// manager with a source of their own; an empty function puts the window system's back.
+void setFrameExtentSource(std::function<QSize(const QWidget& window)> source);
+
 // The one instance of a window class: created and loaded on first touch.
 template <class T>
 class FormSlot {

@@ -6,8 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -213,6 +218,76 @@ TEST_F(FilesTest, AFailedFirstWriteLeavesNoFile) {
         EXPECT_NE(errorNumberOf([&] { writeAllBytes(path(QStringLiteral("new.dat")), QByteArray(100000, 'x')); }), 0);
     }
     EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(FilesTest, AWritePastTheFileSizeLimitFailsAsAFullDisk) {
+    put(QStringLiteral("Notes.dat"), "old\r\n");
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_EQ(errorNumberOf([&] { writeAllBytes(path(QStringLiteral("Notes.dat")), QByteArray(100000, 'x')); }),
+                  err::DiskFull);
+    }
+    EXPECT_EQ(bytesOf(QStringLiteral("Notes.dat")), QByteArray("old\r\n"));
+}
+
+// A save killed while it writes leaves its temporary, under a name that only a save gives a file; removing
+// the leftovers of unfinished saves takes exactly those and leaves every file a person may have made.
+TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
+    const QByteArray old = "01/01/26:old\r\n";
+    put(QStringLiteral("Notes.dat"), old);
+    const QStringList persons = {"Alerts.dat.backup",
+                                 "Notes.dat.old",
+                                 "Notes.dat.Ab12Cd",
+                                 ".Notes.dat.va-save-Ab12C",
+                                 ".Notes.dat.va-save-Ab12Cde",
+                                 ".Notes.dat.va-save-Ab_2Cd",
+                                 ".va-save-Ab12Cd",
+                                 "Notes.dat.va-save-Ab12Cd",
+                                 ".Notes.dat.VA-SAVE-Ab12Cd",
+                                 ".Notes.dat.va-save-Ab12Cd~"};
+    for (const QString& name : persons)
+        put(name, "mine");
+    QDir().mkpath(path(".Marks.dat.va-save-Ab12Cd"));
+    QFile::link(path("Notes.dat"), path(".To Do.dat.va-save-Zz90aa"));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // As the program would be without its own set-up: the limit ends it in the middle of the write.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        writeLines(path(QStringLiteral("Notes.dat")), QStringList(2000, QStringLiteral("01/01/26:a new note")));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+
+    EXPECT_EQ(bytesOf(QStringLiteral("Notes.dat")), old);
+    QStringList leftovers = entries();
+    for (const QString& name :
+         persons + QStringList{"Notes.dat", ".Marks.dat.va-save-Ab12Cd", ".To Do.dat.va-save-Zz90aa"})
+        leftovers.removeOne(name);
+    ASSERT_EQ(leftovers.size(), 1) << leftovers.join(", ").toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\.Notes\\.dat\\.va-save-[A-Za-z0-9]{6}$")).match(leftovers[0]).hasMatch())
+        << leftovers[0].toStdString();
+    EXPECT_TRUE(isUnfinishedSave(leftovers[0]));
+
+    removeUnfinishedSaves(path("NOTHING-HERE"));
+    removeUnfinishedSaves(base_);
+    EXPECT_FALSE(entries().contains(leftovers[0]));
+    for (const QString& name : persons) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(isUnfinishedSave(name));
+        EXPECT_EQ(bytesOf(name), QByteArray("mine"));
+    }
+    EXPECT_TRUE(QFileInfo(path(".Marks.dat.va-save-Ab12Cd")).isDir()) << "a folder is nobody's temporary";
+    EXPECT_TRUE(QFileInfo(path(".To Do.dat.va-save-Zz90aa")).isSymLink()) << "nor is a link";
+    EXPECT_EQ(bytesOf(QStringLiteral("Notes.dat")), old);
 }
 
 TEST_F(FilesTest, AReadOnlyFileIsKeptUntilItsAttributesAreCleared) {

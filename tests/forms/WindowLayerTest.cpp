@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -357,6 +358,50 @@ TEST_F(WindowFormsTest, WindowKeepsTheSizeItWasGivenBeforeItWasFirstShown) {
     EXPECT_DOUBLE_EQ(a.Height(), 310 * ty);
     EXPECT_DOUBLE_EQ(a.Left(), 50 * tx);
     EXPECT_DOUBLE_EQ(a.Top(), 40 * ty);
+}
+
+// Under a window manager a window's frame is known only once the manager has framed it, a moment after the
+// window first shows. Here the frame is what a stand-in for the manager says: none until it frames the
+// window, then 2 pixels across and 25 down; it tells of it by moving the window into the frame, or not at all.
+TEST_F(WindowFormsTest, AWindowFramedAfterItFirstShowsHasTheOuterSizeItWasGivenRoundAfterRound) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    QSize frame(0, 0);
+    setFrameExtentSource([&frame](const QWidget&) { return frame; });
+    struct Restore {
+        ~Restore() { setFrameExtentSource(nullptr); }
+    } restore;
+
+    for (const bool moved : {true, false}) {
+        SCOPED_TRACE(moved ? "framed with a move" : "framed without a word");
+        // The outer size as saved, then opened with, saved again, and so on.
+        double width = 2805;
+        double height = 6345;
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            frame = QSize(0, 0);
+            FrmAlpha& a = frmAlpha();
+            a.Move(1200, 900, width, height);
+            a.Show();
+            QApplication::processEvents();
+            frame = QSize(2, 25);
+            if (moved) {
+                QMoveEvent into(a.window()->pos(), a.window()->pos());
+                QCoreApplication::sendEvent(a.window(), &into);
+                QApplication::processEvents();
+            } else {
+                (void)QTest::qWaitFor([&] { return a.window()->height() != twipsToPixelsY(6345); }, 2000);
+            }
+            EXPECT_NEAR(a.Width(), 2805, tx / 2);
+            EXPECT_NEAR(a.Height(), 6345, ty / 2);
+            EXPECT_EQ(a.window()->width(), twipsToPixelsX(2805) - 2) << "the frame's share comes off the inside";
+            EXPECT_EQ(a.window()->height(), twipsToPixelsY(6345) - 25);
+            width = a.Width();
+            height = a.Height();
+            ASSERT_TRUE(Unload(a));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 TEST_F(WindowFormsTest, ScaleSizeIsTheClientAreaBelowTheMenuBar) {
