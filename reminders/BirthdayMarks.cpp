@@ -17,6 +17,7 @@
 #include "shell/modMain.h"
 
 #include <QHash>
+#include <array>
 #include <optional>
 
 using namespace platform;
@@ -60,6 +61,20 @@ void paintBoxed(PictureBox& pic, const DayNumberTexts& numbers, const Cell& cell
     pic.setForeColor(colors::Black);
 }
 
+// The birthdays to paint: of several on one day only the last, in index order. A day painted again looks
+// exactly as before, so each marked day is painted once, where its last birthday would have painted it last.
+std::vector<size_t> lastOnEachDay(const std::vector<std::optional<Cell>>& placed) {
+    std::array<size_t, 12 * 7 * 6> last;
+    last.fill(placed.size());
+    const auto slot = [](const Cell& c) { return size_t((c.month * 7 + c.column) * 6 + c.row); };
+    for (size_t j = 0; j < placed.size(); ++j)
+        if (placed[j]) last[slot(*placed[j])] = j;
+    std::vector<size_t> painted;
+    for (size_t j = 0; j < placed.size(); ++j)
+        if (placed[j] && last[slot(*placed[j])] == j) painted.push_back(j);
+    return painted;
+}
+
 void markBirthdays(const YearMarks& year) {
     const size_t count = std::min(size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size());
     if (count == 0) return;
@@ -89,6 +104,7 @@ void markBirthdays(const YearMarks& year) {
             TextColor = colors::Black;
         }
         const QString tagYear = QString::number(year.tagYear);
+        const std::vector<size_t> painted = lastOnEachDay(placed);
 
         if (CurrentView == 1) {
             PictureBox& pic = *frmMonth().picMonth;
@@ -96,9 +112,9 @@ void markBirthdays(const YearMarks& year) {
             pic.setFontBold(true);
             pic.setFontSize(NumbersOffset ? 10 : 18);
             const DayNumberTexts numbers(pic);
-            for (size_t j = 0; j < count; ++j) {
-                // A birthday the year has no day for (29 February in a common year) is passed over.
-                if (!placed[j] || placed[j]->month != SelectedMonth - 1) continue;
+            // A birthday the year has no day for (29 February in a common year) is passed over.
+            for (size_t j : painted) {
+                if (placed[j]->month != SelectedMonth - 1) continue;
                 const Cell& cell = *placed[j];
                 const int d = left(BirthdayRecords[j].DayMonth, 2).toInt();
                 PrintAt(pic,
@@ -112,17 +128,16 @@ void markBirthdays(const YearMarks& year) {
                 PictureBox& pic = f.picMonth[k];
                 if (left(pic.Tag, 4) != tagYear) continue;
                 const int m = mid(pic.Tag, 5, 2).toInt() - 1;
-                for (size_t j = 0; j < count; ++j)
-                    if (placed[j] && placed[j]->month == m)
+                for (size_t j : painted)
+                    if (placed[j]->month == m)
                         paintBoxed(pic, numbers, *placed[j], left(BirthdayRecords[j].DayMonth, 2).toInt(), box);
             }
         } else if (CurrentView == 12) {
             FrmYear& f = frmYear();
             const DayNumberTexts numbers(f.picMonth[0]);
-            for (size_t j = 0; j < count; ++j)
-                if (placed[j])
-                    paintBoxed(f.picMonth[placed[j]->month], numbers, *placed[j],
-                               left(BirthdayRecords[j].DayMonth, 2).toInt(), box);
+            for (size_t j : painted)
+                paintBoxed(f.picMonth[placed[j]->month], numbers, *placed[j], left(BirthdayRecords[j].DayMonth, 2).toInt(),
+                           box);
         }
     } catch (const RuntimeError& e) {
         ReportError(QString::fromLatin1(year.procedure), e.number(), e.description());
