@@ -136,8 +136,8 @@ void markBirthdays(const YearMarks& year) {
             FrmYear& f = frmYear();
             const DayNumberTexts numbers(f.picMonth[0]);
             for (size_t j : painted)
-                paintBoxed(f.picMonth[placed[j]->month], numbers, *placed[j], left(BirthdayRecords[j].DayMonth, 2).toInt(),
-                           box);
+                paintBoxed(f.picMonth[placed[j]->month], numbers, *placed[j],
+                           left(BirthdayRecords[j].DayMonth, 2).toInt(), box);
         }
     } catch (const RuntimeError& e) {
         ReportError(QString::fromLatin1(year.procedure), e.number(), e.description());

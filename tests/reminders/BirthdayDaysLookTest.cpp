@@ -33,7 +33,8 @@ protected:
     }
     static std::vector<QImage> imagesOf(const std::vector<const PictureBox*>& pictures) {
         std::vector<QImage> images;
-        for (const PictureBox* p : pictures) images.push_back(p->imageSurface().image().copy());
+        for (const PictureBox* p : pictures)
+            images.push_back(p->imageSurface().image().copy());
         return images;
     }
 };
@@ -49,21 +50,23 @@ struct ViewCase {
 TEST_F(BirthdayDaysLookTest, ADayOfManyBirthdaysLooksAsADayOfOne) {
     // Neighbouring days and shared days, out of date order, the shared ones apart in the list; a leap day
     // that 2010 has no day for.
-    const QStringList many = {"05/03:07:Ann:1980", "06/03:07:Bob:1981",  "05/03:07:Cy:1970",   "29/02:07:Leap:1980",
-                              "01/01:07:Dee:****", "06/03:07:Eve:1990",  "31/12:07:Fay:1960",  "01/01:07:Gus:1975",
-                              "05/03:07:Hal:1985", "15/03:07:Ivy:1999",  "10/11:07:Jo:1950",   "10/11:07:Kim:1951",
-                              "10/01:07:Lu:1980",  "10/01:07:Max:1981",  "15/03:07:Ned:2000"};
-    const QStringList one = {"05/03:07:Ann:1980", "06/03:07:Bob:1981",  "29/02:07:Leap:1980", "01/01:07:Dee:****",
-                             "31/12:07:Fay:1960", "15/03:07:Ivy:1999",  "10/11:07:Jo:1950",   "10/01:07:Lu:1980"};
+    const QStringList many = {"05/03:07:Ann:1980", "06/03:07:Bob:1981", "05/03:07:Cy:1970",  "29/02:07:Leap:1980",
+                              "01/01:07:Dee:****", "06/03:07:Eve:1990", "31/12:07:Fay:1960", "01/01:07:Gus:1975",
+                              "05/03:07:Hal:1985", "15/03:07:Ivy:1999", "10/11:07:Jo:1950",  "10/11:07:Kim:1951",
+                              "10/01:07:Lu:1980",  "10/01:07:Max:1981", "15/03:07:Ned:2000"};
+    const QStringList one = {"05/03:07:Ann:1980", "06/03:07:Bob:1981", "29/02:07:Leap:1980", "01/01:07:Dee:****",
+                             "31/12:07:Fay:1960", "15/03:07:Ivy:1999", "10/11:07:Jo:1950",   "10/01:07:Lu:1980"};
 
     const auto yearPictures = [] {
         std::vector<const PictureBox*> p;
-        for (int k = 0; k < 12; ++k) p.push_back(&frmYear().picMonth[k]);
+        for (int k = 0; k < 12; ++k)
+            p.push_back(&frmYear().picMonth[k]);
         return p;
     };
     const auto sixPictures = [] {
         std::vector<const PictureBox*> p;
-        for (int k = 0; k < 6; ++k) p.push_back(&frm6Months().picMonth[k]);
+        for (int k = 0; k < 6; ++k)
+            p.push_back(&frm6Months().picMonth[k]);
         return p;
     };
     const std::vector<ViewCase> views = {
@@ -115,7 +118,8 @@ TEST_F(BirthdayDaysLookTest, ADayOfManyBirthdaysLooksAsADayOfOne) {
             const auto nextFlagsOfOne = NextYearsBirthdayFlags;
             const std::vector<QImage> ofMany = paint(many);
             ASSERT_EQ(ofMany.size(), ofOne.size());
-            for (size_t k = 0; k < ofOne.size(); ++k) EXPECT_TRUE(ofMany[k] == ofOne[k]) << "picture " << k;
+            for (size_t k = 0; k < ofOne.size(); ++k)
+                EXPECT_TRUE(ofMany[k] == ofOne[k]) << "picture " << k;
             EXPECT_EQ(ThisYearsBirthdayFlags, flagsOfOne);
             if (SpansNextYear) EXPECT_EQ(NextYearsBirthdayFlags, nextFlagsOfOne);
             // Every birthday keeps its own day's key, the shared ones alike.

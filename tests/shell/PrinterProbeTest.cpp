@@ -75,7 +75,8 @@ protected:
     }
     QStringList boxes() const {
         QStringList texts;
-        for (const auto& a : const_cast<PrinterProbeTest*>(this)->dialogs().asked()) texts << a.text;
+        for (const auto& a : const_cast<PrinterProbeTest*>(this)->dialogs().asked())
+            texts << a.text;
         return texts;
     }
 };
@@ -151,9 +152,9 @@ TEST_F(PrinterProbeTest, TheFirstNeedProbesOnceAndGetsTheStartUpAnswer) {
             EXPECT_EQ(*printers->probes, 1) << "probed once, on the first need";
             EXPECT_EQ(bool(PrinterAvailable), startUpAnswer);
             QStringList seen;
-            for (size_t i = before; i < dialogs().asked().size(); ++i) seen << dialogs().asked()[i].text;
-            if (!installed && !need.refusal.isEmpty())
-                EXPECT_EQ(seen, QStringList({need.refusal, need.refusal}));
+            for (size_t i = before; i < dialogs().asked().size(); ++i)
+                seen << dialogs().asked()[i].text;
+            if (!installed && !need.refusal.isEmpty()) EXPECT_EQ(seen, QStringList({need.refusal, need.refusal}));
             if (installed && std::string(need.what).find("notes") != std::string::npos)
                 EXPECT_DOUBLE_EQ(frmNotes().txtNotes->Width(), 11160) << "a printer caps the box";
             if (!installed && std::string(need.what).find("notes") != std::string::npos)
