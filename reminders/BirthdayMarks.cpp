@@ -75,25 +75,45 @@ std::vector<size_t> lastOnEachDay(const std::vector<std::optional<Cell>>& placed
     return painted;
 }
 
-void markBirthdays(const YearMarks& year) {
-    const size_t count = std::min(size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size());
+size_t birthdayCount() {
+    return std::min(size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size());
+}
+
+// Each birthday's cell on the year's grid, into its flags and keys; none for a day the year lacks.
+std::vector<std::optional<Cell>> placeBirthdays(const YearMarks& year, size_t count) {
+    for (auto& month : year.flags)
+        for (auto& column : month)
+            column.fill(false);
+    year.cells.assign(count, QString());
+
+    const QHash<QString, Cell> cells = cellsByDayMonth(year.dates);
+    std::vector<std::optional<Cell>> placed(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto it = cells.constFind(BirthdayRecords[i].DayMonth);
+        if (it == cells.constEnd()) continue;
+        const Cell& cell = *it;
+        year.flags[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] = true;
+        year.cells[i] = CellKey(cell.month, cell.column, cell.row);
+        placed[i] = cell;
+    }
+    return placed;
+}
+
+void placeOnly(const YearMarks& year) {
+    const size_t count = birthdayCount();
     if (count == 0) return;
     try {
-        for (auto& month : year.flags)
-            for (auto& column : month)
-                column.fill(false);
-        year.cells.assign(count, QString());
+        placeBirthdays(year, count);
+    } catch (const RuntimeError& e) {
+        ReportError(QString::fromLatin1(year.procedure), e.number(), e.description());
+    }
+}
 
-        const QHash<QString, Cell> cells = cellsByDayMonth(year.dates);
-        std::vector<std::optional<Cell>> placed(count);
-        for (size_t i = 0; i < count; ++i) {
-            auto it = cells.constFind(BirthdayRecords[i].DayMonth);
-            if (it == cells.constEnd()) continue;
-            const Cell& cell = *it;
-            year.flags[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] = true;
-            year.cells[i] = CellKey(cell.month, cell.column, cell.row);
-            placed[i] = cell;
-        }
+void markBirthdays(const YearMarks& year) {
+    const size_t count = birthdayCount();
+    if (count == 0) return;
+    try {
+        const std::vector<std::optional<Cell>> placed = placeBirthdays(year, count);
 
         Color b = MarkerHidden[BirthdayCategory] ? 0 : MarkerColors[BirthdayCategory];
         SetMarkerTextColor(b);
@@ -146,14 +166,29 @@ void markBirthdays(const YearMarks& year) {
 
 } // namespace
 
+namespace {
+// The pictures carry the year of the grid they were painted from, which a press past New Year does not move.
+YearMarks thisYear() {
+    return {"ReadAndMarkBirthdays", ThisYearsDateHolders, ThisYearsBirthdayFlags, ThisYearsBirthdayCells, ThisYear};
+}
+YearMarks nextYear() {
+    return {"ReadAndMarkNextYearsBirthdays", NextYearsDateHolders, NextYearsBirthdayFlags, NextYearsBirthdayCells,
+            NextYear};
+}
+} // namespace
+
 void ReadAndMarkBirthdays() {
-    // The pictures carry the year of the grid they were painted from, which a press past New Year does
-    // not move.
-    markBirthdays(
-        {"ReadAndMarkBirthdays", ThisYearsDateHolders, ThisYearsBirthdayFlags, ThisYearsBirthdayCells, ThisYear});
+    markBirthdays(thisYear());
 }
 
 void ReadAndMarkNextYearsBirthdays() {
-    markBirthdays({"ReadAndMarkNextYearsBirthdays", NextYearsDateHolders, NextYearsBirthdayFlags,
-                   NextYearsBirthdayCells, NextYear});
+    markBirthdays(nextYear());
+}
+
+void PlaceBirthdays() {
+    placeOnly(thisYear());
+}
+
+void PlaceNextYearsBirthdays() {
+    placeOnly(nextYear());
 }
