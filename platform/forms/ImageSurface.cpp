@@ -50,6 +50,42 @@ QFont ImageSurface::qtFont() const {
     return surfacePixelFont(fontName_, fontSize_ * dpi / 72.0, fontBold_);
 }
 
+void ImageSurface::setFontName(const QString& name) {
+    if (name == fontName_) return;
+    fontName_ = name;
+    fontInUse_.reset();
+}
+
+void ImageSurface::setFontSize(double points) {
+    if (points == fontSize_) return;
+    fontSize_ = points;
+    fontInUse_.reset();
+}
+
+void ImageSurface::setFontBold(bool bold) {
+    if (bold == fontBold_) return;
+    fontBold_ = bold;
+    fontInUse_.reset();
+}
+
+ImageSurface::FontInUse& ImageSurface::fontInUse() const {
+    if (!fontInUse_) {
+        const QFont font = qtFont();
+        fontInUse_.emplace(FontInUse{font, surfaceFontMetrics(font), {}});
+    }
+    return *fontInUse_;
+}
+
+double ImageSurface::widthPx(const QString& text) const {
+    FontInUse& f = fontInUse();
+    if (auto it = f.widths.constFind(text); it != f.widths.constEnd()) return *it;
+    // The texts of one font are few (day numbers, names); a surface that prints many different ones starts over.
+    if (f.widths.size() >= 4096) f.widths.clear();
+    const double w = widestLine(f.metrics, textLines(text));
+    f.widths.insert(text, w);
+    return w;
+}
+
 void ImageSurface::print(const QString& text) {
     const QStringList lines = textLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -60,15 +96,19 @@ void ImageSurface::print(const QString& text) {
 
 void ImageSurface::printLine(const QString& text) {
     if (!image_.isNull() && !text.isEmpty()) {
-        const QFont font = qtFont();
+        const FontInUse& f = fontInUse();
         const QPoint topLeft = toPixel(x_, y_);
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font);
+        painter.setFont(f.font);
         painter.setPen(toQColor(foreColor_));
-        const QFontMetricsF fm = surfaceFontMetrics(font);
-        drawTabbedLine(painter, fm, QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
+        const QPointF origin(topLeft.x(), topLeft.y() + f.metrics.ascent());
+        // A line without tabs is one run of text; only tabs need the stops measured.
+        if (text.contains(QChar('\t')))
+            drawTabbedLine(painter, f.metrics, origin, text);
+        else
+            painter.drawText(origin, text);
     }
     x_ += textWidth(text);
 }
@@ -79,11 +119,11 @@ void ImageSurface::newLine() {
 }
 
 double ImageSurface::textWidth(const QString& text) const {
-    return scale_.toUnitsX(widestLine(surfaceFontMetrics(qtFont()), textLines(text)));
+    return scale_.toUnitsX(widthPx(text));
 }
 
 double ImageSurface::textHeight(const QString& text) const {
-    return scale_.toUnitsY(surfaceFontMetrics(qtFont()).height() * double(textLines(text).size()));
+    return scale_.toUnitsY(fontInUse().metrics.height() * double(text.count(QChar('\n')) + 1));
 }
 
 void ImageSurface::line(double x1, double y1, double x2, double y2, Color c) {

@@ -3,7 +3,10 @@
 #include "Surface.h"
 #include "SurfaceScale.h"
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <optional>
 
 namespace platform {
 
@@ -26,9 +29,9 @@ public:
     void setCurrentX(double x) override { x_ = x; }
     void setCurrentY(double y) override { y_ = y; }
 
-    void setFontName(const QString& name) override { fontName_ = name; }
-    void setFontSize(double points) override { fontSize_ = points; }
-    void setFontBold(bool bold) override { fontBold_ = bold; }
+    void setFontName(const QString& name) override;
+    void setFontSize(double points) override;
+    void setFontBold(bool bold) override;
     QString fontName() const override { return fontName_; }
     double fontSize() const override { return fontSize_; }
     bool fontBold() const override { return fontBold_; }
@@ -63,6 +66,16 @@ public:
 private:
     QPoint toPixel(double x, double y) const;
     QFont qtFont() const;
+    // The font as Qt knows it, its metrics and the widths measured in it, kept until the font changes:
+    // building a font and shaping a text cost more than drawing it, and a painter measures the same day
+    // numbers again and again.
+    struct FontInUse {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths; // in pixels
+    };
+    FontInUse& fontInUse() const;
+    double widthPx(const QString& text) const;
     void printLine(const QString& text);
     QImage blankImage(int widthPx, int heightPx) const;
 
@@ -75,6 +88,7 @@ private:
     bool fontBold_ = false;
     Color foreColor_ = colors::Black;
     Color backColor_ = colors::White;
+    mutable std::optional<FontInUse> fontInUse_;
 };
 
 } // namespace platform
