@@ -58,9 +58,12 @@ public:
     // Keeps the drawing at the top-left; new area gets the back colour. A user scale is stretched over the
     // new size, as the picture's scale follows its size.
     void resize(int widthPx, int heightPx);
-    const QImage& image() const { return image_; }
-    int widthPx() const { return image_.width(); }
-    int heightPx() const { return image_.height(); }
+    const QImage& image() const;
+    int widthPx() const { return size_.width(); }
+    int heightPx() const { return size_.height(); }
+    // The one colour of a drawing that is nothing but that colour (cleared, or never drawn on), else none.
+    // Such a drawing needs no image to be shown: the picture paints its area in the colour.
+    std::optional<Color> blankColour() const { return blank_; }
     double twipsPerPixel() const { return scale_.twipsPerDot(); }
 
 private:
@@ -75,11 +78,21 @@ private:
         QHash<QString, double> widths; // in pixels
     };
     FontInUse& fontInUse() const;
-    double widthPx(const QString& text) const;
+    double textWidthPx(const QString& text) const;
     void printLine(const QString& text);
-    QImage blankImage(int widthPx, int heightPx) const;
+    QImage blankImage(int widthPx, int heightPx, Color colour) const;
+    bool hasArea() const { return !size_.isEmpty(); }
+    // The image made to match the drawing, for reading it.
+    void bringUpToDate() const;
+    // The image to draw on; from now on the drawing is no longer of one colour.
+    QImage& canvas();
 
-    QImage image_;
+    // A cleared drawing is not filled until something reads or draws on it: most pictures are cleared and
+    // drawn over at once, and a picture that only holds controls is never drawn on at all.
+    mutable QImage image_;
+    mutable bool imageStale_ = true; // image_ does not yet show blank_
+    std::optional<Color> blank_;
+    QSize size_;
     SurfaceScale scale_;
     double x_ = 0;
     double y_ = 0;
