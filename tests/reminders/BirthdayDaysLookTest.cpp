@@ -69,6 +69,16 @@ TEST_F(BirthdayDaysLookTest, ADayOfManyBirthdaysLooksAsADayOfOne) {
             p.push_back(&frm6Months().picMonth[k]);
         return p;
     };
+    // March in the one-month view, in either number style.
+    const auto monthView = [this](bool smallNumbers) {
+        return ViewCase{smallNumbers ? "one month, small numbers" : "one month, large numbers",
+                        [this, smallNumbers] {
+                            NumbersOffset = smallNumbers;
+                            showYearOf(dateSerial(2010, 3, 1));
+                            Show1MonthCalendar();
+                        },
+                        [] { return std::vector<const PictureBox*>{frmMonth().picMonth}; }};
+    };
     const std::vector<ViewCase> views = {
         {"twelve months", [] { Show1YearCalendar(); }, yearPictures},
         {"six months across New Year",
@@ -77,20 +87,8 @@ TEST_F(BirthdayDaysLookTest, ADayOfManyBirthdaysLooksAsADayOfOne) {
              Show6MonthCalendar();
          },
          sixPictures},
-        {"one month, large numbers",
-         [this] {
-             NumbersOffset = false;
-             showYearOf(dateSerial(2010, 3, 1));
-             Show1MonthCalendar();
-         },
-         [] { return std::vector<const PictureBox*>{frmMonth().picMonth}; }},
-        {"one month, small numbers",
-         [this] {
-             NumbersOffset = true;
-             showYearOf(dateSerial(2010, 3, 1));
-             Show1MonthCalendar();
-         },
-         [] { return std::vector<const PictureBox*>{frmMonth().picMonth}; }},
+        monthView(false),
+        monthView(true),
     };
     const struct {
         const char* name;
