@@ -157,7 +157,7 @@ static void printIcons(PrinterDevice& printer) {
 }
 
 void Print1MonthCalendar() {
-    if (!PrinterAvailable) {
+    if (!PrinterIsAvailable()) {
         MsgBox(QStringLiteral("Printer could not be found"));
         return;
     }

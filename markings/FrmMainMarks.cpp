@@ -195,30 +195,31 @@ void FrmMain::mnuEditMark_Click(int index) {
     if (CurrentView == 1) DisplayTTTLabels();
 }
 
-void FrmMain::mnuEditMarksHideAll_Click() {
+namespace {
+// Every category shown or hidden at once. The boxes are set as one change, so that none of them redraws the view
+// on its own; the view is repainted once at the end. A change of category always places the birthdays, shown or
+// not, and the repaint leaves hidden ones where they were, so they are placed here.
+void SetAllMarks(FrmMain& main, bool shown) {
     if (!MayRepaintMonthIcons()) return;
     FrmMarkers& markers = frmMarkers();
+    markers.BulkChange = true;
     for (int i = 0; i < 14; ++i) {
-        mnuEditMark[i].setChecked(false);
-        markers.chkMarker[i].setValue(0);
-        MarkerHidden[size_t(i)] = true;
+        main.mnuEditMark[i].setChecked(shown);
+        markers.chkMarker[i].setValue(shown ? 1 : 0);
+        MarkerHidden[size_t(i)] = !shown;
     }
-    ShowTodayMark = false;
-    RepaintCurrentView();
-}
-
-void FrmMain::mnuEditMarksShowAll_Click() {
-    if (!MayRepaintMonthIcons()) return;
-    FrmMarkers& markers = frmMarkers();
-    for (int i = 0; i < 14; ++i) {
-        mnuEditMark[i].setChecked(true);
-        markers.chkMarker[i].setValue(1);
-        MarkerHidden[size_t(i)] = false;
-    }
-    ShowTodayMark = true;
+    markers.BulkChange = false;
+    PlaceBirthdays();
+    if (SpansNextYear) PlaceNextYearsBirthdays();
+    ShowTodayMark = shown;
     RepaintCurrentView();
     if (CurrentView == 1) DisplayTTTLabels();
 }
+} // namespace
+
+void FrmMain::mnuEditMarksHideAll_Click() { SetAllMarks(*this, false); }
+
+void FrmMain::mnuEditMarksShowAll_Click() { SetAllMarks(*this, true); }
 
 void FrmMain::mnuEditMarkerSaveSettings_Click() {
     SaveHiddenMarkers = true;

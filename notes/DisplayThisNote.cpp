@@ -31,7 +31,8 @@ void DisplayThisNote() {
     if (asked == NoteQuestion::Cancelled || asked == NoteQuestion::SaveFailed) return;
     try {
         FrmNotes& editor = frmNotes();
-        if (PrinterAvailable && editor.Width() > 11520) editor.txtNotes->setWidth(11160);
+        // Only a window wide enough to be capped needs to know of a printer.
+        if (editor.Width() > 11520 && PrinterIsAvailable()) editor.txtNotes->setWidth(11160);
         const Date day = dateOnly(SelectedDate);
         const QString key = NoteKeyOf(day);
         ShowDateInCombos();

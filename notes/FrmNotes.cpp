@@ -11,6 +11,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
 #include "shell/ShellState.h"
+#include "shell/modMain.h"
 
 using namespace platform;
 
@@ -108,7 +109,7 @@ void FrmNotes::Form_Resize() {
         txtNotes->setVisible(true);
     });
     step([this] {
-        if (PrinterAvailable && Width() > CapAboveWidth) txtNotes->setWidth(CappedBoxWidth);
+        if (Width() > CapAboveWidth && PrinterIsAvailable()) txtNotes->setWidth(CappedBoxWidth);
     });
     step([this] {
         if (UserPrefs.ShowFUT && windowState() == WindowState::Maximized && !frmFUTIfLoaded())

@@ -21,7 +21,7 @@ constexpr double LineSpacing = 1.5;
 } // namespace
 
 void PrintNote(FrmNotes& editor) {
-    if (!PrinterAvailable) {
+    if (!PrinterIsAvailable()) {
         MsgBox(QStringLiteral("Could not find Printer."));
         return;
     }

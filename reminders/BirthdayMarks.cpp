@@ -17,6 +17,7 @@
 #include "shell/modMain.h"
 
 #include <QHash>
+#include <array>
 #include <optional>
 
 using namespace platform;
@@ -60,25 +61,59 @@ void paintBoxed(PictureBox& pic, const DayNumberTexts& numbers, const Cell& cell
     pic.setForeColor(colors::Black);
 }
 
-void markBirthdays(const YearMarks& year) {
-    const size_t count = std::min(size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size());
+// The birthdays to paint: of several on one day only the last, in index order. A day painted again looks
+// exactly as before, so each marked day is painted once, where its last birthday would have painted it last.
+std::vector<size_t> lastOnEachDay(const std::vector<std::optional<Cell>>& placed) {
+    std::array<size_t, 12 * 7 * 6> last;
+    last.fill(placed.size());
+    const auto slot = [](const Cell& c) { return size_t((c.month * 7 + c.column) * 6 + c.row); };
+    for (size_t j = 0; j < placed.size(); ++j)
+        if (placed[j]) last[slot(*placed[j])] = j;
+    std::vector<size_t> painted;
+    for (size_t j = 0; j < placed.size(); ++j)
+        if (placed[j] && last[slot(*placed[j])] == j) painted.push_back(j);
+    return painted;
+}
+
+size_t birthdayCount() {
+    return std::min(size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size());
+}
+
+// Each birthday's cell on the year's grid, into its flags and keys; none for a day the year lacks.
+std::vector<std::optional<Cell>> placeBirthdays(const YearMarks& year, size_t count) {
+    for (auto& month : year.flags)
+        for (auto& column : month)
+            column.fill(false);
+    year.cells.assign(count, QString());
+
+    const QHash<QString, Cell> cells = cellsByDayMonth(year.dates);
+    std::vector<std::optional<Cell>> placed(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto it = cells.constFind(BirthdayRecords[i].DayMonth);
+        if (it == cells.constEnd()) continue;
+        const Cell& cell = *it;
+        year.flags[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] = true;
+        year.cells[i] = CellKey(cell.month, cell.column, cell.row);
+        placed[i] = cell;
+    }
+    return placed;
+}
+
+void placeOnly(const YearMarks& year) {
+    const size_t count = birthdayCount();
     if (count == 0) return;
     try {
-        for (auto& month : year.flags)
-            for (auto& column : month)
-                column.fill(false);
-        year.cells.assign(count, QString());
+        placeBirthdays(year, count);
+    } catch (const RuntimeError& e) {
+        ReportError(QString::fromLatin1(year.procedure), e.number(), e.description());
+    }
+}
 
-        const QHash<QString, Cell> cells = cellsByDayMonth(year.dates);
-        std::vector<std::optional<Cell>> placed(count);
-        for (size_t i = 0; i < count; ++i) {
-            auto it = cells.constFind(BirthdayRecords[i].DayMonth);
-            if (it == cells.constEnd()) continue;
-            const Cell& cell = *it;
-            year.flags[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] = true;
-            year.cells[i] = CellKey(cell.month, cell.column, cell.row);
-            placed[i] = cell;
-        }
+void markBirthdays(const YearMarks& year) {
+    const size_t count = birthdayCount();
+    if (count == 0) return;
+    try {
+        const std::vector<std::optional<Cell>> placed = placeBirthdays(year, count);
 
         Color b = MarkerHidden[BirthdayCategory] ? 0 : MarkerColors[BirthdayCategory];
         SetMarkerTextColor(b);
@@ -89,6 +124,7 @@ void markBirthdays(const YearMarks& year) {
             TextColor = colors::Black;
         }
         const QString tagYear = QString::number(year.tagYear);
+        const std::vector<size_t> painted = lastOnEachDay(placed);
 
         if (CurrentView == 1) {
             PictureBox& pic = *frmMonth().picMonth;
@@ -96,9 +132,9 @@ void markBirthdays(const YearMarks& year) {
             pic.setFontBold(true);
             pic.setFontSize(NumbersOffset ? 10 : 18);
             const DayNumberTexts numbers(pic);
-            for (size_t j = 0; j < count; ++j) {
-                // A birthday the year has no day for (29 February in a common year) is passed over.
-                if (!placed[j] || placed[j]->month != SelectedMonth - 1) continue;
+            // A birthday the year has no day for (29 February in a common year) is passed over.
+            for (size_t j : painted) {
+                if (placed[j]->month != SelectedMonth - 1) continue;
                 const Cell& cell = *placed[j];
                 const int d = left(BirthdayRecords[j].DayMonth, 2).toInt();
                 PrintAt(pic,
@@ -112,17 +148,16 @@ void markBirthdays(const YearMarks& year) {
                 PictureBox& pic = f.picMonth[k];
                 if (left(pic.Tag, 4) != tagYear) continue;
                 const int m = mid(pic.Tag, 5, 2).toInt() - 1;
-                for (size_t j = 0; j < count; ++j)
-                    if (placed[j] && placed[j]->month == m)
+                for (size_t j : painted)
+                    if (placed[j]->month == m)
                         paintBoxed(pic, numbers, *placed[j], left(BirthdayRecords[j].DayMonth, 2).toInt(), box);
             }
         } else if (CurrentView == 12) {
             FrmYear& f = frmYear();
             const DayNumberTexts numbers(f.picMonth[0]);
-            for (size_t j = 0; j < count; ++j)
-                if (placed[j])
-                    paintBoxed(f.picMonth[placed[j]->month], numbers, *placed[j],
-                               left(BirthdayRecords[j].DayMonth, 2).toInt(), box);
+            for (size_t j : painted)
+                paintBoxed(f.picMonth[placed[j]->month], numbers, *placed[j],
+                           left(BirthdayRecords[j].DayMonth, 2).toInt(), box);
         }
     } catch (const RuntimeError& e) {
         ReportError(QString::fromLatin1(year.procedure), e.number(), e.description());
@@ -131,14 +166,29 @@ void markBirthdays(const YearMarks& year) {
 
 } // namespace
 
+namespace {
+// The pictures carry the year of the grid they were painted from, which a press past New Year does not move.
+YearMarks thisYear() {
+    return {"ReadAndMarkBirthdays", ThisYearsDateHolders, ThisYearsBirthdayFlags, ThisYearsBirthdayCells, ThisYear};
+}
+YearMarks nextYear() {
+    return {"ReadAndMarkNextYearsBirthdays", NextYearsDateHolders, NextYearsBirthdayFlags, NextYearsBirthdayCells,
+            NextYear};
+}
+} // namespace
+
 void ReadAndMarkBirthdays() {
-    // The pictures carry the year of the grid they were painted from, which a press past New Year does
-    // not move.
-    markBirthdays(
-        {"ReadAndMarkBirthdays", ThisYearsDateHolders, ThisYearsBirthdayFlags, ThisYearsBirthdayCells, ThisYear});
+    markBirthdays(thisYear());
 }
 
 void ReadAndMarkNextYearsBirthdays() {
-    markBirthdays({"ReadAndMarkNextYearsBirthdays", NextYearsDateHolders, NextYearsBirthdayFlags,
-                   NextYearsBirthdayCells, NextYear});
+    markBirthdays(nextYear());
+}
+
+void PlaceBirthdays() {
+    placeOnly(thisYear());
+}
+
+void PlaceNextYearsBirthdays() {
+    placeOnly(nextYear());
 }

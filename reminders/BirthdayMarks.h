@@ -5,3 +5,6 @@
 void ReadAndMarkBirthdays();
 // The same on the following year's grid, for that year's months in a six-month view across New Year.
 void ReadAndMarkNextYearsBirthdays();
+// The placing alone, without painting: for a command that repaints the whole view after it.
+void PlaceBirthdays();
+void PlaceNextYearsBirthdays();

@@ -4,6 +4,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Printer.h"
 #include "shell/ShellState.h"
+#include "shell/modMain.h"
 
 #include <functional>
 
@@ -35,14 +36,15 @@ QString shownText(const QString& row) {
 
 // The list commands say so when there is no printer.
 bool printerFound() {
-    if (!PrinterAvailable) MsgBox(QStringLiteral("Printer not found."));
-    return PrinterAvailable;
+    const bool found = PrinterIsAvailable();
+    if (!found) MsgBox(QStringLiteral("Printer not found."));
+    return found;
 }
 
 } // namespace
 
 void FrmBDay::mnuFilePrint_Click() {
-    if (txt[0].Text().isEmpty() || !PrinterAvailable) return;
+    if (txt[0].Text().isEmpty() || !PrinterIsAvailable()) return;
     PrinterDevice* p = nullptr;
     tryStep([&] { p = &Printer(); });
     if (!p) return;

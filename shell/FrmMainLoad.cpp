@@ -44,8 +44,9 @@ void FrmMain::Form_Load() {
 
     AppPath = ProgramFolderPath();
 
+    // The printer is probed when a print command or the notes editor first needs to know of it: asking it
+    // here would bring up the print system for every start.
     GetUserPreferences();
-    CheckForPrinter();
     ShowTodayMark = true;
     TodaysDate = now();
     // Today comes from the clock itself, never through a date text that a locale could misread.

@@ -29,6 +29,24 @@ struct UserPreferencesRecord {
     QString FUTPosition;
 };
 
+// Whether a printer answered the probe. Asking a printer brings up the whole print system, so it is asked only
+// when a print command or the notes editor's sizing needs the answer (PrinterIsAvailable); the answer then
+// holds for the run. Read before that, it is false, as before any probe.
+class PrinterAnswer {
+public:
+    PrinterAnswer& operator=(bool answered) {
+        answered_ = answered;
+        known_ = true;
+        return *this;
+    }
+    operator bool() const { return answered_; }
+    bool known() const { return known_; }
+
+private:
+    bool answered_ = false;
+    bool known_ = false;
+};
+
 struct ShellStateData {
     QString AppPath; // program folder, ending in '/'
     float TwipsPerPixelX = 15;
@@ -38,7 +56,7 @@ struct ShellStateData {
     bool ClosingProgram = false;
     bool CancelPressed = false;
     std::array<QString, 7> WeekdayAbbrev{};
-    bool PrinterAvailable = false;
+    PrinterAnswer PrinterAvailable;
     bool NumbersOffset = false;
 
     // Preferences

@@ -29,6 +29,8 @@ bool IllegalFileName(const QString& fileName);
 void MakeMeTopmost(platform::Form& form, bool topmost, double = 0, double = 0, double = 0, double = 0);
 void CenterForm(platform::Form& form);
 void CheckForPrinter();
+// The probe's answer, probing on the first call that needs it; what the probe answered is kept for the run.
+bool PrinterIsAvailable();
 void ShowDateInCombos();
 // Fills the lists of a date selector: the locale's month names, the days 1-31 and the years from 2008 to ten
 // years past the present (at least to 2020). What the boxes show is left as it was.

@@ -100,3 +100,8 @@ void CheckForPrinter() {
         if (e.number() == platform::err::PrinterError) PrinterAvailable = false;
     }
 }
+
+bool PrinterIsAvailable() {
+    if (!PrinterAvailable.known()) CheckForPrinter();
+    return PrinterAvailable;
+}

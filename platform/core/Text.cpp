@@ -283,10 +283,16 @@ QByteArray toCp1252(const QString& text) {
 }
 
 QString fromCp1252(const QByteArray& bytes) {
-    QString text;
-    text.resize(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(unicodeOf(static_cast<unsigned char>(bytes[i])));
+    // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F, which most files never hold: the fast
+    // conversion first, then those few put right.
+    QString text = QString::fromLatin1(bytes);
+    QChar* out = nullptr;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80 || byte >= 0xA0) continue;
+        if (!out) out = text.data();
+        out[i] = QChar(unicodeOf(byte));
+    }
     return text;
 }
 

@@ -19,17 +19,38 @@ QStringList textLines(const QString& text) {
 } // namespace
 
 ImageSurface::ImageSurface(int widthPx, int heightPx, double twipsPerPixel)
-    : scale_(std::max(widthPx, 0), std::max(heightPx, 0), twipsPerPixel) {
-    image_ = blankImage(widthPx, heightPx);
+    : size_(std::max(widthPx, 0), std::max(heightPx, 0)),
+      scale_(std::max(widthPx, 0), std::max(heightPx, 0), twipsPerPixel) {
+    blank_ = backColor_;
 }
 
-QImage ImageSurface::blankImage(int widthPx, int heightPx) const {
+QImage ImageSurface::blankImage(int widthPx, int heightPx, Color colour) const {
     QImage image(std::max(widthPx, 0), std::max(heightPx, 0), QImage::Format_RGB32);
     // 72 dpi, so that the fonts' point sizes are pixel sizes (see surfacePixelFont).
     image.setDotsPerMeterX(SurfaceDotsPerMeter);
     image.setDotsPerMeterY(SurfaceDotsPerMeter);
-    image.fill(toQColor(backColor_));
+    image.fill(toQColor(colour));
     return image;
+}
+
+void ImageSurface::bringUpToDate() const {
+    if (!blank_ || !imageStale_) return;
+    if (image_.size() == size_)
+        image_.fill(toQColor(*blank_));
+    else
+        image_ = blankImage(size_.width(), size_.height(), *blank_);
+    imageStale_ = false;
+}
+
+const QImage& ImageSurface::image() const {
+    bringUpToDate();
+    return image_;
+}
+
+QImage& ImageSurface::canvas() {
+    bringUpToDate();
+    blank_.reset();
+    return image_;
 }
 
 void ImageSurface::scale(double left, double top, double right, double bottom) {
@@ -50,6 +71,42 @@ QFont ImageSurface::qtFont() const {
     return surfacePixelFont(fontName_, fontSize_ * dpi / 72.0, fontBold_);
 }
 
+void ImageSurface::setFontName(const QString& name) {
+    if (name == fontName_) return;
+    fontName_ = name;
+    fontInUse_.reset();
+}
+
+void ImageSurface::setFontSize(double points) {
+    if (points == fontSize_) return;
+    fontSize_ = points;
+    fontInUse_.reset();
+}
+
+void ImageSurface::setFontBold(bool bold) {
+    if (bold == fontBold_) return;
+    fontBold_ = bold;
+    fontInUse_.reset();
+}
+
+ImageSurface::FontInUse& ImageSurface::fontInUse() const {
+    if (!fontInUse_) {
+        const QFont font = qtFont();
+        fontInUse_.emplace(FontInUse{font, surfaceFontMetrics(font), {}});
+    }
+    return *fontInUse_;
+}
+
+double ImageSurface::textWidthPx(const QString& text) const {
+    FontInUse& f = fontInUse();
+    if (auto it = f.widths.constFind(text); it != f.widths.constEnd()) return *it;
+    // The texts of one font are few (day numbers, names); a surface that prints many different ones starts over.
+    if (f.widths.size() >= 4096) f.widths.clear();
+    const double w = widestLine(f.metrics, textLines(text));
+    f.widths.insert(text, w);
+    return w;
+}
+
 void ImageSurface::print(const QString& text) {
     const QStringList lines = textLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -59,16 +116,20 @@ void ImageSurface::print(const QString& text) {
 }
 
 void ImageSurface::printLine(const QString& text) {
-    if (!image_.isNull() && !text.isEmpty()) {
-        const QFont font = qtFont();
+    if (hasArea() && !text.isEmpty()) {
+        const FontInUse& f = fontInUse();
         const QPoint topLeft = toPixel(x_, y_);
-        QPainter painter(&image_);
+        QPainter painter(&canvas());
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font);
+        painter.setFont(f.font);
         painter.setPen(toQColor(foreColor_));
-        const QFontMetricsF fm = surfaceFontMetrics(font);
-        drawTabbedLine(painter, fm, QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
+        const QPointF origin(topLeft.x(), topLeft.y() + f.metrics.ascent());
+        // A line without tabs is one run of text; only tabs need the stops measured.
+        if (text.contains(QChar('\t')))
+            drawTabbedLine(painter, f.metrics, origin, text);
+        else
+            painter.drawText(origin, text);
     }
     x_ += textWidth(text);
 }
@@ -79,16 +140,16 @@ void ImageSurface::newLine() {
 }
 
 double ImageSurface::textWidth(const QString& text) const {
-    return scale_.toUnitsX(widestLine(surfaceFontMetrics(qtFont()), textLines(text)));
+    return scale_.toUnitsX(textWidthPx(text));
 }
 
 double ImageSurface::textHeight(const QString& text) const {
-    return scale_.toUnitsY(surfaceFontMetrics(qtFont()).height() * double(textLines(text).size()));
+    return scale_.toUnitsY(fontInUse().metrics.height() * double(text.count(QChar('\n')) + 1));
 }
 
 void ImageSurface::line(double x1, double y1, double x2, double y2, Color c) {
-    if (!image_.isNull()) {
-        QPainter painter(&image_);
+    if (hasArea()) {
+        QPainter painter(&canvas());
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(toQColor(c), 1));
         painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
@@ -98,13 +159,13 @@ void ImageSurface::line(double x1, double y1, double x2, double y2, Color c) {
 }
 
 void ImageSurface::box(double x1, double y1, double x2, double y2, Color c, bool filled) {
-    if (!image_.isNull()) {
+    if (hasArea()) {
         // From the corners' own pixels: Qt 6's QRect::normalized() shifts a reversed rectangle by one.
         const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
         const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
         const QColor colour = toQColor(c);
-        QPainter painter(&image_);
+        QPainter painter(&canvas());
         if (filled) {
             painter.fillRect(r, colour);
         } else {
@@ -120,35 +181,47 @@ void ImageSurface::box(double x1, double y1, double x2, double y2, Color c, bool
 }
 
 void ImageSurface::paintPicture(const QPixmap& picture, double x, double y, double width, double height) {
-    if (image_.isNull() || picture.isNull()) return;
+    if (!hasArea() || picture.isNull()) return;
     const QPoint a = toPixel(x, y), b = toPixel(x + width, y + height);
     const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                   QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
-    QPainter painter(&image_);
+    QPainter painter(&canvas());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(r, picture, picture.rect());
 }
 
 void ImageSurface::cls() {
-    image_.fill(toQColor(backColor_));
+    blank_ = backColor_;
+    imageStale_ = true;
     x_ = 0;
     y_ = 0;
 }
 
 int64_t ImageSurface::point(double x, double y) const {
     const QPoint p = toPixel(x, y);
-    if (!image_.valid(p)) return -1;
+    if (!QRect(QPoint(0, 0), size_).contains(p)) return -1;
+    if (blank_) return int64_t(fromQRgb(toQColor(*blank_).rgb()));
     return int64_t(fromQRgb(image_.pixel(p)));
 }
 
 void ImageSurface::resize(int widthPx, int heightPx) {
-    QImage grown = blankImage(widthPx, heightPx);
-    if (!grown.isNull() && !image_.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, image_);
+    const QSize grownSize(std::max(widthPx, 0), std::max(heightPx, 0));
+    if (blank_ && *blank_ == backColor_) {
+        // One colour all over, and the new area gets the same: still one colour.
+        size_ = grownSize;
+        imageStale_ = true;
+    } else {
+        QImage grown = blankImage(grownSize.width(), grownSize.height(), backColor_);
+        if (!grown.isNull() && hasArea()) {
+            QPainter painter(&grown);
+            painter.drawImage(0, 0, image());
+        }
+        image_ = std::move(grown);
+        size_ = grownSize;
+        blank_.reset();
+        imageStale_ = false;
     }
-    image_ = std::move(grown);
-    scale_.setDeviceSize(image_.width(), image_.height());
+    scale_.setDeviceSize(size_.width(), size_.height());
 }
 
 } // namespace platform

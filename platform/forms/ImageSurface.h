@@ -3,7 +3,10 @@
 #include "Surface.h"
 #include "SurfaceScale.h"
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <optional>
 
 namespace platform {
 
@@ -26,9 +29,9 @@ public:
     void setCurrentX(double x) override { x_ = x; }
     void setCurrentY(double y) override { y_ = y; }
 
-    void setFontName(const QString& name) override { fontName_ = name; }
-    void setFontSize(double points) override { fontSize_ = points; }
-    void setFontBold(bool bold) override { fontBold_ = bold; }
+    void setFontName(const QString& name) override;
+    void setFontSize(double points) override;
+    void setFontBold(bool bold) override;
     QString fontName() const override { return fontName_; }
     double fontSize() const override { return fontSize_; }
     bool fontBold() const override { return fontBold_; }
@@ -55,18 +58,41 @@ public:
     // Keeps the drawing at the top-left; new area gets the back colour. A user scale is stretched over the
     // new size, as the picture's scale follows its size.
     void resize(int widthPx, int heightPx);
-    const QImage& image() const { return image_; }
-    int widthPx() const { return image_.width(); }
-    int heightPx() const { return image_.height(); }
+    const QImage& image() const;
+    int widthPx() const { return size_.width(); }
+    int heightPx() const { return size_.height(); }
+    // The one colour of a drawing that is nothing but that colour (cleared, or never drawn on), else none.
+    // Such a drawing needs no image to be shown: the picture paints its area in the colour.
+    std::optional<Color> blankColour() const { return blank_; }
     double twipsPerPixel() const { return scale_.twipsPerDot(); }
 
 private:
     QPoint toPixel(double x, double y) const;
     QFont qtFont() const;
+    // The font as Qt knows it, its metrics and the widths measured in it, kept until the font changes:
+    // building a font and shaping a text cost more than drawing it, and a painter measures the same day
+    // numbers again and again.
+    struct FontInUse {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths; // in pixels
+    };
+    FontInUse& fontInUse() const;
+    double textWidthPx(const QString& text) const;
     void printLine(const QString& text);
-    QImage blankImage(int widthPx, int heightPx) const;
+    QImage blankImage(int widthPx, int heightPx, Color colour) const;
+    bool hasArea() const { return !size_.isEmpty(); }
+    // The image made to match the drawing, for reading it.
+    void bringUpToDate() const;
+    // The image to draw on; from now on the drawing is no longer of one colour.
+    QImage& canvas();
 
-    QImage image_;
+    // A cleared drawing is not filled until something reads or draws on it: most pictures are cleared and
+    // drawn over at once, and a picture that only holds controls is never drawn on at all.
+    mutable QImage image_;
+    mutable bool imageStale_ = true; // image_ does not yet show blank_
+    std::optional<Color> blank_;
+    QSize size_;
     SurfaceScale scale_;
     double x_ = 0;
     double y_ = 0;
@@ -75,6 +101,7 @@ private:
     bool fontBold_ = false;
     Color foreColor_ = colors::Black;
     Color backColor_ = colors::White;
+    mutable std::optional<FontInUse> fontInUse_;
 };
 
 } // namespace platform

@@ -26,7 +26,11 @@ protected:
         QPainter p(this);
         const int edge = owner->border_ ? 1 : 0;
         if (owner->picture_.isNull()) {
-            p.drawImage(0, 0, owner->surface_->image());
+            // A drawing of one colour all over is painted as that colour, without an image made for it.
+            if (const auto blank = owner->surface_->blankColour())
+                p.fillRect(rect(), toQColor(*blank));
+            else
+                p.drawImage(0, 0, owner->surface_->image());
         } else {
             p.fillRect(rect(), toQColor(owner->surface_->backColor()));
             p.drawPixmap(edge, edge, owner->picture_);
@@ -57,12 +61,9 @@ PictureBox::~PictureBox() {
 // The drawing grows with the control and keeps what was drawn; a smaller control shows part of it. A
 // hidden control gets its resize events only when shown, so every drawing call makes sure of the size too.
 void PictureBox::ensureSize() const {
-    const QImage& img = surface_->image();
-    int w = std::max(img.width(), widget()->width());
-    int h = std::max(img.height(), widget()->height());
-    if (w != img.width() || h != img.height()) {
-        surface_->resize(w, h);
-    }
+    const int w = std::max(surface_->widthPx(), widget()->width());
+    const int h = std::max(surface_->heightPx(), widget()->height());
+    if (w != surface_->widthPx() || h != surface_->heightPx()) surface_->resize(w, h);
 }
 
 void PictureBox::setAlign(Align a) {
@@ -78,7 +79,7 @@ void PictureBox::scale(double left, double top, double right, double bottom) {
     // The scale spans the control as it is now, as the painters expect.
     int w = std::max(1, widget()->width());
     int h = std::max(1, widget()->height());
-    if (surface_->image().width() != w || surface_->image().height() != h) surface_->resize(w, h);
+    if (surface_->widthPx() != w || surface_->heightPx() != h) surface_->resize(w, h);
     scaled_ = true;
     surface_->scale(left, top, right, bottom);
 }
@@ -153,9 +154,8 @@ void PictureBox::setBackColor(Color c) {
 
 QPointF PictureBox::toEventUnits(QPointF px) const {
     if (!scaled_) return Control::toEventUnits(px);
-    const QImage& img = surface_->image();
-    return {surface_->scaleLeft() + px.x() * surface_->scaleWidth() / std::max(1, img.width()),
-            surface_->scaleTop() + px.y() * surface_->scaleHeight() / std::max(1, img.height())};
+    return {surface_->scaleLeft() + px.x() * surface_->scaleWidth() / std::max(1, surface_->widthPx()),
+            surface_->scaleTop() + px.y() * surface_->scaleHeight() / std::max(1, surface_->heightPx())};
 }
 
 void PictureBox::paintPicture(const QPixmap& picture, double x, double y, double width, double height) {
@@ -231,9 +231,8 @@ QPoint PictureBox::toPixel(double x, double y) const {
 
 QPointF PictureBox::toPixelF(double x, double y) const {
     if (!scaled_) return QPointF(toPixel(x, y));
-    const QImage& img = surface_->image();
-    return {(x - surface_->scaleLeft()) * img.width() / surface_->scaleWidth(),
-            (y - surface_->scaleTop()) * img.height() / surface_->scaleHeight()};
+    return {(x - surface_->scaleLeft()) * surface_->widthPx() / surface_->scaleWidth(),
+            (y - surface_->scaleTop()) * surface_->heightPx() / surface_->scaleHeight()};
 }
 
 } // namespace platform
