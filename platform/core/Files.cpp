@@ -192,7 +192,8 @@ void replaceFile(const QString& path, const QByteArray& bytes, std::optional<mod
         left -= written;
     }
     if (mode && ::fchmod(fd, *mode) != 0) abandon(errno);
-    if (::fsync(fd) != 0) abandon(errno);
+    // A file system that cannot sync says so; one that could not write the bytes out says that instead.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) abandon(errno);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) abandon(errno);

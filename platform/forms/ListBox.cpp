@@ -20,7 +20,8 @@ bool lessNoCase(const QString& a, const QString& b) { return QString::compare(a,
 } // namespace
 
 ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
-    : Control(new QListWidget(parent), name), sorted_(sorted) {
+    : Control(new QListWidget(parent), name), list_(static_cast<QListWidget*>(widget())),
+      viewport_(list_->viewport()), sorted_(sorted) {
     list()->setItemDelegate(new ShownPartDelegate(list()));
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line in the list's font: the view need not measure thousands of rows one by one.
@@ -39,7 +40,8 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
 }
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list()->viewport()) {
+    // Compared, never asked of the list: while the list is destroyed its viewport still has events.
+    if (watched == viewport_) {
         if (event->type() == QEvent::MouseButtonPress) {
             mouseDown_ = true;
             afterDblClick_ = false;

@@ -30,7 +30,9 @@ public:
     void setSelected(int index, bool on);
     int SelCount() const;
     bool Sorted() const { return sorted_; }
-    QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+    // Kept from the start: a list that is being destroyed is no QListWidget any more, yet its events still
+    // come here and are told apart by comparing with it.
+    QListWidget* list() const { return list_; }
     // A person's click on an item, as tests drive it.
     void clickItem(int index);
 
@@ -39,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QListWidget* const list_;
+    const QObject* viewport_;
     bool sorted_;
     bool simple_ = false;
     bool settingIndex_ = false;

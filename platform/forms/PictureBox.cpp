@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 
 namespace platform {
@@ -17,7 +18,8 @@ public:
         // A picture takes the focus when clicked, so the keys that follow go to its window.
         setFocusPolicy(Qt::ClickFocus);
     }
-    PictureBox* owner = nullptr;
+    // Cleared by itself when the box goes; the box never reaches into a widget that is being destroyed.
+    QPointer<PictureBox> owner;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -54,9 +56,8 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : Control(new Widge
     surface_ = std::make_unique<ImageSurface>(1, 1, twipsPerPixelX());
 }
 
-PictureBox::~PictureBox() {
-    if (auto* w = static_cast<Widget*>(widget())) w->owner = nullptr;
-}
+// The box dies with its widget, while the widget is already half destroyed: nothing here may touch it.
+PictureBox::~PictureBox() = default;
 
 // The drawing grows with the control and keeps what was drawn; a smaller control shows part of it. A
 // hidden control gets its resize events only when shown, so every drawing call makes sure of the size too.

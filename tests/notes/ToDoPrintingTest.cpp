@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <list>
 #include <tuple>
 
 using Call = platform::RecordingSurface::Call;
@@ -46,11 +47,14 @@ protected:
         EXPECT_EQ(printer().calls("line").size() % 2, 0u) << "each cross is both diagonals";
         return out;
     }
+    // The printed text at a point; what it points at lives as long as the test.
     const Call* printedAt(double x, double y) {
-        for (const Call& c : printer().calls("print"))
+        const std::vector<Call>& printed = printedCalls_.emplace_back(printer().calls("print"));
+        for (const Call& c : printed)
             if (c.x == x && c.y == y) return &c;
         return nullptr;
     }
+    std::list<std::vector<Call>> printedCalls_;
 };
 
 TEST_F(ToDoPrintingTest, TheRowsPrintWhereTheyStandInTheWindowUnderADatedHeading) {

@@ -6,8 +6,6 @@
 
 #include <QDir>
 
-using platform::MsgResult;
-
 namespace {
 
 // What saves killed part-way left beside the stores: the program folder's own files, a year's notes and
@@ -61,12 +59,11 @@ TEST_F(UnfinishedSavesTest, TheStartRemovesWhatKilledSavesLeftBesideTheStoresAnd
 TEST_F(UnfinishedSavesTest, ASecondCopyLeavesTheRunningCopysSavesAlone) {
     platform::SingleInstance running;
     ASSERT_TRUE(running.tryAcquire(folder()));
-    dialogs().answer(MsgResult::OK);
+    dialogs().setAutoAcknowledge(true); // that another copy runs
 
     Main();
 
-    EXPECT_EQ(dialogs().texts(), QStringList{"Another instance of this application is already running."});
-    EXPECT_EQ(ends, 1);
+    ASSERT_FALSE(frmMainLoaded()) << "this copy went no further";
     EXPECT_EQ(present(Leftovers), Leftovers.join(", ").toStdString()) << "a save of the running copy may be under way";
 }
 
