@@ -32,63 +32,6 @@ size_t listSize(int32_t count, size_t stored) {
     return std::min(size_t(std::max(count, 0)), stored);
 }
 
-void addHoliday(int month, int day, DayMatch match, std::vector<DayMessage>& messages) {
-    if (MarkerHidden[8]) return;
-    const size_t n = listSize(HolidayCount, std::min(HolidayDates.size(), HolidayNames.size()));
-    for (size_t i = 0; i < n; ++i) {
-        const QString& date = HolidayDates[i];
-        const bool inMonth = match == DayMatch::ByCellKey ? i < HolidayCells.size() && !HolidayCells[i].isEmpty() &&
-                                                                toInt16(left(HolidayCells[i], 2)) + 1 == month
-                                                          : monthOf(date) == month;
-        if (inMonth && dayOf(date) == day) {
-            // Only the first holiday of a day is named.
-            messages.push_back({MarkerNames[8] + QStringLiteral(": ") + HolidayNames[i], MarkerColors[8], day});
-            return;
-        }
-    }
-}
-
-void addBirthdays(int month, int day, DayMatch match, std::vector<DayMessage>& messages) {
-    if (MarkerHidden[4]) return;
-    const size_t n = listSize(BirthdayCount, BirthdayRecords.size());
-    for (size_t i = 0; i < n; ++i) {
-        const BirthdayRecord& b = BirthdayRecords[i];
-        bool inMonth;
-        if (match == DayMatch::ByCellKey) {
-            // A birthday without a cell (29 February in a common year) has no day this year.
-            const QString cell = i < ThisYearsBirthdayCells.size() ? ThisYearsBirthdayCells[i] : QString();
-            inMonth = !cell.isEmpty() && toInt16(left(cell, 2)) + 1 == month;
-        } else {
-            inMonth = monthOf(b.DayMonth) == month;
-        }
-        if (inMonth && dayOf(b.DayMonth) == day)
-            messages.push_back({MarkerNames[4] + QStringLiteral(": ") + b.Name, MarkerColors[4], day});
-    }
-}
-
-void addMarks(int month, int day, std::vector<DayMessage>& messages) {
-    const size_t n = listSize(MarkLineCount, MarkLines.size());
-    for (size_t i = 0; i < n; ++i) {
-        const QString& line = MarkLines[i];
-        if (MarkLineMonthIndex(line) + 1 != month) continue;
-        const int m = month - 1;
-        const int column = MarkLineColumn(line);
-        const int row = MarkLineRow(line);
-        const Color color = MarkLineColor(line);
-        // The first shown category of the mark's colour names it; a colour no shown category has is not listed.
-        for (size_t c = 0; c < 14; ++c) {
-            if (MarkerColors[c] != color || MarkerHidden[c]) continue;
-            const QString& cell = ThisYearsDateHolders[m][column][row];
-            if (!cell.isEmpty() && cell[0] != QChar(0) && dayOf(cell) == day) {
-                const QString& note = ThisYearsHoverNotes[m][column][row];
-                messages.push_back(
-                    {note.isEmpty() ? MarkerNames[c] : MarkerNames[c] + QStringLiteral(": ") + note, color, day});
-            }
-            break;
-        }
-    }
-}
-
 } // namespace
 
 int MarkLineMonthIndex(const QString& line) {
@@ -107,8 +50,96 @@ Color MarkLineColor(const QString& line) {
     return Color(toInt32(mid(line, 10)));
 }
 
-void AddDayMessages(int month, int day, DayMatch match, std::vector<DayMessage>& messages) {
-    addHoliday(month, day, match, messages);
-    addBirthdays(month, day, match, messages);
-    addMarks(month, day, messages);
+// Every field is read here once, in the month's walk only looked up. A field that cannot be read keeps its
+// error, raised when the walk first reaches it, so a damaged line fails at the very day it failed at before.
+MonthMessages::MonthMessages(int month, DayMatch match) {
+    if (!MarkerHidden[8]) {
+        const size_t n = listSize(HolidayCount, std::min(HolidayDates.size(), HolidayNames.size()));
+        holidays_.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            Entry e;
+            read(e, [&] {
+                const QString& date = HolidayDates[i];
+                e.inMonth = match == DayMatch::ByCellKey ? i < HolidayCells.size() && !HolidayCells[i].isEmpty() &&
+                                                               toInt16(left(HolidayCells[i], 2)) + 1 == month
+                                                         : monthOf(date) == month;
+                if (e.inMonth) e.day = dayOf(date);
+            });
+            if (e.inMonth) e.message = {MarkerNames[8] + QStringLiteral(": ") + HolidayNames[i], MarkerColors[8], 0};
+            holidays_.push_back(std::move(e));
+        }
+    }
+    if (!MarkerHidden[4]) {
+        const size_t n = listSize(BirthdayCount, BirthdayRecords.size());
+        birthdays_.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            const BirthdayRecord& b = BirthdayRecords[i];
+            Entry e;
+            read(e, [&] {
+                if (match == DayMatch::ByCellKey) {
+                    // A birthday without a cell (29 February in a common year) has no day this year.
+                    const QString cell = i < ThisYearsBirthdayCells.size() ? ThisYearsBirthdayCells[i] : QString();
+                    e.inMonth = !cell.isEmpty() && toInt16(left(cell, 2)) + 1 == month;
+                } else {
+                    e.inMonth = monthOf(b.DayMonth) == month;
+                }
+                if (e.inMonth) e.day = dayOf(b.DayMonth);
+            });
+            if (e.inMonth) e.message = {MarkerNames[4] + QStringLiteral(": ") + b.Name, MarkerColors[4], 0};
+            birthdays_.push_back(std::move(e));
+        }
+    }
+    const size_t n = listSize(MarkLineCount, MarkLines.size());
+    marks_.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        Entry e;
+        read(e, [&] {
+            const QString& line = MarkLines[i];
+            if (MarkLineMonthIndex(line) + 1 != month) return;
+            const int m = month - 1;
+            const int column = MarkLineColumn(line);
+            const int row = MarkLineRow(line);
+            const Color color = MarkLineColor(line);
+            // The first shown category of the mark's colour names it; a colour no shown category has is not listed.
+            for (size_t c = 0; c < 14; ++c) {
+                if (MarkerColors[c] != color || MarkerHidden[c]) continue;
+                const QString& cell = ThisYearsDateHolders[m][column][row];
+                if (!cell.isEmpty() && cell[0] != QChar(0)) {
+                    e.day = dayOf(cell);
+                    e.inMonth = true;
+                    const QString& note = ThisYearsHoverNotes[m][column][row];
+                    e.message = {note.isEmpty() ? MarkerNames[c] : MarkerNames[c] + QStringLiteral(": ") + note, color,
+                                 0};
+                }
+                break;
+            }
+        });
+        if (e.error || e.inMonth) marks_.push_back(std::move(e));
+    }
+}
+
+template <class Reading> void MonthMessages::read(Entry& e, Reading reading) {
+    try {
+        reading();
+    } catch (const RuntimeError& error) {
+        e.inMonth = false;
+        e.error = error;
+    }
+}
+
+void MonthMessages::addDay(int day, std::vector<DayMessage>& messages) const {
+    const auto add = [&](const Entry& e) {
+        if (e.error) throw *e.error;
+        if (!e.inMonth || e.day != day) return false;
+        messages.push_back(e.message);
+        messages.back().day = day;
+        return true;
+    };
+    // Only the first holiday of a day is named.
+    for (const Entry& e : holidays_)
+        if (add(e)) break;
+    for (const Entry& e : birthdays_)
+        add(e);
+    for (const Entry& e : marks_)
+        add(e);
 }

@@ -37,9 +37,10 @@ void DisplayTTTLabels() {
 
         const int shownMonth = month(SelectedDate);
         std::vector<DayMessage> messages;
+        const MonthMessages monthMessages(shownMonth, DayMatch::ByCellKey);
         StartMonthWalk(dateSerial(year(SelectedDate), shownMonth, 1));
         for (int d = 1; d <= 31 && month(CellDate) == shownMonth; ++d) {
-            AddDayMessages(shownMonth, d, DayMatch::ByCellKey, messages);
+            monthMessages.addDay(d, messages);
             StepToNextDay();
         }
 
@@ -50,17 +51,19 @@ void DisplayTTTLabels() {
             messages.resize(size_t(MessageLines));
         }
 
+        // Each label takes its caption once: a sized label measures itself at every change.
         FrmMonth& f = frmMonth();
         for (int k = 0; k < MessageLines; ++k) {
-            f.lblTTT[k].setCaption(QString());
-            if (k > 0) f.lblTTT[k].setTop(f.lblTTT[k - 1].Top() + LineSpacing);
-        }
-        for (size_t k = 0; k < messages.size(); ++k) {
-            Label& line = f.lblTTT[int(k)];
-            line.setForeColor(messages[k].color);
-            line.setCaption(formatNumber(messages[k].day, QStringLiteral("00")) + QStringLiteral(": ") +
-                            messages[k].text);
-            line.setVisible(true);
+            Label& line = f.lblTTT[k];
+            if (size_t(k) < messages.size()) {
+                const DayMessage& message = messages[size_t(k)];
+                line.setForeColor(message.color);
+                line.setCaption(formatNumber(message.day, QStringLiteral("00")) + QStringLiteral(": ") + message.text);
+                line.setVisible(true);
+            } else {
+                line.setCaption(QString());
+            }
+            if (k > 0) line.setTop(f.lblTTT[k - 1].Top() + LineSpacing);
         }
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("DisplayTTTLabels"), e.number(), e.description());

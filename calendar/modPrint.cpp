@@ -93,6 +93,7 @@ void printDayNumber(Surface& page, int day, Color color) {
 std::vector<DayMessage> printDays(Surface& page, Date shown) {
     const int shownMonth = month(shown);
     std::vector<DayMessage> messages;
+    const MonthMessages monthMessages(shownMonth, DayMatch::ByDateText);
     StartMonthWalk(dateSerial(year(shown), shownMonth, 1));
     for (int b = 1; b <= 31 && month(CellDate) == shownMonth; ++b) {
         Color color = colors::Black;
@@ -100,7 +101,7 @@ std::vector<DayMessage> printDays(Surface& page, Date shown) {
             color = templateDayColor(b);
         } else {
             const size_t before = messages.size();
-            AddDayMessages(shownMonth, b, DayMatch::ByDateText, messages);
+            monthMessages.addDay(b, messages);
             if (messages.size() > before) color = messages.back().color;
         }
         printDayNumber(page, b, color);

@@ -51,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"IntoAnEmptyList", {}, {"beta", "Alpha", "gamma", "ALPHA"}, {"Alpha", "ALPHA", "beta", "gamma"}},
         FillCase{"EqualItemsGoAfterTheLanded", {"b", "Apple"}, {"APPLE", "a", "B"}, {"a", "Apple", "APPLE", "b", "B"}},
         FillCase{"AtBothEnds", {"m"}, {"z", "a", ""}, {"", "a", "m", "z"}},
-        FillCase{"NothingAdded", {"x", "y"}, {}, {"x", "y"}}),
+        FillCase{"NothingAdded", {"x", "y"}, {}, {"x", "y"}},
+        // Letters beyond ASCII fold as the comparison folds them: É with é, Ÿ with ÿ, Š with š, µ as Greek mu.
+        FillCase{"AccentedAndSpecialLetters",
+                 {},
+                 {"é", "Š", "_x", "ÿ", "ß", "µ", "É", "Ax", "š", "Ÿ", "Œ", "ss", "z"},
+                 {"_x", "Ax", "ss", "z", "ß", "é", "É", "ÿ", "Ÿ", "Œ", "Š", "š", "µ"}},
+        FillCase{"ATextOutsideTheBasicPlane", {}, {"b", "\U0001F600", "A", "a"}, {"A", "a", "b", "\U0001F600"}}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST(UnsortedFillTest, AnUnsortedListKeepsTheOrderOfAdding) {
