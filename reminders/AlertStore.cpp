@@ -43,9 +43,11 @@ void SetAlertIndicators() {
 } // namespace
 
 void SortAlertLines(std::vector<QString>& lines) {
-    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::vector<QString> sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype i : noCaseOrder(lines.data(), qsizetype(lines.size())))
+        sorted.push_back(std::move(lines[size_t(i)]));
+    lines = std::move(sorted);
 }
 
 void ReadAlerts() {

@@ -286,18 +286,21 @@ QString readAllText(const QString& path) {
 }
 
 QStringList readLines(const QString& path) {
-    const QString text = readAllText(path);
+    // Each line is decoded on its own: the bytes of CR and LF are those characters in Windows-1252, and the
+    // whole file never stands in memory a second time as text.
+    const QByteArray bytes = readAllBytes(path);
+    const QByteArrayView all(bytes);
     QStringList lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < all.size(); ++i) {
         // A line ends at CR LF or at a lone CR; a lone LF is a character of its line.
-        if (text.at(i) != u'\r') continue;
-        lines << text.mid(start, i - start);
-        if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        if (all[i] != '\r') continue;
+        lines << fromCp1252(all.sliced(start, i - start));
+        if (i + 1 < all.size() && all[i + 1] == '\n') ++i;
         start = i + 1;
     }
     // A last line without its line end still counts; a line end at the very end adds no empty line.
-    if (start < text.size()) lines << text.mid(start);
+    if (start < all.size()) lines << fromCp1252(all.sliced(start));
     return lines;
 }
 

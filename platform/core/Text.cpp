@@ -1,4 +1,5 @@
 #include "platform/core/Text.h"
+
 #include "platform/core/RuntimeError.h"
 
 #include <QLocale>
@@ -7,6 +8,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -282,7 +284,7 @@ QByteArray toCp1252(const QString& text) {
     return bytes;
 }
 
-QString fromCp1252(const QByteArray& bytes) {
+QString fromCp1252(QByteArrayView bytes) {
     // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F, which most files never hold: the fast
     // conversion first, then those few put right.
     QString text = QString::fromLatin1(bytes);
@@ -375,6 +377,42 @@ QString formatNumber(double value, const QString& pattern) {
     if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty())
         return formatSection(-value, parsePattern(sections[1]), false);
     return formatSection(std::fabs(value), parsePattern(sections[0]), value < 0);
+}
+
+namespace {
+// The text with each character folded as the case-blind comparison folds it, so that comparing keys plainly
+// compares their texts case-blind. None for a text with a surrogate, which that comparison folds as a pair.
+std::optional<QString> foldedKey(const QString& text) {
+    QString key(text.size(), Qt::Uninitialized);
+    QChar* out = key.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isSurrogate()) return std::nullopt;
+        out[i] = c.toCaseFolded();
+    }
+    return key;
+}
+} // namespace
+
+std::vector<qsizetype> noCaseOrder(const QString* texts, qsizetype count) {
+    std::vector<qsizetype> order(size_t(std::max<qsizetype>(count, 0)));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    // Each text is folded once rather than at every comparison.
+    std::vector<QString> keys;
+    keys.reserve(order.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        std::optional<QString> key = foldedKey(texts[i]);
+        if (!key) {
+            std::stable_sort(order.begin(), order.end(), [texts](qsizetype a, qsizetype b) {
+                return QString::compare(texts[a], texts[b], Qt::CaseInsensitive) < 0;
+            });
+            return order;
+        }
+        keys.push_back(std::move(*key));
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    return order;
 }
 
 } // namespace platform

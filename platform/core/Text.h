@@ -2,12 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace platform {
 
 // Windows-1252, the code page of every data file. Characters that the code page lacks become '?'.
 QByteArray toCp1252(const QString& text);
-QString fromCp1252(const QByteArray& bytes);
+QString fromCp1252(QByteArrayView bytes);
 
 // The line ends of the data files.
 inline const QString CrLf = QStringLiteral("\r\n");
@@ -34,5 +35,9 @@ bool toBoolean(const QString& text); // "True"/"False" (any case), or a number: 
 // "," between digit places groups by threes with the locale's separator. Rounds half away from zero; a negative
 // value carries a leading minus. Other characters before or after the digit places stand for themselves.
 QString formatNumber(double value, const QString& pattern);
+
+// The places of `count` texts in the order that a stable case-blind sort gives them: exactly the order of
+// QString::compare(a, b, Qt::CaseInsensitive), equal texts in the order they came.
+std::vector<qsizetype> noCaseOrder(const QString* texts, qsizetype count);
 
 } // namespace platform

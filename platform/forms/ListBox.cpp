@@ -1,11 +1,10 @@
 #include "platform/forms/ListBox.h"
 
+#include "platform/core/Text.h"
+
 #include <QEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <numeric>
-#include <optional>
-#include <vector>
 
 namespace platform {
 
@@ -21,41 +20,11 @@ public:
 };
 bool lessNoCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 
-// The text each character folded as the case-insensitive comparison folds it, so that ordering the keys
-// plainly orders their items as lessNoCase does. None for a text with a surrogate, which that comparison
-// folds as a pair.
-std::optional<QString> foldedKey(const QString& text) {
-    QString key(text.size(), Qt::Uninitialized);
-    QChar* out = key.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isSurrogate()) return std::nullopt;
-        out[i] = c.toCaseFolded();
-    }
-    return key;
-}
-
-// Stable, in lessNoCase's order; each text is folded once rather than at every comparison.
+// Stable, in lessNoCase's order.
 QStringList sortedNoCase(const QStringList& items) {
-    std::vector<QString> keys;
-    keys.reserve(size_t(items.size()));
-    for (const QString& item : items) {
-        std::optional<QString> key = foldedKey(item);
-        if (!key) {
-            QStringList ordered = items;
-            std::stable_sort(ordered.begin(), ordered.end(), lessNoCase);
-            return ordered;
-        }
-        keys.push_back(std::move(*key));
-    }
-    std::vector<qsizetype> order(keys.size());
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-        return keys[size_t(a)] < keys[size_t(b)];
-    });
     QStringList ordered;
     ordered.reserve(items.size());
-    for (const qsizetype i : order)
+    for (const qsizetype i : noCaseOrder(items.constData(), items.size()))
         ordered << items.at(i);
     return ordered;
 }

@@ -2,6 +2,8 @@
 #include "CoreTestSupport.h"
 
 #include <QSet>
+#include <algorithm>
+#include <numeric>
 
 using namespace platform;
 
@@ -254,4 +256,26 @@ TEST_F(TextTest, NumberPatternsUseTheLocalesSeparators) {
     useLocale(QLocale::German, QLocale::Germany);
     EXPECT_EQ(formatNumber(86400, QStringLiteral("###,###,###,###,###")), u"86.400");
     EXPECT_EQ(formatNumber(3.5, QStringLiteral("0.0")), u"3,5");
+}
+
+// The fast case-blind order must be the comparison's own, over every character of the code page, with
+// doubles (equal texts keep their places) and a text outside the basic plane.
+TEST_F(TextTest, TheCaseBlindOrderIsTheComparisonsOwnAndKeepsEqualTextsInPlace) {
+    QStringList texts;
+    for (int code = 32; code < 256; ++code)
+        texts << QString(platform::chr(code)) + QStringLiteral("x");
+    texts << QStringLiteral("ax") << QStringLiteral("Ax") << QStringLiteral("AX") << QStringLiteral("ss")
+          << QStringLiteral("") << QStringLiteral("a");
+    const auto stableOracle = [](QStringList list) {
+        std::vector<qsizetype> order(size_t(list.size()));
+        std::iota(order.begin(), order.end(), qsizetype(0));
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            return QString::compare(list[a], list[b], Qt::CaseInsensitive) < 0;
+        });
+        return order;
+    };
+    EXPECT_EQ(platform::noCaseOrder(texts.constData(), texts.size()), stableOracle(texts));
+
+    texts << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
+    EXPECT_EQ(platform::noCaseOrder(texts.constData(), texts.size()), stableOracle(texts));
 }
