@@ -200,8 +200,7 @@ void FrmBDay::cmdSave_Click() {
         MsgBox(QStringLiteral("Please enter a date."));
         return;
     }
-    const QString dayMonth =
-        QStringLiteral("%1/%2").arg(day(birth), 2, 10, QChar('0')).arg(month(birth), 2, 10, QChar('0'));
+    const QString dayMonth = BirthdayDayMonth(day(birth), month(birth));
     if (dayMonth == QStringLiteral("29/02")) {
         MsgBox(QStringLiteral("February 29 cannot be entered as a valid date (Leap Year only). Please") + CrLf +
                QStringLiteral("enter either February 28 or March 1. We apologize for the inconvenience."));
