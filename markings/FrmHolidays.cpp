@@ -18,10 +18,6 @@ using namespace platform;
 
 namespace {
 FormSlot<FrmHolidays> slot;
-
-QKeySequence ctrl(Qt::Key k) {
-    return QKeySequence(Qt::ControlModifier | k);
-}
 } // namespace
 
 FrmHolidays& frmHolidays() { return slot.get(); }
@@ -69,8 +65,9 @@ FrmHolidays::FrmHolidays() : Form(QStringLiteral("frmHolidays")) {
     cmdSave->Click = [this] { cmdSave_Click(); };
 
     mnuFile = &menuBar().addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuFileNew = &mnuFile->addItem(QStringLiteral("mnuFileNew"), QStringLiteral("&New Holiday List"), ctrl(Qt::Key_N));
-    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), ctrl(Qt::Key_S));
+    mnuFileNew =
+        &mnuFile->addItem(QStringLiteral("mnuFileNew"), QStringLiteral("&New Holiday List"), ctrlKey(Qt::Key_N));
+    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), ctrlKey(Qt::Key_S));
     mnuFileSave->Click = [this] { mnuFileSave_Click(); };
     mnuFile->hideKeepingShortcuts();
 
