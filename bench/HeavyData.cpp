@@ -1,5 +1,6 @@
 #include "bench/HeavyData.h"
 
+#include "platform/core/DateFormat.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 
@@ -20,10 +21,6 @@ namespace {
 // them; birthdays, holidays, the quick mark and today keep their own.
 constexpr std::array<uint32_t, 10> MarkColours = {128,   32768, 65280,   8421376, 8388736,
                                                   16512, 32896, 8388608, 8421504, 12632256};
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-}
 
 int dayOfYear(Date d) {
     return int(dateOnly(d) - dateSerial(year(d), 1, 1));

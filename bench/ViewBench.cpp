@@ -13,6 +13,7 @@
 #include "markings/FrmIcons.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DateFormat.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProgramInfo.h"
@@ -119,10 +120,6 @@ void BM_HoverMonthView(benchmark::State& state) {
 BENCHMARK(BM_HoverMonthView)->Unit(benchmark::kMicrosecond);
 
 // ---- The markings at their fullest: a mark with a note on every day of 2010 and 2011, 30 holidays in each ----
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-}
 
 void writeFullYears() {
     static bool written = false;

@@ -2,16 +2,14 @@
 
 #include "calendar/CalendarState.h"
 #include "notes/NotesStore.h"
+#include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
 #include "shell/modMain.h"
 
 using platform::RuntimeError;
+using platform::twoDigits;
 
 namespace {
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-}
 
 // Runs one step; a failure is dropped and the caller goes on with its next step.
 template <class F> void ignoringFailure(F&& step) {

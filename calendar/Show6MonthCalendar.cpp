@@ -11,6 +11,7 @@
 #include "notes/NotesState.h"
 #include "notes/NotesStore.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
 #include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
@@ -23,13 +24,9 @@ namespace {
 
 constexpr int Pictures = 6;
 
-QString TwoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-}
-
 // The tag the overlays find a month's picture by: four-digit year, two-digit month, picture index.
 QString MonthTag(Date d, int picture) {
-    return QString::number(year(d)) + TwoDigits(month(d)) + QString::number(picture);
+    return QString::number(year(d)) + twoDigits(month(d)) + QString::number(picture);
 }
 
 void PaintSixMonths() {

@@ -1,5 +1,6 @@
 #include "formats/BirthdayLine.h"
 
+#include "platform/core/DateFormat.h"
 #include "platform/core/Text.h"
 
 using namespace platform;
@@ -17,4 +18,8 @@ BirthdayRecord ParseBirthdayLine(const QString& line) {
 QString FormatBirthdayLine(const BirthdayRecord& b) {
     return b.DayMonth + QLatin1Char(':') + b.NotifyDays.rightJustified(2, QChar('0')) + QLatin1Char(':') + b.Name +
            QLatin1Char(':') + b.BirthYear;
+}
+
+QString BirthdayDayMonth(int day, int month) {
+    return twoDigits(day) + QLatin1Char('/') + twoDigits(month);
 }

@@ -19,3 +19,5 @@ struct BirthdayRecord {
 BirthdayRecord ParseBirthdayLine(const QString& line);
 // The line of a birthday; the notice code takes two places.
 QString FormatBirthdayLine(const BirthdayRecord& birthday);
+// The "dd/mm" a birthday on that day is kept under.
+QString BirthdayDayMonth(int day, int month);

@@ -16,3 +16,8 @@ struct HolidayRecord {
 // A line too short for the date and its ":" cannot be split (Invalid procedure call).
 HolidayRecord ParseHolidayLine(const QString& line);
 QString FormatHolidayLine(const HolidayRecord& holiday);
+// The same line taken by position alone, as the manager reads a row of its list: a line too short for the ":"
+// is all date (its first eight characters) and has no description. Never raises.
+HolidayRecord SplitHolidayLine(const QString& line);
+// The "dd/mm/yy" a holiday of that day is kept under; the year gives its last two digits.
+QString HolidayDate(int day, int month, int year);

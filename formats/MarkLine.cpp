@@ -1,6 +1,7 @@
 #include "formats/MarkLine.h"
 
 #include "formats/GridCell.h"
+#include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 QString marksFile(int year, const char* extension) {
     return QString::number(year) + QStringLiteral("Marks.") + QLatin1String(extension);
-}
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "formats/PreferenceLine.h"
 
 #include "platform/core/RuntimeError.h"
+#include "platform/core/Text.h"
 
 #include <QLocale>
 #include <array>
@@ -50,6 +51,29 @@ QString PositionNumber(double twips) {
     QString s = QString::number(float(twips), 'g', 7);
     s.replace(u'.', QLocale().decimalPoint());
     return s;
+}
+
+QString FormatWindowPosition(float left, float top, float width, float height) {
+    return QStringLiteral("Left=") + PositionNumber(left) + QStringLiteral(":Top=") + PositionNumber(top) +
+           QStringLiteral(":Width=") + PositionNumber(width) + QStringLiteral(":Height=") + PositionNumber(height);
+}
+
+void ParseWindowPosition(const QString& position, float& left, float& top, float& width, float& height) {
+    const struct {
+        QString key;
+        float& target;
+    } keyed[] = {{QStringLiteral("Left="), left}, {QStringLiteral("Top="), top}, {QStringLiteral("Width="), width}};
+    for (const auto& k : keyed) {
+        const qsizetype at = position.indexOf(k.key);
+        if (at < 0) continue;
+        const qsizetype start = at + k.key.size();
+        const qsizetype end = position.indexOf(QChar(':'), start);
+        if (end < 0) platform::raise(platform::err::InvalidProcedureCall);
+        k.target = platform::toSingle(position.mid(start, end - start));
+    }
+    const QString heightKey = QStringLiteral("Height=");
+    if (const qsizetype at = position.indexOf(heightKey); at >= 0)
+        height = platform::toSingle(position.mid(at + heightKey.size()));
 }
 
 QString PreferenceSwitch(bool on) {

@@ -16,5 +16,12 @@ QString FormatPreferenceLine(int index, const QString& value);
 
 // A twips value as the window position line holds it: decimals only when it has them.
 QString PositionNumber(double twips);
+// The terms window's place and size in twips as the "FUT Position:" value holds them,
+// "Left=120:Top=240:Width=360:Height=480".
+QString FormatWindowPosition(float left, float top, float width, float height);
+// Sets each value whose key the text holds, in turn, so a key that is missing leaves its value. A Left, Top or
+// Width without a ":" after its number is an Invalid procedure call, a number that is none a Type mismatch; the
+// values read before it stay set.
+void ParseWindowPosition(const QString& position, float& left, float& top, float& width, float& height);
 // "True" or "False", as the preferences hold a switch.
 QString PreferenceSwitch(bool on);

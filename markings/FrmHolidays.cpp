@@ -6,7 +6,6 @@
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
@@ -19,14 +18,6 @@ using namespace platform;
 
 namespace {
 FormSlot<FrmHolidays> slot;
-
-QKeySequence ctrl(Qt::Key k) {
-    return QKeySequence(Qt::ControlModifier | k);
-}
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-}
 } // namespace
 
 FrmHolidays& frmHolidays() { return slot.get(); }
@@ -74,8 +65,9 @@ FrmHolidays::FrmHolidays() : Form(QStringLiteral("frmHolidays")) {
     cmdSave->Click = [this] { cmdSave_Click(); };
 
     mnuFile = &menuBar().addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuFileNew = &mnuFile->addItem(QStringLiteral("mnuFileNew"), QStringLiteral("&New Holiday List"), ctrl(Qt::Key_N));
-    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), ctrl(Qt::Key_S));
+    mnuFileNew =
+        &mnuFile->addItem(QStringLiteral("mnuFileNew"), QStringLiteral("&New Holiday List"), ctrlKey(Qt::Key_N));
+    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), ctrlKey(Qt::Key_S));
     mnuFileSave->Click = [this] { mnuFileSave_Click(); };
     mnuFile->hideKeepingShortcuts();
 
@@ -108,8 +100,7 @@ void FrmHolidays::LoadHolidayList() {
         HolidayListCount = 0;
         lstHolidays->setVisible(false);
         lstHolidays->Clear();
-        const QString file = HolidayFileName(HolidayListYear);
-        if (!FileExists(HolidaysFolder(), file)) {
+        if (!HolidayFileExists(HolidayListYear)) {
             holidayFileRead.readWhole();
             MsgBox(QStringLiteral("There is no Holiday List for ") + HolidayListYear);
             lstHolidays->setVisible(true);
@@ -148,12 +139,12 @@ void FrmHolidays::lstHolidays_Click() {
     SelectedHolidayRow = int16_t(lstHolidays->ListIndex());
     if (SelectedHolidayRow < 0) return;
     // The row's own line: the list is in text order, the arrays in file order.
-    const QString line = lstHolidays->List(SelectedHolidayRow);
-    txtDesc->setText(mid(line, 10));
+    const HolidayRecord row = SplitHolidayLine(lstHolidays->List(SelectedHolidayRow));
+    txtDesc->setText(row.description);
     try {
-        txtDate->setText(formatDate(cDateInYear(line.left(8), HolidayListYear.toInt()), QStringLiteral("mmm dd, yyyy")));
+        txtDate->setText(formatDate(cDateInYear(row.date, HolidayListYear.toInt()), QStringLiteral("mmm dd, yyyy")));
     } catch (const RuntimeError&) {
-        txtDate->setText(line.left(8));
+        txtDate->setText(row.date);
     }
 }
 
@@ -183,10 +174,9 @@ void FrmHolidays::cmdSave_Click() {
         txtDesc->SetFocus();
         return;
     }
-    const QString key = twoDigits(day(typed)) + QChar('/') + twoDigits(month(typed)) + QChar('/') +
-                        twoDigits(listYear % 100);
+    const QString key = HolidayDate(day(typed), month(typed), listYear);
     for (int i = 0; i < lstHolidays->ListCount(); ++i) {
-        if (lstHolidays->List(i).left(8) != key) continue;
+        if (SplitHolidayLine(lstHolidays->List(i)).date != key) continue;
         lstHolidays->RemoveItem(i);
         break;
     }
@@ -232,18 +222,10 @@ void FrmHolidays::txtDesc_KeyPress(int& keyAscii) {
 bool FrmHolidays::SaveHolidayFile() {
     try {
         holidayFileRead.checkWhole();
-        const QString file = HolidayFileName(HolidayListYear);
-        const bool exists = FileExists(HolidaysFolder(), file);
-        if (exists) setNormalAttributes(HolidaysFolder() + file);
+        // The rows are the year's lines as the list reads and shows them.
         QStringList rows;
-        for (int i = 0; i < lstHolidays->ListCount(); ++i)
-            if (!lstHolidays->List(i).isEmpty()) rows << lstHolidays->List(i);
-        // A year without holidays has no file.
-        if (rows.isEmpty()) {
-            if (exists) removeFile(HolidaysFolder() + file);
-            return true;
-        }
-        writeLines(HolidaysFolder() + file, rows);
+        for (int i = 0; i < lstHolidays->ListCount(); ++i) rows << lstHolidays->List(i);
+        WriteHolidayLines(HolidayListYear, rows);
         return true;
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveHolidayFile"), e.number(), e.description());

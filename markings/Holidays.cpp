@@ -1,6 +1,7 @@
 #include "markings/Holidays.h"
 
 #include "calendar/CalendarState.h"
+#include "calendar/DateGrid.h"
 #include "markings/DayOverlay.h"
 #include "markings/MarkingsState.h"
 #include "markings/SetMarkerTextColor.h"
@@ -35,10 +36,6 @@ HolidayYear nextYearsHolidays() {
             NextYearsHolidayFlags, NextYearsDateHolders};
 }
 
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QChar('0'));
-}
-
 bool yearHasFile(int year) {
     return FileExists(HolidaysFolder(), HolidayFileName(QString::number(year)));
 }
@@ -68,7 +65,7 @@ void assign(const HolidayYear& y, const QString& procedure) {
                     for (int r = 0; r < 6 && !found; ++r) {
                         if (y.dateHolders[size_t(m)][size_t(c)][size_t(r)] != y.dates[i]) continue;
                         y.flags[size_t(m)][size_t(c)][size_t(r)] = true;
-                        y.cells[i] = twoDigits(m) + twoDigits(c) + twoDigits(r);
+                        y.cells[i] = CellKey(m, c, r);
                         found = true;
                     }
                 }
@@ -110,11 +107,29 @@ QString HolidaysFolder() {
     return AppPath + HolidaysFolderName;
 }
 
+bool HolidayFileExists(const QString& year) {
+    return FileExists(HolidaysFolder(), HolidayFileName(year));
+}
+
 QStringList ReadHolidayLines(const QString& year) {
     const QStringList lines = readLines(HolidaysFolder() + HolidayFileName(year));
     // No description holds a line feed: a line holding one is lines that do not end the Windows way.
     requireWindowsLineEnds(lines, HolidaysFolderName + HolidayFileName(year));
     return lines;
+}
+
+void WriteHolidayLines(const QString& year, const QStringList& lines) {
+    const QString file = HolidaysFolder() + HolidayFileName(year);
+    const bool exists = HolidayFileExists(year);
+    if (exists) setNormalAttributes(file);
+    QStringList kept;
+    for (const QString& line : lines)
+        if (!line.isEmpty()) kept << line;
+    if (kept.isEmpty()) {
+        if (exists) removeFile(file);
+        return;
+    }
+    writeLines(file, kept);
 }
 
 void AssignThisYearsHolidays() {

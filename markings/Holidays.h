@@ -16,5 +16,9 @@ void DisplayNextYearsHolidays();
 // The folder of the holidays files (the file names are formats/HolidayLine.h's).
 QString HolidaysFolder();
 
+// Whether a year has its file.
+bool HolidayFileExists(const QString& year);
 // The lines of a year's file, which exists; a line holding a line feed fails the read (error 13).
 QStringList ReadHolidayLines(const QString& year);
+// Replaces a year's file with its lines, empty ones left out; a year without a line has no file.
+void WriteHolidayLines(const QString& year, const QStringList& lines);

@@ -326,9 +326,7 @@ void FrmFUT::mnuWindowSavePosition_Click() {
     FUTTop = float(Top());
     FUTWidth = float(Width());
     FUTHeight = float(Height());
-    UserPrefs.FUTPosition = QStringLiteral("Left=") + PositionNumber(FUTLeft) + QStringLiteral(":Top=") +
-                            PositionNumber(FUTTop) + QStringLiteral(":Width=") + PositionNumber(FUTWidth) +
-                            QStringLiteral(":Height=") + PositionNumber(FUTHeight);
+    UserPrefs.FUTPosition = FormatWindowPosition(FUTLeft, FUTTop, FUTWidth, FUTHeight);
     UserPrefs.LoadFUTPosition = true;
     if (!SetPreferenceValues({{19, UserPrefs.FUTPosition}, {18, PreferenceSwitch(true)}}))
         return;

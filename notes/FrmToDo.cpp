@@ -18,10 +18,6 @@ constexpr double FormHeight = 4230;
 // A longer text still fits the file, but no longer the printed line or the main window's panel.
 constexpr int LongestText = 60;
 constexpr Color Cyan = 0xFFFF00;
-
-QKeySequence ctrl(Qt::Key k) {
-    return QKeySequence(Qt::ControlModifier | k);
-}
 } // namespace
 
 FrmToDo& frmToDo() {
@@ -101,13 +97,13 @@ FrmToDo::FrmToDo() : Form(QStringLiteral("frmToDo")) {
     });
 
     mnuFile = &menuBar().addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("Save"), ctrl(Qt::Key_S));
-    mnuFilePrint = &mnuFile->addItem(QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), ctrl(Qt::Key_P));
+    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("Save"), ctrlKey(Qt::Key_S));
+    mnuFilePrint = &mnuFile->addItem(QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), ctrlKey(Qt::Key_P));
     mnuOpt = &menuBar().addMenu(QStringLiteral("mnuOpt"), QStringLiteral("Options"));
-    mnuOptMoveUp =
-        &mnuOpt->addItem(QStringLiteral("mnuOptMoveUp"), QStringLiteral("Move Contents Up One Line"), ctrl(Qt::Key_U));
+    mnuOptMoveUp = &mnuOpt->addItem(QStringLiteral("mnuOptMoveUp"), QStringLiteral("Move Contents Up One Line"),
+                                    ctrlKey(Qt::Key_U));
     mnuOptMoveDown = &mnuOpt->addItem(QStringLiteral("mnuOptMoveDown"), QStringLiteral("Move Contents Down One Line"),
-                                      ctrl(Qt::Key_D));
+                                      ctrlKey(Qt::Key_D));
     mnuFileSave->Click = [this] { mnuFileSave_Click(); };
     mnuFilePrint->Click = [this] { mnuFilePrint_Click(); };
     mnuOptMoveUp->Click = [this] { mnuOptMoveUp_Click(); };

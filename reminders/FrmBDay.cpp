@@ -25,10 +25,6 @@ const char* const NoticeCaptions[] = {"Do Not Alert Me",      "On the Same Day",
                                       "3 Days Ahead of Time", "5 Days Ahead of Time", "7 Days Ahead of Time",
                                       "10 Days Ahead of Time"};
 
-QKeySequence ctrl(Qt::Key k) {
-    return QKeySequence(Qt::ControlModifier | k);
-}
-
 } // namespace
 
 FrmBDay& frmBDay() {
@@ -102,16 +98,17 @@ FrmBDay::FrmBDay() : Form(QStringLiteral("frmBDay")) {
 
     Menu& bar = menuBar();
     mnuFile = &bar.addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuFileNew = &mnuFile->addItem(QStringLiteral("mnuFileNew"), QStringLiteral("&New"), ctrl(Qt::Key_N));
-    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), ctrl(Qt::Key_S));
-    mnuFilePrint = &mnuFile->addItem(QStringLiteral("mnuFilePrint"), QStringLiteral("&Print Record"), ctrl(Qt::Key_P));
+    mnuFileNew = &mnuFile->addItem(QStringLiteral("mnuFileNew"), QStringLiteral("&New"), ctrlKey(Qt::Key_N));
+    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), ctrlKey(Qt::Key_S));
+    mnuFilePrint =
+        &mnuFile->addItem(QStringLiteral("mnuFilePrint"), QStringLiteral("&Print Record"), ctrlKey(Qt::Key_P));
     mnuFilePrintList = &mnuFile->addItem(QStringLiteral("mnuFilePrintList"), QStringLiteral("Print &Entire List"));
     mnuFilePrintSelected =
         &mnuFile->addItem(QStringLiteral("mnuFilePrintSelected"), QStringLiteral("Print Selected Items in the List"));
     mnuView = &bar.addMenu(QStringLiteral("mnuView"), QStringLiteral("&View"));
     mnuViewAll = &mnuView->addItem(QStringLiteral("mnuViewAll"), QStringLiteral("&All"));
     mnuViewUpcoming =
-        &mnuView->addItem(QStringLiteral("mnuViewUpcoming"), QStringLiteral("&Upcoming Only"), ctrl(Qt::Key_U));
+        &mnuView->addItem(QStringLiteral("mnuViewUpcoming"), QStringLiteral("&Upcoming Only"), ctrlKey(Qt::Key_U));
     mnuFileNew->Click = [this] { mnuFileNew_Click(); };
     mnuFileSave->Click = [this] { cmdSave_Click(); };
     mnuFilePrint->Click = [this] { mnuFilePrint_Click(); };
@@ -200,8 +197,7 @@ void FrmBDay::cmdSave_Click() {
         MsgBox(QStringLiteral("Please enter a date."));
         return;
     }
-    const QString dayMonth =
-        QStringLiteral("%1/%2").arg(day(birth), 2, 10, QChar('0')).arg(month(birth), 2, 10, QChar('0'));
+    const QString dayMonth = BirthdayDayMonth(day(birth), month(birth));
     if (dayMonth == QStringLiteral("29/02")) {
         MsgBox(QStringLiteral("February 29 cannot be entered as a valid date (Leap Year only). Please") + CrLf +
                QStringLiteral("enter either February 28 or March 1. We apologize for the inconvenience."));

@@ -27,7 +27,6 @@
 #include "tools/FrmNumDays.h"
 #include "tools/ToolsState.h"
 
-#include <QMainWindow>
 #include <optional>
 
 using namespace platform;

@@ -54,26 +54,6 @@ void choosePreferredPrinter(const QString& wanted) {
     }
 }
 
-// "Left=120:Top=240:Width=360:Height=480"; a key that is missing leaves the window's own value.
-void readFutPosition(const QString& position) {
-    const struct {
-        QString key;
-        float& target;
-    } keyed[] = {
-        {QStringLiteral("Left="), FUTLeft}, {QStringLiteral("Top="), FUTTop}, {QStringLiteral("Width="), FUTWidth}};
-    for (const auto& k : keyed) {
-        const qsizetype at = position.indexOf(k.key);
-        if (at < 0) continue;
-        const qsizetype start = at + k.key.size();
-        const qsizetype end = position.indexOf(QChar(':'), start);
-        if (end < 0) platform::raise(err::InvalidProcedureCall);
-        k.target = platform::toSingle(position.mid(start, end - start));
-    }
-    const QString heightKey = QStringLiteral("Height=");
-    if (const qsizetype at = position.indexOf(heightKey); at >= 0)
-        FUTHeight = platform::toSingle(position.mid(at + heightKey.size()));
-}
-
 } // namespace
 
 void GetUserPreferences() {
@@ -117,7 +97,8 @@ void GetUserPreferences() {
         AutoStartPos = UserPrefs.AutoStartPosition;
         AutoCompleteOn = UserPrefs.AutoCompleteWord;
 
-        readFutPosition(UserPrefs.FUTPosition);
+        // A key that is missing leaves the window's own value.
+        ParseWindowPosition(UserPrefs.FUTPosition, FUTLeft, FUTTop, FUTWidth, FUTHeight);
 
         if (!FolderExists(AppPath, QStringLiteral("Backup"))) platform::makeFolder(AppPath + QStringLiteral("Backup"));
     } catch (const RuntimeError& e) {

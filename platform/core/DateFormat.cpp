@@ -1,3 +1,4 @@
+#include "platform/core/DateFormat.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 
@@ -6,11 +7,16 @@
 
 namespace platform {
 
-namespace {
-
 QString twoDigits(int n) {
+    // The grids ask for thousands of these at a paint: the two digits are put down directly.
+    if (n >= 0 && n < 100) {
+        const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+        return QString(digits, 2);
+    }
     return QString::number(n).rightJustified(2, u'0');
 }
+
+namespace {
 
 QDate calendarDate(Date d) {
     return QDate(year(d), month(d), day(d));

@@ -67,6 +67,11 @@ private:
     std::vector<Menu*> items_;
 };
 
+// Ctrl with a key: the shortcut of most menu items.
+inline QKeySequence ctrlKey(Qt::Key key) {
+    return QKeySequence(Qt::ControlModifier | key);
+}
+
 // Pops a submenu up at the mouse. The chosen item's Click has run when this returns.
 void PopupMenu(Menu& submenu);
 // Tests decide what a pop-up does: the handler gets the menu and may click an item of it.

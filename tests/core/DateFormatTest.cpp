@@ -1,4 +1,5 @@
 #include "CoreTestSupport.h"
+#include "platform/core/DateFormat.h"
 
 using namespace platform;
 
@@ -97,4 +98,14 @@ TEST_F(DateFormatTest, TheSlashIsTheLocalesDateSeparator) {
 TEST_F(DateFormatTest, DatesBeforeTheZeroDate) {
     EXPECT_EQ(formatDate(-1.25, QStringLiteral("dd/mm/yyyy hh:mm")), u"29/12/1899 06:00");
     EXPECT_EQ(formatDate(dateSerial(1850, 6, 1), QStringLiteral("Short Date")), u"01/06/1850");
+}
+
+TEST_F(DateFormatTest, TwoDigitsPadOnlyOneDigit) {
+    for (const auto& [n, text] :
+         {std::pair{0, "00"}, std::pair{5, "05"}, std::pair{10, "10"}, std::pair{99, "99"}, std::pair{100, "100"},
+          std::pair{2010, "2010"}, std::pair{-1, "-1"}, std::pair{-12, "-12"}}) {
+        EXPECT_EQ(twoDigits(n), QString::fromLatin1(text)) << n;
+        // Every place that writes a key padded its numbers so.
+        EXPECT_EQ(twoDigits(n), QStringLiteral("%1").arg(n, 2, 10, QChar('0'))) << n;
+    }
 }

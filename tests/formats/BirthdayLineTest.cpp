@@ -1,6 +1,8 @@
 #include "formats/BirthdayLine.h"
 #include "LineCodecTable.h"
 
+#include <tuple>
+
 TEST(BirthdayLine, ReadsAndWritesEachLineAsTheFileHoldsIt) {
     ExpectLineTable<BirthdayRecord>(ParseBirthdayLine, FormatBirthdayLine,
                                     {{"01/02:07:Ann:1980"},
@@ -23,4 +25,14 @@ TEST(BirthdayLine, FieldsStandAtTheirPlaces) {
     EXPECT_EQ(b.Name, QStringLiteral("Ann"));
     EXPECT_EQ(b.BirthYear, QStringLiteral("****"));
     EXPECT_EQ(BirthdaysFileName, QStringLiteral("Birthdays.dat"));
+}
+
+TEST(BirthdayLine, ADayIsKeptUnderItsDayAndMonth) {
+    for (const auto& [d, m, dayMonth] : {std::tuple{1, 2, "01/02"}, std::tuple{15, 3, "15/03"},
+                                         std::tuple{31, 12, "31/12"}, std::tuple{29, 2, "29/02"}}) {
+        EXPECT_EQ(BirthdayDayMonth(d, m), QString::fromLatin1(dayMonth));
+        // It leads the line at the place the reader takes it from.
+        EXPECT_EQ(ParseBirthdayLine(FormatBirthdayLine({BirthdayDayMonth(d, m), "7", "Ann", "1980"})).DayMonth,
+                  QString::fromLatin1(dayMonth));
+    }
 }

@@ -108,6 +108,38 @@ TEST_F(HolidaysTest, AShortLineIsReportedByTheManagerWhichThenWritesNothing) {
     EXPECT_FALSE(h.HolidayListChanged);
 }
 
+// The manager reads a row of its list by position: a row too short to split is shown without a word, a holiday
+// saved on its date takes its place, and the other rows are written as they stand.
+TEST_F(HolidaysTest, ARowTooShortToSplitIsShownAndWrittenAsItStands) {
+    writeFile("Holidays/2010Holidays.dat", "02/03/10:Fair\r\n");
+    FrmHolidays& h = openManager();
+    for (const char* row : {"17/03/10", "1703", "20/03/10:"}) h.lstHolidays->AddItem(row);
+    const auto rowOf = [&h](const QString& text) {
+        for (int i = 0; i < h.lstHolidays->ListCount(); ++i)
+            if (h.lstHolidays->List(i) == text) return i;
+        return -1;
+    };
+    struct Shown {
+        const char* row;
+        const char* date;
+        const char* description;
+    };
+    for (const Shown& s : {Shown{"17/03/10", "Mar 17, 2010", ""}, Shown{"1703", "1703", ""},
+                           Shown{"20/03/10:", "Mar 20, 2010", ""}, Shown{"02/03/10:Fair", "Mar 02, 2010", "Fair"}}) {
+        h.lstHolidays->clickItem(rowOf(s.row));
+        EXPECT_EQ(h.txtDate->Text(), s.date) << s.row;
+        EXPECT_EQ(h.txtDesc->Text(), s.description) << s.row;
+    }
+    EXPECT_TRUE(dialogs().asked().empty());
+
+    dialogs().setAutoAcknowledge(true);
+    save(h, "Mar 17, 2010", "St Patrick");
+    EXPECT_EQ(holidayFile(2010), "02/03/10:Fair\r\n17/03/10:St Patrick\r\n1703\r\n20/03/10:\r\n");
+    EXPECT_EQ(errorReportsOf("SaveHolidayFile"), 0);
+    // Read again from its file, the list stops at the short line.
+    EXPECT_EQ(errorReportsOf("LoadHolidayList"), 1);
+}
+
 TEST_F(HolidaysTest, AFileWithoutLinesIsReportedAndTakesTheNextHoliday) {
     writeFile("Holidays/2010Holidays.dat", "");
     dialogs().setAutoAcknowledge(true);
