@@ -2,6 +2,7 @@
 
 #include "BenchProgram.h"
 #include "app/ProgramState.h"
+#include "base/ShellState.h"
 #include "bench/BenchProgram.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
@@ -16,14 +17,12 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProgramInfo.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Screen.h"
 #include "platform/forms/Printer.h"
+#include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "calendar/DateGrid.h"
 
+#include "base/ErrorReport.h"
 #include "calendar/CalendarState.h"
 #include "notes/NotesStore.h"
 #include "platform/core/RuntimeError.h"
-#include "shell/modMain.h"
 
 using platform::RuntimeError;
 

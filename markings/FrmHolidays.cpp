@@ -1,8 +1,10 @@
 #include "markings/FrmHolidays.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "calendar/Painters.h"
 #include "formats/OneLineText.h"
-#include "shell/FrmMain.h"
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "platform/core/Clock.h"
@@ -10,8 +12,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
+#include "shell/FrmMain.h"
 
 #include <algorithm>
 

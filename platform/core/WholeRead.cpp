@@ -2,9 +2,13 @@
 
 namespace platform {
 
+bool holdsLineFeed(const QString& line) {
+    return line.contains(QChar(u'\n'));
+}
+
 qsizetype firstLineHoldingLineFeed(const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines.at(i).contains(QChar(u'\n'))) return i;
+        if (holdsLineFeed(lines.at(i))) return i;
     return -1;
 }
 
