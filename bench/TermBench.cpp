@@ -1,9 +1,9 @@
 // Timings of the frequent terms at their largest: a key up in a long note against a full list, filling the
 // terms window's list and reading a list file. Run with --benchmark_repetitions=9 to see medians.
 
-#include "app/ProgramState.h"
 #include "base/ShellState.h"
 #include "bench/BenchProgram.h"
+#include "app/ProgramState.h"
 #include "notes/FrmFUT.h"
 #include "notes/NotesState.h"
 #include "notes/TermCompletion.h"

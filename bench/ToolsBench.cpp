@@ -1,9 +1,9 @@
 // Timings of the date tools: a calculation in each unit, the weekday listing over ten years and at its cap,
 // and one tick of the alarm clock's waiting timer. Run with --benchmark_repetitions=9 to see medians.
 
-#include "app/ProgramState.h"
 #include "base/ShellState.h"
 #include "bench/BenchProgram.h"
+#include "app/ProgramState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/ProgramInfo.h"

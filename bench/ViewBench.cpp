@@ -17,11 +17,11 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProgramInfo.h"
-#include "platform/forms/Control.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Printer.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/Printer.h"
 #include "shell/FrmMain.h"
 #include "shell/modStartup.h"
 

@@ -2,10 +2,10 @@
 
 #include "calendar/CalendarState.h"
 #include "calendar/Painters.h"
+#include "shell/FrmMain.h"
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 #include <set>
 

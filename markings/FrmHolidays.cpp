@@ -5,6 +5,7 @@
 #include "base/ShellState.h"
 #include "calendar/Painters.h"
 #include "formats/OneLineText.h"
+#include "shell/FrmMain.h"
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "platform/core/Clock.h"
@@ -12,7 +13,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 #include <algorithm>
 

@@ -16,7 +16,6 @@
 #include "platform/forms/Screen.h"
 #include "reminders/AlertStore.h"
 #include "reminders/BirthdayStore.h"
-#include "shell/FrmMain.h"
 #include "shell/modHelp.h"
 #include "shell/modStartup.h"
 

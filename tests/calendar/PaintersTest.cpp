@@ -1,11 +1,13 @@
 #include "base/ShellState.h"
+#include "support/CaseName.h"
+#include "calendar/Painters.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/MonthDataFixture.h"
-#include "calendar/Painters.h"
+#include "support/PictureInk.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
@@ -14,8 +16,6 @@
 #include "platform/forms/QtColor.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
-#include "support/CaseName.h"
-#include "support/PictureInk.h"
 
 #include <QCoreApplication>
 #include <QStringList>

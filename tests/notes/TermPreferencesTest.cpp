@@ -1,7 +1,7 @@
 #include "base/ShellState.h"
 #include "core/CoreTestSupport.h"
-#include "notes/FUTPreferenceLines.h"
 #include "notes/FrmFUT.h"
+#include "notes/FUTPreferenceLines.h"
 #include "notes/FrmPref.h"
 #include "notes/NotesState.h"
 #include "notes/modPreferences.h"
