@@ -2,10 +2,6 @@
 
 namespace platform {
 
-bool holdsLineFeed(const QString& line) {
-    return line.contains(QChar(u'\n'));
-}
-
 qsizetype firstLineHoldingLineFeed(const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (holdsLineFeed(lines.at(i))) return i;

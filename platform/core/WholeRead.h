@@ -32,7 +32,9 @@ private:
 // Whether one line holds a line feed: lines are split at CR LF and at a lone CR, so such a line is one whose
 // file did not end its lines the Windows way. None of the program's data files can hold a line feed inside a
 // field.
-bool holdsLineFeed(const QString& line);
+inline bool holdsLineFeed(const QString& line) {
+    return line.contains(QChar(u'\n'));
+}
 
 // The 0-based index of the first line that holds a line feed, or -1.
 qsizetype firstLineHoldingLineFeed(const QStringList& lines);
