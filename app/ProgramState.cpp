@@ -1,9 +1,9 @@
 #include "app/ProgramState.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "reminders/RemindersState.h"
-#include "shell/ShellState.h"
 #include "tools/ToolsState.h"
 
 void ResetProgramState() {

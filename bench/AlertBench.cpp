@@ -3,6 +3,7 @@
 // --benchmark_repetitions=9 to see medians.
 
 #include "app/ProgramState.h"
+#include "base/ShellState.h"
 #include "bench/BenchProgram.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Files.h"
@@ -11,7 +12,6 @@
 #include "reminders/FrmAlert.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>

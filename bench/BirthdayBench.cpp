@@ -3,6 +3,7 @@
 // medians.
 
 #include "app/ProgramState.h"
+#include "base/ShellState.h"
 #include "bench/BenchProgram.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Painters.h"
@@ -19,7 +20,6 @@
 #include "reminders/BirthdayStore.h"
 #include "reminders/FrmBDay.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 // the event loop included, and checks untimed that it did what it should. Run with
 // --benchmark_repetitions=5 to see medians.
 
+#include "base/ShellState.h"
 #include "bench/BenchProgram.h"
 #include "bench/HeavyData.h"
 #include "calendar/CalendarState.h"
@@ -23,7 +24,6 @@
 #include "platform/forms/Form.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // Timings of the day notes with a full year: 366 notes of 1 KB each in 2012. Run with
 // --benchmark_repetitions=9 to see medians.
 
+#include "base/ShellState.h"
 #include "bench/BenchProgram.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
@@ -17,7 +18,6 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Look.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 // Timings of the frequent terms at their largest: a key up in a long note against a full list, filling the
 // terms window's list and reading a list file. Run with --benchmark_repetitions=9 to see medians.
 
+#include "base/ShellState.h"
 #include "bench/BenchProgram.h"
 #include "app/ProgramState.h"
 #include "notes/FrmFUT.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextBox.h"
-#include "shell/ShellState.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

@@ -2,12 +2,12 @@
 // refreshed. Run with --benchmark_repetitions=9 to see medians.
 
 #include "BenchProgram.h"
+#include "base/ShellState.h"
 #include "notes/FrmToDo.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Form.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // Timings of the date tools: a calculation in each unit, the weekday listing over ten years and at its cap,
 // and one tick of the alarm clock's waiting timer. Run with --benchmark_repetitions=9 to see medians.
 
+#include "base/ShellState.h"
 #include "bench/BenchProgram.h"
 #include "app/ProgramState.h"
 #include "platform/core/Clock.h"
@@ -10,7 +11,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Timer.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "tools/FrmAlarm.h"
 #include "tools/FrmDateDiff.h"
 #include "tools/FrmNumDays.h"

@@ -2,6 +2,7 @@
 
 #include "BenchProgram.h"
 #include "app/ProgramState.h"
+#include "base/ShellState.h"
 #include "bench/BenchProgram.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
@@ -23,8 +24,6 @@
 #include "platform/forms/Screen.h"
 #include "platform/forms/Printer.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 #include "shell/modStartup.h"
 
 #include <QApplication>

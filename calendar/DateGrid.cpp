@@ -1,10 +1,10 @@
 #include "calendar/DateGrid.h"
 
+#include "base/ErrorReport.h"
 #include "calendar/CalendarState.h"
 #include "notes/NotesStore.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
-#include "shell/modMain.h"
 
 using platform::RuntimeError;
 using platform::twoDigits;

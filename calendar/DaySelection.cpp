@@ -10,7 +10,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Menu.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "calendar/MonthPictureDrawing.h"
 
+#include "base/ShellState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 
 using namespace platform;
 

@@ -1,5 +1,7 @@
 #include "calendar/MonthSummaries.h"
 
+#include "base/DateTexts.h"
+#include "base/ErrorReport.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/DayMessages.h"
@@ -12,7 +14,6 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 #include <algorithm>
 

@@ -1,3 +1,6 @@
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/FrmMonth.h"
@@ -16,8 +19,6 @@
 #include "platform/core/RuntimeError.h"
 #include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

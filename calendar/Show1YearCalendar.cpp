@@ -1,3 +1,6 @@
+#include "base/ErrorReport.h"
+#include "base/SetMarkerTextColor.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/FrmYear.h"
@@ -6,14 +9,11 @@
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
-#include "markings/SetMarkerTextColor.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
 #include "platform/core/RuntimeError.h"
 #include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

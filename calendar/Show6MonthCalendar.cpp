@@ -1,3 +1,6 @@
+#include "base/ErrorReport.h"
+#include "base/SetMarkerTextColor.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
@@ -6,7 +9,6 @@
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "markings/MarkingsState.h"
-#include "markings/SetMarkerTextColor.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
 #include "notes/NotesStore.h"
@@ -15,8 +17,6 @@
 #include "platform/core/RuntimeError.h"
 #include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

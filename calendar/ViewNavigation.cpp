@@ -1,5 +1,6 @@
 // Stepping through time in the three view windows, their keys, and the month buttons that open one month.
 
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/DaySelection.h"
@@ -11,8 +12,6 @@
 #include "platform/core/Dates.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <functional>
 #include <optional>

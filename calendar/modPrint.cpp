@@ -1,5 +1,8 @@
 #include "calendar/modPrint.h"
 
+#include "base/ErrorReport.h"
+#include "base/PrinterProbe.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/DayMessages.h"
@@ -10,8 +13,6 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Printer.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

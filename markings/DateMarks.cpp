@@ -1,5 +1,9 @@
 #include "markings/DateMarks.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/SetMarkerTextColor.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DaySelection.h"
 #include "calendar/Frm6Months.h"
@@ -9,14 +13,11 @@
 #include "formats/OneLineText.h"
 #include "markings/DayOverlay.h"
 #include "markings/MarkingsState.h"
-#include "markings/SetMarkerTextColor.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 #include "reminders/RemindersState.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <cmath>
 #include <optional>
@@ -126,7 +127,7 @@ void readAndDisplay(const MarkYear& y, const QString& procedure) {
         std::optional<RuntimeError> firstBad;
         for (qsizetype k = 0; k < read.size(); ++k) {
             try {
-                if (read[k].contains(QChar(u'\n'))) throw lineFeedError(file, k);
+                if (holdsLineFeed(read[k])) throw lineFeedError(file, k);
                 good.push_back(ParseMarkLine(read[k]));
             } catch (const RuntimeError& e) {
                 if (!firstBad) firstBad = e;

@@ -1,12 +1,12 @@
 #include "markings/DayOverlay.h"
 
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/MonthPictureDrawing.h"
 #include "markings/MarkingsState.h"
-#include "shell/ShellState.h"
 
 using namespace platform;
 

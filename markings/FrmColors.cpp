@@ -3,7 +3,6 @@
 #include "calendar/CalendarState.h"
 #include "calendar/Painters.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
 #include "platform/forms/Dialogs.h"

@@ -1,5 +1,8 @@
 #include "markings/FrmHolidays.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "calendar/Painters.h"
 #include "formats/OneLineText.h"
 #include "shell/FrmMain.h"
@@ -9,8 +12,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 #include "markings/FrmIconTag.h"
 
+#include "base/ErrorReport.h"
+#include "base/ShellState.h"
+#include "base/WindowPlacement.h"
 #include "formats/IconCaptionLine.h"
 #include "markings/FrmIcons.h"
 #include "markings/IconPalette.h"
@@ -7,8 +10,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Pictures.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "markings/FrmIcons.h"
 
+#include "base/WindowPlacement.h"
 #include "calendar/CalendarState.h"
 #include "markings/FrmIconTag.h"
 #include "markings/IconPalette.h"
@@ -7,7 +8,6 @@
 #include "markings/MonthIcons.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

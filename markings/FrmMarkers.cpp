@@ -1,5 +1,6 @@
 #include "markings/FrmMarkers.h"
 
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
@@ -9,8 +10,6 @@
 #include "markings/MarkingsState.h"
 #include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
-#include "shell/ShellState.h"
 
 using namespace platform;
 

@@ -1,16 +1,17 @@
 #include "markings/Holidays.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/SetMarkerTextColor.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "markings/DayOverlay.h"
 #include "markings/MarkingsState.h"
-#include "markings/SetMarkerTextColor.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

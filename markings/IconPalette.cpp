@@ -1,5 +1,8 @@
 #include "markings/IconPalette.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "formats/IconCaptionLine.h"
 #include "markings/FrmIcons.h"
 #include "markings/MarkingsState.h"
@@ -8,8 +11,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 #include "platform/forms/Pictures.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

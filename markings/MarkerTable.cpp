@@ -1,18 +1,19 @@
 #include "markings/MarkerTable.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/SetMarkerTextColor.h"
+#include "base/ShellState.h"
 #include "formats/MarkerLine.h"
 #include "markings/FrmColors.h"
 #include "markings/FrmMarkers.h"
 #include "markings/MarkingsState.h"
-#include "markings/SetMarkerTextColor.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "markings/FileWholeRead.h"
+#include "base/MarkerPalette.h"
 #include "platform/core/Dates.h"
+#include "platform/core/FileWholeRead.h"
 #include "platform/core/WholeRead.h"
 #include <QImage>
 #include <QString>
@@ -9,20 +10,14 @@
 #include <cstdint>
 #include <vector>
 
-// The variables of the day markings that other windows read or set.
+// The variables of the day markings that other windows read or set. The marker table's categories are in
+// base/MarkerPalette.h, where the birthdays' painter reaches them too.
 struct MarkingsStateData {
-    // The marker table: 14 categories, colours with red in the lowest byte.
-    std::array<QString, 14> MarkerNames{};
-    std::array<uint32_t, 14> MarkerColors{};
-    std::array<uint32_t, 14> MarkerTextColors{};
-    std::array<bool, 14> MarkerHidden{};
     bool ShowTodayMark = false;
     // The table was read since the colour editor last closed (its load reads the file only while false).
     bool MarkerColorsRead = false;
     // The next SaveMarkerColors writes the hidden flags as "*".
     bool SaveHiddenMarkers = false;
-    // The colour of a day number printed on a coloured box (SetMarkerTextColor).
-    uint32_t TextColor = 0;
 
     // The displayed year's marks as read from its file: "MM:CC:RR:colour", the hover note split off.
     std::vector<QString> MarkLines;
@@ -87,22 +82,17 @@ struct MarkingsStateData {
     // and reports the reader's error, so a file is never replaced with less than it held.
     platform::WholeRead markerTableRead;
     platform::WholeRead iconTagsRead;
-    FileWholeRead thisYearsMarksRead;
-    FileWholeRead nextYearsMarksRead;
-    FileWholeRead templateIconsRead;
-    FileWholeRead monthIconsRead;
+    platform::FileWholeRead thisYearsMarksRead;
+    platform::FileWholeRead nextYearsMarksRead;
+    platform::FileWholeRead templateIconsRead;
+    platform::FileWholeRead monthIconsRead;
 };
 
 inline MarkingsStateData markingsState;
 
-inline auto& MarkerNames = markingsState.MarkerNames;
-inline auto& MarkerColors = markingsState.MarkerColors;
-inline auto& MarkerTextColors = markingsState.MarkerTextColors;
-inline auto& MarkerHidden = markingsState.MarkerHidden;
 inline auto& ShowTodayMark = markingsState.ShowTodayMark;
 inline auto& MarkerColorsRead = markingsState.MarkerColorsRead;
 inline auto& SaveHiddenMarkers = markingsState.SaveHiddenMarkers;
-inline auto& TextColor = markingsState.TextColor;
 inline auto& MarkLines = markingsState.MarkLines;
 inline auto& MarkLineCount = markingsState.MarkLineCount;
 inline auto& NextYearsMarkLines = markingsState.NextYearsMarkLines;
@@ -143,4 +133,7 @@ inline auto& DragSource = markingsState.DragSource;
 inline auto& DragPicture = markingsState.DragPicture;
 inline auto& DragIconNumber = markingsState.DragIconNumber;
 
-inline void ResetMarkingsState() { markingsState = MarkingsStateData{}; }
+inline void ResetMarkingsState() {
+    markingsState = MarkingsStateData{};
+    ResetMarkerPalette();
+}

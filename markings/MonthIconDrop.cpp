@@ -1,4 +1,5 @@
 // Icons dropped onto the days of the month view, and the presses and drags of the icons placed there.
+#include "base/WindowPlacement.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DaySelection.h"
 #include "calendar/FrmMonth.h"
@@ -11,7 +12,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Menu.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 #include <cmath>
 

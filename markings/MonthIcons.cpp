@@ -1,5 +1,8 @@
 #include "markings/MonthIcons.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DaySelection.h"
 #include "calendar/FrmMonth.h"
@@ -15,8 +18,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
+#include "shell/FrmMain.h"
 
 using namespace platform;
 

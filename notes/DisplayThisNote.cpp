@@ -1,5 +1,8 @@
 #include "notes/DisplayThisNote.h"
 
+#include "base/ErrorReport.h"
+#include "base/PrinterProbe.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
@@ -8,8 +11,6 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

@@ -1,8 +1,8 @@
 #include "notes/FUTPreferenceLines.h"
 
+#include "base/ErrorReport.h"
+#include "base/ShellState.h"
 #include "platform/core/RuntimeError.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 bool SetPreferenceValues(const std::vector<std::pair<int, QString>>& values) {
     for (const auto& line : values) {

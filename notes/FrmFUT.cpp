@@ -1,5 +1,8 @@
 #include "notes/FrmFUT.h"
 
+#include "base/ErrorReport.h"
+#include "base/ShellState.h"
+#include "base/WindowPlacement.h"
 #include "formats/TermListFile.h"
 #include "notes/FUTPreferenceLines.h"
 #include "notes/FrmAddFUT.h"
@@ -8,15 +11,13 @@
 #include "notes/NotesState.h"
 #include "notes/TermCompletion.h"
 #include "notes/modFUT.h"
+#include "notes/modPreferences.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/TextBox.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
-#include "shell/modPreferences.h"
 
 using namespace platform;
 

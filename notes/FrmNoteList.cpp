@@ -1,5 +1,6 @@
 #include "notes/FrmNoteList.h"
 
+#include "base/DateTexts.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "notes/DisplayThisNote.h"
@@ -10,7 +11,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

@@ -1,5 +1,7 @@
 #include "notes/FrmNotes.h"
 
+#include "base/PrinterProbe.h"
+#include "base/ShellState.h"
 #include "calendar/Painters.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmPref.h"
@@ -10,8 +12,6 @@
 #include "notes/modFUT.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

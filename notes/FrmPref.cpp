@@ -1,9 +1,9 @@
 #include "notes/FrmPref.h"
 
+#include "base/ShellState.h"
 #include "notes/FUTPreferenceLines.h"
 #include "notes/NotesState.h"
-#include "shell/ShellState.h"
-#include "shell/modPreferences.h"
+#include "notes/modPreferences.h"
 
 using namespace platform;
 

@@ -1,5 +1,6 @@
 #include "notes/FrmSearch.h"
 
+#include "base/DateTexts.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "notes/DisplayThisNote.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

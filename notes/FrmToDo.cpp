@@ -1,10 +1,10 @@
 #include "notes/FrmToDo.h"
 
+#include "base/ButtonPictures.h"
 #include "notes/NotesState.h"
 #include "notes/ToDoPrinting.h"
 #include "notes/ToDoStore.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/ButtonPictures.h"
 
 using namespace platform;
 

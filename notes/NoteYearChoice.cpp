@@ -1,5 +1,6 @@
 #include "notes/NoteYearChoice.h"
 
+#include "base/DateTexts.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "notes/DisplayThisNote.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ListBox.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 #include "notes/NotesPrinting.h"
 
+#include "base/ErrorReport.h"
+#include "base/PrinterProbe.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
@@ -7,8 +10,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Printer.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <cmath>
 

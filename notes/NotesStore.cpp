@@ -1,5 +1,8 @@
 #include "notes/NotesStore.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/DaySelection.h"
@@ -13,8 +16,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ListBox.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <QSet>
 #include <algorithm>
@@ -108,7 +109,7 @@ void ReadStore(NoteStore s, int year) {
             s.whole.stoppedAt(*firstBad);
         }
         for (const QString& line : lines) {
-            if (line.contains(QChar(u'\n'))) continue;
+            if (holdsLineFeed(line)) continue;
             try {
                 NoteRecord n = ParseNoteLine(line);
                 if (seen.contains(n.date)) raise(err::TypeMismatch);

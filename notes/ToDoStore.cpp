@@ -1,5 +1,8 @@
 #include "notes/ToDoStore.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "formats/ToDoLine.h"
 #include "notes/FrmToDo.h"
 #include "notes/NotesState.h"
@@ -9,8 +12,6 @@
 #include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <QStringList>
 

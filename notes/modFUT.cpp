@@ -1,5 +1,8 @@
 #include "notes/modFUT.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "formats/TermListFile.h"
 #include "notes/FrmFUT.h"
 #include "notes/NotesEditorBox.h"
@@ -9,8 +12,6 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/TextBox.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <QFileInfo>
 

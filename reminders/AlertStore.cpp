@@ -1,5 +1,8 @@
 #include "reminders/AlertStore.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "formats/AlertLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
@@ -11,8 +14,6 @@
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "reminders/FrmBDay.h"
 
+#include "base/ErrorReport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
 #include "reminders/BirthdayStore.h"
 #include "reminders/RemindersState.h"
-#include "shell/modMain.h"
 
 #include <cmath>
 

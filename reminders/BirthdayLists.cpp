@@ -1,12 +1,12 @@
 #include "reminders/FrmBDay.h"
 
+#include "base/ErrorReport.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "reminders/BirthdayStore.h"
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,20 +1,20 @@
 #include "reminders/BirthdayMarks.h"
 
+#include "base/ErrorReport.h"
+#include "base/MarkerPalette.h"
+#include "base/SetMarkerTextColor.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/MonthPictureDrawing.h"
-#include "markings/MarkingsState.h"
-#include "markings/SetMarkerTextColor.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QtColor.h"
 #include "reminders/RemindersState.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <QHash>
 #include <array>

@@ -1,10 +1,10 @@
 #include "reminders/FrmBDay.h"
 
+#include "base/PrinterProbe.h"
+#include "base/ShellState.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Printer.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <functional>
 

@@ -1,5 +1,8 @@
 #include "reminders/BirthdayStore.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
@@ -10,8 +13,6 @@
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <limits>
 

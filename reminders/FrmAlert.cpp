@@ -1,5 +1,7 @@
 #include "reminders/FrmAlert.h"
 
+#include "base/DateCombos.h"
+#include "base/ErrorReport.h"
 #include "calendar/CalendarState.h"
 #include "formats/AlertLine.h"
 #include "formats/OneLineText.h"
@@ -10,7 +12,6 @@
 #include "reminders/AlertStore.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 using namespace platform;
 

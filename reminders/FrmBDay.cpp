@@ -9,7 +9,6 @@
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/modMain.h"
 
 #include <QKeySequence>
 

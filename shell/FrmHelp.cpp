@@ -1,9 +1,9 @@
 #include "shell/FrmHelp.h"
 
+#include "base/ShellState.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
-#include "shell/ShellState.h"
 #include "shell/modHelp.h"
 
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 #include "shell/FrmMain.h"
 
+#include "base/ButtonPictures.h"
+#include "base/ShellState.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Screen.h"
-#include "shell/ButtonPictures.h"
-#include "shell/ShellState.h"
 
 using namespace platform;
 

@@ -251,3 +251,18 @@ void RepaintCurrentView();
 // or short, a day number and a year of up to four digits); nothing when they name no day.
 std::optional<platform::Date> SelectorTextsDate(const QString& monthText, const QString& dayText,
                                                 const QString& yearText);
+
+// The main window's procedures that other windows call (shell/modMainHelpers.cpp).
+
+// Shows SelectedDate in the date selector.
+void ShowDateInCombos();
+// Offers unsaved month icons and the open note for saving; CancelPressed when the person cancelled or a save
+// failed.
+void AskToSaveChanges();
+// Asks the save questions; false when the person cancelled (the flag is cleared again), so the caller stops.
+bool SaveQuestionsLetGoOn();
+// A repaint of the month view rebuilds its icons from their files: unsaved ones are offered for saving
+// first. False when the person cancelled, so the command that would repaint does nothing.
+bool MayRepaintMonthIcons();
+// Makes the cell of SelectedDate on the displayed year's grid the current cell.
+void FindCurrentDateCell();

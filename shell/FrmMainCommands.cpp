@@ -1,5 +1,7 @@
 #include "shell/FrmMain.h"
 
+#include "base/DateCombos.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
@@ -20,8 +22,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 #include "tools/FrmAlarm.h"
 #include "tools/FrmDateDiff.h"
 #include "tools/FrmNumDays.h"

@@ -1,6 +1,6 @@
+#include "base/ShellState.h"
 #include "shell/FrmHelp.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 
 namespace {
 // The picture button and "Help Contents" open the same browser: every title, the first topic's text and

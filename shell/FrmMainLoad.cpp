@@ -1,5 +1,6 @@
 #include "shell/FrmMain.h"
 
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/MonthSummaries.h"
@@ -8,16 +9,14 @@
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
 #include "notes/NotesStore.h"
+#include "notes/modPreferences.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Screen.h"
 #include "reminders/AlertStore.h"
 #include "reminders/BirthdayStore.h"
-#include "shell/ShellState.h"
 #include "shell/modHelp.h"
-#include "shell/modMain.h"
-#include "shell/modPreferences.h"
 #include "shell/modStartup.h"
 
 using namespace platform;

@@ -1,12 +1,12 @@
 #include "shell/FrmMain.h"
 
+#include "base/ShellState.h"
 #include "formats/PreferenceLine.h"
+#include "notes/modPreferences.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "platform/forms/DesktopEntry.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/ShellState.h"
-#include "shell/modPreferences.h"
 
 #include <QRegularExpression>
 

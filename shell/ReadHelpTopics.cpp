@@ -1,5 +1,5 @@
+#include "base/ShellState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modHelp.h"
 
 void ReadHelpTopics() {

@@ -1,11 +1,11 @@
 #include "shell/modHelp.h"
 
+#include "base/ErrorReport.h"
+#include "base/ShellState.h"
 #include "formats/HelpTopicsFile.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <QStringList>
 

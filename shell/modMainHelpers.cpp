@@ -1,67 +1,24 @@
-#include "shell/modMain.h"
+// The main window's procedures that other windows call: the date selector shown again, the questions
+// before unsaved icons or a note are dropped, and the current cell found for the selected date.
+#include "shell/FrmMain.h"
 
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "markings/MarkingsState.h"
 #include "markings/MonthIcons.h"
 #include "notes/DisplayThisNote.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
-#include "platform/core/RuntimeError.h"
-#include "platform/forms/ComboBox.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/Screen.h"
-#include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-
-#include <algorithm>
 
 using namespace platform;
-
-void MakeMeTopmost(Form& form, bool topmost, double, double, double, double) {
-    if (!topmost) return;
-    try {
-        form.setTopmost(true);
-        form.showWithoutActivating();
-    } catch (const RuntimeError& e) {
-        ReportError(QStringLiteral("MakeMeTopmost"), e.number(), e.description());
-    }
-}
-
-void CenterForm(Form& form) {
-    if (form.windowState() == WindowState::Minimized) return;
-    form.Move(screenWidthTwips() / 2 - form.Width() / 2, screenHeightTwips() / 2 - form.Height() / 2);
-}
-
-void LoadDateCombos(ComboBox& month, ComboBox& day, ComboBox& year) {
-    FillDateCombos(month, day, year);
-    const Date t = now();
-    month.setText(formatDate(t, QStringLiteral("mmmm")));
-    day.setText(QString::number(platform::day(t)));
-    year.setText(QString::number(platform::year(t)));
-}
 
 void ShowDateInCombos() {
     FrmMain& f = frmMain();
     f.cmbMonth->setText(formatDate(SelectedDate, QStringLiteral("mmmm")));
     f.cmbDay->setText(formatDate(SelectedDate, QStringLiteral("dd")));
     f.cmbYear->setText(formatDate(SelectedDate, QStringLiteral("yyyy")));
-}
-
-void FillDateCombos(ComboBox& month, ComboBox& day, ComboBox& year) {
-    month.Clear();
-    for (int m = 1; m <= 12; ++m)
-        month.AddItem(formatDate(dateSerial(2008, m, 1), QStringLiteral("mmmm")));
-    day.Clear();
-    for (int d = 1; d <= 31; ++d)
-        day.AddItem(QString::number(d));
-    year.Clear();
-    // The years reach ten years past the present, and at least 2020.
-    const int last = std::max(2020, platform::year(now()) + 10);
-    for (int y = 2008; y <= last; ++y)
-        year.AddItem(QString::number(y));
 }
 
 bool SaveQuestionsLetGoOn() {

@@ -1,5 +1,7 @@
 #include "shell/modStartup.h"
 
+#include "base/ErrorReport.h"
+#include "base/ShellState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProgramInfo.h"
@@ -10,8 +12,6 @@
 #include "platform/forms/Screen.h"
 #include "platform/forms/SingleInstance.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 #include <algorithm>
 

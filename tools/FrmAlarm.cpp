@@ -1,11 +1,11 @@
 #include "tools/FrmAlarm.h"
 
+#include "base/WindowPlacement.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Beep.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/modMain.h"
 #include "tools/ToolsState.h"
 
 using namespace platform;

@@ -1,10 +1,11 @@
 #include "tools/FrmDateDiff.h"
 
+#include "base/DateCombos.h"
+#include "base/WindowPlacement.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/modMain.h"
 #include "tools/ToolsState.h"
 
 using namespace platform;

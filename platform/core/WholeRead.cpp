@@ -4,7 +4,7 @@ namespace platform {
 
 qsizetype firstLineHoldingLineFeed(const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines.at(i).contains(QChar(u'\n'))) return i;
+        if (holdsLineFeed(lines.at(i))) return i;
     return -1;
 }
 

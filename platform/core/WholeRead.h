@@ -29,9 +29,14 @@ private:
     std::optional<RuntimeError> error_;
 };
 
-// The 0-based index of the first line that holds a line feed, or -1. Lines are split at CR LF and at a
-// lone CR, so such a line is one whose file did not end its lines the Windows way: none of the program's
-// data files can hold a line feed inside a field.
+// Whether one line holds a line feed: lines are split at CR LF and at a lone CR, so such a line is one whose
+// file did not end its lines the Windows way. None of the program's data files can hold a line feed inside a
+// field.
+inline bool holdsLineFeed(const QString& line) {
+    return line.contains(QChar(u'\n'));
+}
+
+// The 0-based index of the first line that holds a line feed, or -1.
 qsizetype firstLineHoldingLineFeed(const QStringList& lines);
 
 // The error a reader reports for such a line: 13 "Type mismatch: <name> line <n> does not end in CR LF".

@@ -1,3 +1,4 @@
+#include "base/ShellState.h"
 #include "calendar/HoverTexts.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
@@ -10,7 +11,6 @@
 #include "notes/NotesState.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Files.h"
-#include "shell/ShellState.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/ImageSurface.h"
 #include "reminders/RemindersState.h"

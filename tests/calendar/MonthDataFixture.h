@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "markings/MarkingsState.h"
@@ -8,7 +9,6 @@
 #include "platform/core/Files.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/ProgramFixture.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+#include "base/ShellState.h"
 #include "support/CaseName.h"
 #include "calendar/Painters.h"
 #include "calendar/CalendarState.h"
@@ -15,7 +16,6 @@
 #include "platform/forms/QtColor.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 
 #include <QCoreApplication>
 #include <QStringList>

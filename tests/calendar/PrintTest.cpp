@@ -1,3 +1,4 @@
+#include "base/PrinterProbe.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/modPrint.h"
 #include "platform/core/ProgramInfo.h"
@@ -5,7 +6,6 @@
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinter.h"
 #include "platform/forms/RecordingPrinterBackend.h"
-#include "shell/modMain.h"
 
 #include "MonthDataFixture.h"
 #include "support/PdfPrinterBackend.h"

@@ -1,3 +1,4 @@
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
@@ -7,7 +8,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>

@@ -35,3 +35,12 @@ TEST(WholeReadTest, TheFirstLineHoldingALineFeedIsNamed) {
     EXPECT_THROW(platform::requireWindowsLineEnds({"x", "y\nz"}, QStringLiteral("To Do.dat")), RuntimeError);
     EXPECT_NO_THROW(platform::requireWindowsLineEnds({"x", "y"}, QStringLiteral("To Do.dat")));
 }
+
+TEST(WholeReadTest, OnlyALineFeedMarksALineOfAnotherSystemsLineEnds) {
+    const struct {
+        const char* line;
+        bool holds;
+    } cases[] = {{"", false}, {"a", false}, {"a\r", false}, {"\n", true}, {"a\nb", true}, {"a\r\n", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::holdsLineFeed(QString::fromLatin1(c.line)), c.holds) << c.line;
+}

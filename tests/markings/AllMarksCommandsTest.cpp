@@ -3,6 +3,7 @@
 // they repaint the view once.
 
 #include "app/ProgramState.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
@@ -18,7 +19,6 @@
 #include "reminders/BirthdayStore.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/ProgramFixture.h"
 
 #include <QCoreApplication>

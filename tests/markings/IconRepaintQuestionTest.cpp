@@ -4,9 +4,9 @@
 #include "markings/MonthIconsFixture.h"
 #include "support/CaseName.h"
 
+#include "base/ShellState.h"
 #include "platform/core/Files.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/ShellState.h"
 
 #include <QTest>
 #include <functional>

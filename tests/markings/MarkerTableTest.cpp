@@ -1,8 +1,8 @@
+#include "base/SetMarkerTextColor.h"
 #include "markings/FrmColors.h"
 #include "markings/FrmMarkers.h"
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsFixture.h"
-#include "markings/SetMarkerTextColor.h"
 #include "platform/forms/Dialogs.h"
 #include "support/FileSizeLimit.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Dates.h"
 #include "platform/forms/Menu.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/ProgramFixture.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "calendar/modPrint.h"
 #include "markings/MonthIconsFixture.h"
 
+#include "base/PrinterProbe.h"
+#include "base/ShellState.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinter.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using platform::MsgResult;
 using platform::RecordingPrinter;

@@ -1,8 +1,8 @@
+#include "base/ShellState.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesEditorBox.h"
 #include "notes/NotesState.h"
-#include "shell/ShellState.h"
 
 #include "NotesFixture.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/DateTexts.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Painters.h"
@@ -11,8 +13,6 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 #include "support/ProgramFixture.h"
 
 #include <QPlainTextEdit>

@@ -1,13 +1,13 @@
+#include "base/ShellState.h"
 #include "core/CoreTestSupport.h"
 #include "notes/FrmAddFUT.h"
 #include "notes/FrmEditFUT.h"
 #include "notes/FrmFUT.h"
 #include "notes/NotesState.h"
 #include "notes/modFUT.h"
+#include "notes/modPreferences.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modPreferences.h"
 #include "support/ProgramFixture.h"
 
 #include <QCoreApplication>

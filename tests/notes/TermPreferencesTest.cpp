@@ -1,12 +1,12 @@
+#include "base/ShellState.h"
 #include "core/CoreTestSupport.h"
 #include "notes/FrmFUT.h"
 #include "notes/FUTPreferenceLines.h"
 #include "notes/FrmPref.h"
 #include "notes/NotesState.h"
+#include "notes/modPreferences.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modPreferences.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "ToDoFixture.h"
 
+#include "base/ShellState.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinter.h"
 #include "platform/forms/Screen.h"
-#include "shell/ShellState.h"
 
 #include <QAction>
 #include <QApplication>

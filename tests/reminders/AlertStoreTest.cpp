@@ -1,9 +1,9 @@
+#include "base/ShellState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Surface.h"
 #include "reminders/AlertStore.h"
-#include "shell/ShellState.h"
 #include "reminders/AlertsFixture.h"
 
 #include <QFile>

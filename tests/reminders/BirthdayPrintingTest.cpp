@@ -1,11 +1,11 @@
 #include "reminders/FrmBDay.h"
 
+#include "base/ShellState.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinter.h"
 #include "platform/forms/RecordingPrinterBackend.h"
 #include "reminders/BirthdayTestSupport.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/PdfPrinterBackend.h"
 
 #include <QFile>

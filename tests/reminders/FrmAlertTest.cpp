@@ -1,3 +1,4 @@
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
@@ -6,7 +7,6 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Surface.h"
 #include "reminders/AlertStore.h"
-#include "shell/ShellState.h"
 #include "reminders/AlertsFixture.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "reminders/FrmBDay.h"
 
+#include "base/ShellState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/forms/Form.h"
@@ -9,7 +10,6 @@
 #include "reminders/BirthdayTestSupport.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/FrmYear.h"
 #include "notes/FrmNotes.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/ProgramFixture.h"
 #include "tests/calendar/PictureMouse.h"
 

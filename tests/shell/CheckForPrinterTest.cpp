@@ -1,9 +1,9 @@
+#include "base/PrinterProbe.h"
+#include "base/ShellState.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinter.h"
 #include "platform/forms/RecordingPrinterBackend.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 #include "support/ProgramFixture.h"
 
 #include <optional>

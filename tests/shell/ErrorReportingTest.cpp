@@ -1,9 +1,9 @@
+#include "base/ErrorReport.h"
+#include "base/ShellState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
+#include "base/ShellState.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmHelp.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modHelp.h"
 #include "support/ProgramFixture.h"
 

@@ -1,5 +1,5 @@
+#include "base/ShellState.h"
 #include "platform/core/Text.h"
-#include "shell/ShellState.h"
 #include "shell/modHelp.h"
 #include "support/ProgramFixture.h"
 

@@ -1,8 +1,8 @@
+#include "base/ShellState.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "platform/forms/DesktopEntry.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 

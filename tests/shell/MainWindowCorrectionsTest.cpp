@@ -1,3 +1,4 @@
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
@@ -5,7 +6,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modHelp.h"
 #include "shell/modStartup.h"
 #include "support/ProgramFixture.h"

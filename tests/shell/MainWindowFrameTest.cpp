@@ -1,3 +1,4 @@
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Clock.h"
@@ -5,7 +6,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/ProgramFixture.h"
 #include "tools/ToolsState.h"
 

@@ -1,4 +1,5 @@
 #include "app/ProgramState.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "markings/MarkingsState.h"
 #include "notes/NotesState.h"
@@ -11,7 +12,6 @@
 #include "platform/forms/Screen.h"
 #include "platform/forms/SingleInstance.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modStartup.h"
 #include "support/ProgramFixture.h"
 

@@ -1,5 +1,6 @@
+#include "base/DateTexts.h"
+#include "base/FileNames.h"
 #include "platform/core/ProgramInfo.h"
-#include "shell/modMain.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 

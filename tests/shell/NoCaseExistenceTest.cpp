@@ -1,5 +1,5 @@
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 

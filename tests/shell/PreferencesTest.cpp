@@ -1,9 +1,9 @@
+#include "base/ShellState.h"
 #include "notes/NotesState.h"
+#include "notes/modPreferences.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinterBackend.h"
-#include "shell/ShellState.h"
-#include "shell/modPreferences.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 

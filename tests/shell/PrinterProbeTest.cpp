@@ -2,6 +2,8 @@
 // print system, and the first print command or notes sizing gets the answer the start-up probe gave.
 
 #include "app/ProgramState.h"
+#include "base/PrinterProbe.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/modPrint.h"
@@ -13,8 +15,6 @@
 #include "platform/forms/Screen.h"
 #include "reminders/FrmBDay.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+#include "base/ShellState.h"
+#include "base/WindowPlacement.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "markings/MarkingsState.h"
@@ -5,8 +7,6 @@
 #include "platform/core/Dates.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 

@@ -1,3 +1,4 @@
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
@@ -19,7 +20,6 @@
 #include "reminders/FrmAlert.h"
 #include "reminders/FrmBDay.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "support/ProgramFixture.h"
 #include "support/RealBoxes.h"
 #include "tools/FrmNumDays.h"

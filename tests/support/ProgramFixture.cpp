@@ -1,6 +1,7 @@
 #include "support/ProgramFixture.h"
 
 #include "app/ProgramState.h"
+#include "base/ShellState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Form.h"
@@ -9,7 +10,6 @@
 #include "platform/forms/RecordingPrinterBackend.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
-#include "shell/ShellState.h"
 #include "shell/modStartup.h"
 #include "support/SharedPictures.h"
 

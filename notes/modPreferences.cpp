@@ -1,5 +1,8 @@
-#include "shell/modPreferences.h"
+#include "notes/modPreferences.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "formats/PreferenceLine.h"
 #include "notes/NotesState.h"
 #include "platform/core/Files.h"
@@ -7,8 +10,6 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Printer.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
 
 using platform::RuntimeError;
 namespace err = platform::err;

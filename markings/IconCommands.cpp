@@ -1,6 +1,7 @@
 // The main window's commands for the icons of the month view and the month template.
-#include "shell/FrmMain.h"
+#include "markings/IconCommands.h"
 
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
@@ -13,8 +14,7 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
+#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -32,7 +32,7 @@ const char* const TemplateInstructions[] = {
 
 } // namespace
 
-void FrmMain::mnuFileCreateTemplate_Click() {
+void CreateMonthTemplate() {
     if (!SaveQuestionsLetGoOn()) return;
     TemplateDate = dateSerial(SelectedYear, 1, 1);
     TemplateMode = true;
@@ -50,22 +50,18 @@ void FrmMain::mnuFileCreateTemplate_Click() {
     MsgBox(text.join(CrLf));
 }
 
-void FrmMain::mnuFileSaveTemplate_Click() {
+void SaveMonthTemplate() {
     // A month showing the template saves the template as read: the month's own new icons are asked about
     // first, so that they are not dropped under "Template Saved.".
     if (!TemplateMode && IconsChanged && !SaveQuestionsLetGoOn()) return;
     SaveTemplateIcons();
 }
 
-void FrmMain::mnuFileSaveCalendar_Click() {
-    Save1MonthIcons();
-}
-
-void FrmMain::mnuOptDateShowIcons_Click() {
+void ShowIconPaletteOnMonth() {
     if (CurrentView == 1) frmIcons().Show();
 }
 
-void FrmMain::mnuOptDateRemoveIcon_Click() {
+void RemovePressedIcon() {
     FrmMonth* month = frmMonthIfLoaded();
     const int i = PressedIcon;
     // Only an icon on the month shown now can be removed: one pressed on a month painted before, or one
@@ -89,7 +85,7 @@ void FrmMain::mnuOptDateRemoveIcon_Click() {
     IconsChanged = true;
 }
 
-void FrmMain::mnuOptDateRemoveAll_Click() {
+void RemoveAllMonthIcons() {
     if (MsgBox(QStringLiteral("Proceeding with this action will remove all icons for the entire month. Continue?"),
                MsgButtons::YesNo, QStringLiteral("Preparing to remove all Icons")) != MsgResult::Yes)
         return;

@@ -6,8 +6,9 @@
 #include <array>
 #include <cstdint>
 
-// Application-wide variables of the shell, with their starting values. The program uses them by their
-// plain names (AppPath, StartingUp, ...); ResetShellState() puts every one back to its start.
+// The program's application-wide variables that every subsystem reads (the program folder, today, the
+// preferences, the printer's answer, the help topics), with their starting values. The program uses them by
+// their plain names (AppPath, StartingUp, ...); ResetShellState() puts every one back to its start.
 
 struct UserPreferencesRecord {
     QString SharedDirectory;

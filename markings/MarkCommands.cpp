@@ -1,6 +1,10 @@
-// The main window's commands that mark days and show or hide the marker categories.
-#include "shell/FrmMain.h"
+// The day markings' commands of the main window: marking the current day, its hover note, clearing marks,
+// and showing or hiding the marker categories.
+#include "markings/MarkCommands.h"
 
+#include "base/ErrorReport.h"
+#include "base/FileNames.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DaySelection.h"
 #include "calendar/MonthSummaries.h"
@@ -8,7 +12,6 @@
 #include "formats/MarkLine.h"
 #include "formats/OneLineText.h"
 #include "markings/DateMarks.h"
-#include "markings/FrmColors.h"
 #include "markings/FrmHolidays.h"
 #include "markings/FrmMarkers.h"
 #include "markings/Holidays.h"
@@ -17,10 +20,10 @@
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Menu.h"
 #include "reminders/BirthdayMarks.h"
 #include "reminders/FrmBDay.h"
-#include "shell/ShellState.h"
-#include "shell/modMain.h"
+#include "shell/FrmMain.h"
 
 #include <cmath>
 
@@ -86,7 +89,7 @@ bool DecidesTodaysMark(int i) { return i == 4 || i == 8 || i == 11; }
 
 } // namespace
 
-void FrmMain::mnuOptDateQuickMark_Click() {
+void QuickMarkCurrentDay() {
     const auto cell = commandCell();
     if (!cell) return;
     const CellYear y = cellYear();
@@ -95,10 +98,10 @@ void FrmMain::mnuOptDateQuickMark_Click() {
     storeYear(y.next);
 }
 
-void FrmMain::mnuOptDateMarkAs_Click(int index) {
+void MarkCurrentDayAs(FrmMain& main, int index) {
     const auto cell = commandCell();
     if (!cell) return;
-    const QString caption = mnuOptDateMarkAs[index].Caption();
+    const QString caption = main.mnuOptDateMarkAs[index].Caption();
     // Birthdays and holidays are kept by their managers; the cell itself is not marked.
     if (caption == QStringLiteral("Birthday")) {
         ShowBirthdayManagerFor(SelectedDate);
@@ -112,10 +115,10 @@ void FrmMain::mnuOptDateMarkAs_Click(int index) {
     markCell(y, *cell, MarkerColors[size_t(index < 10 ? index : index + 2)]);
     repaintCurrentCell();
     storeYear(y.next);
-    mnuOptDateAttachHoverText_Click();
+    AttachHoverTextToCurrentDay();
 }
 
-void FrmMain::mnuOptDateAttachHoverText_Click() {
+void AttachHoverTextToCurrentDay() {
     try {
         const auto cell = commandCell();
         if (!cell) return;
@@ -133,7 +136,7 @@ void FrmMain::mnuOptDateAttachHoverText_Click() {
     }
 }
 
-void FrmMain::mnuOptDateClearMark_Click() {
+void ClearCurrentDaysMark() {
     const auto cell = commandCell();
     if (!cell) return;
     const CellYear y = cellYear();
@@ -156,7 +159,7 @@ void FrmMain::mnuOptDateClearMark_Click() {
     RepaintCurrentView();
 }
 
-void FrmMain::mnuEditDeleteMarks_Click() {
+void DeleteThisYearsMarks() {
     if (MsgBox(QStringLiteral("Are you sure you want to clear all this year's marks? Note: Holidays and Birthdays are "
                               "excluded."),
                MsgButtons::YesNo, QStringLiteral("Preparing to clear the yearly marks")) != MsgResult::Yes)
@@ -171,9 +174,9 @@ void FrmMain::mnuEditDeleteMarks_Click() {
     Show1YearCalendar();
 }
 
-void FrmMain::mnuEditMark_Click(int index) {
+void ToggleMarkerCategory(FrmMain& main, int index) {
     if (DecidesTodaysMark(index) && !MayRepaintMonthIcons()) return;
-    Menu& item = mnuEditMark[index];
+    Menu& item = main.mnuEditMark[index];
     item.setChecked(!item.Checked());
     const bool shown = item.Checked();
     MarkerHidden[size_t(index)] = !shown;
@@ -195,11 +198,7 @@ void FrmMain::mnuEditMark_Click(int index) {
     if (CurrentView == 1) DisplayTTTLabels();
 }
 
-namespace {
-// Every category shown or hidden at once. The boxes are set as one change, so that none of them redraws the view
-// on its own; the view is repainted once at the end. A change of category always places the birthdays, shown or
-// not, and the repaint leaves hidden ones where they were, so they are placed here.
-void SetAllMarks(FrmMain& main, bool shown) {
+void SetAllMarkerCategories(FrmMain& main, bool shown) {
     if (!MayRepaintMonthIcons()) return;
     FrmMarkers& markers = frmMarkers();
     markers.BulkChange = true;
@@ -215,19 +214,8 @@ void SetAllMarks(FrmMain& main, bool shown) {
     RepaintCurrentView();
     if (CurrentView == 1) DisplayTTTLabels();
 }
-} // namespace
 
-void FrmMain::mnuEditMarksHideAll_Click() { SetAllMarks(*this, false); }
-
-void FrmMain::mnuEditMarksShowAll_Click() { SetAllMarks(*this, true); }
-
-void FrmMain::mnuEditMarkerSaveSettings_Click() {
+void SaveMarkerSettings() {
     SaveHiddenMarkers = true;
     if (SaveMarkerColors()) ReadMarkerColors();
 }
-
-void FrmMain::mnuManageHolidays_Click() { frmHolidays().Show(); }
-
-void FrmMain::mnuManageDisplayedMarks_Click() { frmMarkers().Show(); }
-
-void FrmMain::mnuManageUserColors_Click() { frmColors().Show(); }

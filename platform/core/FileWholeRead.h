@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace platform {
+
 // What a store that reads one of several files (a year's marks, a month's icons) remembers of its last read:
 // which file it was and whether it was read whole. A save checks only the file the store last read, so a
 // file the store never read, or read again since, is not held back by another file's read.
@@ -13,7 +15,7 @@ public:
         file_ = file;
         whole_.readWhole();
     }
-    void stoppedAt(const QString& file, const platform::RuntimeError& e) {
+    void stoppedAt(const QString& file, const RuntimeError& e) {
         file_ = file;
         whole_.stoppedAt(e);
     }
@@ -24,5 +26,7 @@ public:
 
 private:
     QString file_;
-    platform::WholeRead whole_;
+    WholeRead whole_;
 };
+
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "shell/ButtonPictures.h"
+#include "base/ButtonPictures.h"
 
 #include <QFont>
 #include <QPainter>

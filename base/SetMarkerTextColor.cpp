@@ -1,5 +1,6 @@
-#include "markings/SetMarkerTextColor.h"
-#include "markings/MarkingsState.h"
+#include "base/SetMarkerTextColor.h"
+
+#include "base/MarkerPalette.h"
 
 std::optional<uint32_t> MarkerContrastColor(uint32_t markColor) {
     switch (markColor) {

@@ -1,0 +1,23 @@
+#include "base/WindowPlacement.h"
+
+#include "base/ErrorReport.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Screen.h"
+
+using namespace platform;
+
+void MakeMeTopmost(Form& form, bool topmost, double, double, double, double) {
+    if (!topmost) return;
+    try {
+        form.setTopmost(true);
+        form.showWithoutActivating();
+    } catch (const RuntimeError& e) {
+        ReportError(QStringLiteral("MakeMeTopmost"), e.number(), e.description());
+    }
+}
+
+void CenterForm(Form& form) {
+    if (form.windowState() == WindowState::Minimized) return;
+    form.Move(screenWidthTwips() / 2 - form.Width() / 2, screenHeightTwips() / 2 - form.Height() / 2);
+}
