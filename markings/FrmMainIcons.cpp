@@ -2,9 +2,8 @@
 #include "shell/FrmMain.h"
 
 #include "calendar/CalendarState.h"
-#include "calendar/Frm6Months.h"
+#include "calendar/CalendarView.h"
 #include "calendar/FrmMonth.h"
-#include "calendar/FrmYear.h"
 #include "calendar/Painters.h"
 #include "markings/FrmIcons.h"
 #include "markings/IconPlacement.h"
@@ -37,8 +36,8 @@ void FrmMain::mnuFileCreateTemplate_Click() {
     TemplateDate = dateSerial(SelectedYear, 1, 1);
     TemplateMode = true;
     // The template is edited in the month view, the only view open.
-    if (Frm6Months* w = frm6MonthsIfLoaded()) Unload(*w);
-    if (FrmYear* w = frmYearIfLoaded()) Unload(*w);
+    for (CalendarView* view : allViews())
+        if (!view->hasIcons()) view->close();
     frmMonth().picLeft->setVisible(false);
     Show1MonthCalendar();
     FrmIcons& palette = frmIcons();
@@ -62,7 +61,7 @@ void FrmMain::mnuFileSaveCalendar_Click() {
 }
 
 void FrmMain::mnuOptDateShowIcons_Click() {
-    if (CurrentView == 1) frmIcons().Show();
+    if (CalendarView* view = currentView(); view && view->hasIcons()) frmIcons().Show();
 }
 
 void FrmMain::mnuOptDateRemoveIcon_Click() {

@@ -1,6 +1,7 @@
 #include "shell/modMain.h"
 
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "markings/MarkingsState.h"
 #include "markings/MonthIcons.h"
 #include "notes/DisplayThisNote.h"
@@ -72,7 +73,8 @@ bool SaveQuestionsLetGoOn() {
 }
 
 bool MayRepaintMonthIcons() {
-    return !IconsChanged || CurrentView != 1 || SaveQuestionsLetGoOn();
+    const CalendarView* view = currentView();
+    return !IconsChanged || !view || !view->hasIcons() || SaveQuestionsLetGoOn();
 }
 
 void AskToSaveChanges() {
