@@ -131,14 +131,18 @@ void markBirthdays(const YearMarks& year) {
             first.setFontSize(NumbersOffset ? 10 : 18);
         }
         const DayNumberTexts numbers(first);
+        // Each month's pictures, looked up once. Only the six-month pictures carry tags, and birthdays find
+        // the year in a tag's first four characters: a year of fewer digits finds no picture.
+        std::array<std::vector<PictureBox*>, 12> pictures;
+        for (int m = 0; m < 12; ++m)
+            for (PictureBox* pic : view->picturesOf(year.sheet.year, m))
+                if (pic->Tag.isEmpty() || left(pic->Tag, 4) == tagYear) pictures[size_t(m)].push_back(pic);
         // A birthday the year has no day for (29 February in a common year) is passed over.
         for (size_t j : painted) {
             const SheetCell& cell = *placed[j];
+            if (pictures[size_t(cell.month)].empty()) continue;
             const int d = left(BirthdayRecords[j].DayMonth, 2).toInt();
-            for (PictureBox* pic : view->picturesOf(year.sheet.year, cell.month)) {
-                // Only the six-month pictures carry tags, and birthdays find the year in a tag's first four
-                // characters: a year of fewer digits finds no picture.
-                if (!pic->Tag.isEmpty() && left(pic->Tag, 4) != tagYear) continue;
+            for (PictureBox* pic : pictures[size_t(cell.month)]) {
                 if (view->boxesDays())
                     paintBoxed(*pic, numbers, cell, d, box);
                 else
