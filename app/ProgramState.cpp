@@ -1,8 +1,14 @@
 #include "app/ProgramState.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/Overlays.h"
+#include "markings/DateMarks.h"
+#include "markings/Holidays.h"
+#include "markings/MarkingsOnViews.h"
 #include "markings/MarkingsState.h"
+#include "notes/NotesOnViews.h"
 #include "notes/NotesState.h"
+#include "reminders/BirthdaysOnViews.h"
 #include "reminders/RemindersState.h"
 #include "tools/ToolsState.h"
 
@@ -13,4 +19,28 @@ void ResetProgramState() {
     ResetNotesState();
     ResetRemindersState();
     ResetToolsState();
+}
+
+void ConnectSubsystems() {
+    static bool connected = false;
+    if (connected) return;
+    connected = true;
+    ConnectMarkings();
+    ConnectBirthdays();
+    ConnectNotes();
+
+    // The displayed year: holidays, the birthdays over them, the marks over both, then the month's icons.
+    AddOverlay(OverlayYear::This, PaintThisYearsHolidays);
+    AddOverlay(OverlayYear::This, PaintThisYearsBirthdays);
+    AddOverlay(OverlayYear::This, PaintThisYearsMarks);
+    AddOverlay(OverlayYear::This, PaintMonthIcons);
+    // The following year's months of a six-month view: its marks first, the holidays and birthdays over
+    // them, then that year's notes are read.
+    AddOverlay(OverlayYear::Next, PaintNextYearsMarks);
+    AddOverlay(OverlayYear::Next, PaintNextYearsHolidays);
+    AddOverlay(OverlayYear::Next, PaintNextYearsBirthdays);
+    AddOverlay(OverlayYear::Next, ReadNextYearsNotesOverlay);
+
+    // A hover names the day's birthdays, then its first holiday.
+    calendarHooks().dayTexts = {BirthdayDayText, HolidayDayText};
 }

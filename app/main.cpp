@@ -1,3 +1,4 @@
+#include "app/ProgramState.h"
 #include "platform/core/ProcessSetup.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Look.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     // The program ends through its own close sequence, never because a window was hidden.
     app.setQuitOnLastWindowClosed(false);
     platform::applyProgramLook();
+    ConnectSubsystems();
     Main();
     if (platform::endRequested()) return 0;
     return app.exec();

@@ -48,6 +48,7 @@ template <class F> int RunBenchProgram(int argc, char** argv, F&& prepare) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     platform::applyProgramLook();
+    ConnectSubsystems();
     QTemporaryDir dir;
     prepare(SetUpBenchProgram(dir));
     benchmark::Initialize(&argc, argv);

@@ -22,25 +22,39 @@ inline CellGrid<QString> EmptyDateGrid() {
     return grid;
 }
 
-struct CalendarStateData {
-    // The date grids of the displayed year and the year after it.
-    CellGrid<QString> ThisYearsDateHolders = EmptyDateGrid();
-    CellGrid<QString> NextYearsDateHolders = EmptyDateGrid();
+// One year's sheet: its grids of date texts and of what is attached to each day. The views fill the dates
+// and paint from the sheet; the markings, birthdays and notes set their flags, marks and notes in it.
+struct YearSheet {
+    int16_t year = 0;
+    CellGrid<QString> dates = EmptyDateGrid();
+    CellGrid<bool> marks{};
+    CellGrid<uint32_t> markColors{};
+    CellGrid<QString> hoverNotes{};
+    CellGrid<bool> holidayFlags{};
+    CellGrid<bool> birthdayFlags{};
+    CellGrid<bool> noteFlags{};
+};
 
-    // What is attached to each day; the next-year copies are in use only while the six-month view crosses
-    // New Year.
-    CellGrid<bool> ThisYearsMarks{};
-    CellGrid<bool> NextYearsMarks{};
-    CellGrid<uint32_t> ThisYearsMarkColors{};
-    CellGrid<uint32_t> NextYearsMarkColors{};
-    CellGrid<QString> ThisYearsHoverNotes{};
-    CellGrid<QString> NextYearsHoverNotes{};
-    CellGrid<bool> ThisYearsHolidayFlags{};
-    CellGrid<bool> NextYearsHolidayFlags{};
-    CellGrid<bool> ThisYearsBirthdayFlags{};
-    CellGrid<bool> NextYearsBirthdayFlags{};
-    CellGrid<bool> ThisYearsNoteFlags{};
-    CellGrid<bool> NextYearsNoteFlags{};
+// A cell of a year's grids: month index, weekday column (Sunday 0) and week row; -1 where there is none.
+struct SheetCell {
+    int month = -1;
+    int column = -1;
+    int row = -1;
+};
+
+// A sheet's grid at a cell.
+template <class T> T& At(CellGrid<T>& grid, const SheetCell& cell) {
+    return grid[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)];
+}
+template <class T> const T& At(const CellGrid<T>& grid, const SheetCell& cell) {
+    return grid[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)];
+}
+
+struct CalendarStateData {
+    // The displayed year and the year after it; the next year's sheet is in use only while the six-month
+    // view crosses New Year. Their years are set by the painters at the start of every paint.
+    YearSheet ThisYearsSheet;
+    YearSheet NextYearsSheet;
 
     // The selected date and the parts SetDateVariables derives from it.
     platform::Date SelectedDate = 0;
@@ -54,8 +68,6 @@ struct CalendarStateData {
     platform::Date TaskListDate = 0;
 
     // The years on show, set by the painters at the start of every paint.
-    int16_t ThisYear = 0;
-    int16_t NextYear = 0;
     int16_t FirstYearShown = 0;
     int16_t SecondYear = 0;
     bool SpansNextYear = false;
@@ -81,6 +93,10 @@ struct CalendarStateData {
     int16_t CellColumn = 0;
     float CellRow = 0;
 
+    // The month view shows the icon template, a January of TemplateDate's year, instead of a month.
+    bool TemplateMode = false;
+    platform::Date TemplateDate = 0;
+
     bool MonthViewOpen = false;
     bool SixMonthViewOpen = false;
     bool YearViewOpen = false;
@@ -89,20 +105,27 @@ struct CalendarStateData {
 
 inline CalendarStateData calendarState;
 
-inline auto& ThisYearsDateHolders = calendarState.ThisYearsDateHolders;
-inline auto& NextYearsDateHolders = calendarState.NextYearsDateHolders;
-inline auto& ThisYearsMarks = calendarState.ThisYearsMarks;
-inline auto& NextYearsMarks = calendarState.NextYearsMarks;
-inline auto& ThisYearsMarkColors = calendarState.ThisYearsMarkColors;
-inline auto& NextYearsMarkColors = calendarState.NextYearsMarkColors;
-inline auto& ThisYearsHoverNotes = calendarState.ThisYearsHoverNotes;
-inline auto& NextYearsHoverNotes = calendarState.NextYearsHoverNotes;
-inline auto& ThisYearsHolidayFlags = calendarState.ThisYearsHolidayFlags;
-inline auto& NextYearsHolidayFlags = calendarState.NextYearsHolidayFlags;
-inline auto& ThisYearsBirthdayFlags = calendarState.ThisYearsBirthdayFlags;
-inline auto& NextYearsBirthdayFlags = calendarState.NextYearsBirthdayFlags;
-inline auto& ThisYearsNoteFlags = calendarState.ThisYearsNoteFlags;
-inline auto& NextYearsNoteFlags = calendarState.NextYearsNoteFlags;
+inline auto& ThisYearsDateHolders = calendarState.ThisYearsSheet.dates;
+inline auto& NextYearsDateHolders = calendarState.NextYearsSheet.dates;
+inline auto& ThisYearsMarks = calendarState.ThisYearsSheet.marks;
+inline auto& NextYearsMarks = calendarState.NextYearsSheet.marks;
+inline auto& ThisYearsMarkColors = calendarState.ThisYearsSheet.markColors;
+inline auto& NextYearsMarkColors = calendarState.NextYearsSheet.markColors;
+inline auto& ThisYearsHoverNotes = calendarState.ThisYearsSheet.hoverNotes;
+inline auto& NextYearsHoverNotes = calendarState.NextYearsSheet.hoverNotes;
+inline auto& ThisYearsHolidayFlags = calendarState.ThisYearsSheet.holidayFlags;
+inline auto& NextYearsHolidayFlags = calendarState.NextYearsSheet.holidayFlags;
+inline auto& ThisYearsBirthdayFlags = calendarState.ThisYearsSheet.birthdayFlags;
+inline auto& NextYearsBirthdayFlags = calendarState.NextYearsSheet.birthdayFlags;
+inline auto& ThisYearsNoteFlags = calendarState.ThisYearsSheet.noteFlags;
+inline auto& NextYearsNoteFlags = calendarState.NextYearsSheet.noteFlags;
+
+inline auto& ThisYearsSheet = calendarState.ThisYearsSheet;
+inline auto& NextYearsSheet = calendarState.NextYearsSheet;
+// The sheet of the following year, or of the displayed one.
+inline YearSheet& SheetOf(bool nextYear) {
+    return nextYear ? calendarState.NextYearsSheet : calendarState.ThisYearsSheet;
+}
 
 inline auto& SelectedDate = calendarState.SelectedDate;
 inline auto& SelectedDay = calendarState.SelectedDay;
@@ -114,8 +137,8 @@ inline auto& MonthText = calendarState.MonthText;
 inline auto& YearText = calendarState.YearText;
 inline auto& TaskListDate = calendarState.TaskListDate;
 
-inline auto& ThisYear = calendarState.ThisYear;
-inline auto& NextYear = calendarState.NextYear;
+inline auto& ThisYear = calendarState.ThisYearsSheet.year;
+inline auto& NextYear = calendarState.NextYearsSheet.year;
 inline auto& FirstYearShown = calendarState.FirstYearShown;
 inline auto& SecondYear = calendarState.SecondYear;
 inline auto& SpansNextYear = calendarState.SpansNextYear;
@@ -139,6 +162,8 @@ inline auto& CellDate = calendarState.CellDate;
 inline auto& CellColumn = calendarState.CellColumn;
 inline auto& CellRow = calendarState.CellRow;
 
+inline auto& TemplateMode = calendarState.TemplateMode;
+inline auto& TemplateDate = calendarState.TemplateDate;
 inline auto& MonthViewOpen = calendarState.MonthViewOpen;
 inline auto& SixMonthViewOpen = calendarState.SixMonthViewOpen;
 inline auto& YearViewOpen = calendarState.YearViewOpen;

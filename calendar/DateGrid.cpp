@@ -2,7 +2,7 @@
 
 #include "base/ErrorReport.h"
 #include "calendar/CalendarState.h"
-#include "notes/NotesStore.h"
+#include "calendar/Overlays.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
 
@@ -73,6 +73,14 @@ QString CellKey(int month, int column, int row) {
     return twoDigits(month) + twoDigits(column) + twoDigits(row);
 }
 
+bool KeyNamesCell(const QString& key, int month, int column, int row) {
+    const QString k = key.trimmed();
+    if (k.size() != 6) return false;
+    for (QChar c : k)
+        if (!c.isDigit()) return false;
+    return k.mid(0, 2).toInt() == month && k.mid(2, 2).toInt() == column && k.mid(4, 2).toInt() == row;
+}
+
 QString DateCellText(int year, int month, int day) {
     // Built by hand: the locale's date separator must never reach the grid.
     return twoDigits(day) + QChar('/') + twoDigits(month) + QChar('/') + twoDigits(((year % 100) + 100) % 100);
@@ -128,7 +136,7 @@ void AssignNextYearsDateholders() {
 void PrepareThisYearsCalendar() {
     ClearDateHolders();
     SetDateVariables();
-    ReadThisYearsNotes();
+    calendarHooks().readThisYearsNotes();
     AssignThisYearsDateHolders();
 }
 

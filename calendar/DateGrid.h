@@ -27,5 +27,7 @@ void StepToNextDay();
 
 // The key naming a cell in files and lists: "MMCCRR", month index, column and row in two digits each.
 QString CellKey(int month, int column, int row);
+// Whether a cell key "MMCCRR" names the cell; a key that is not three two-digit numbers names none.
+bool KeyNamesCell(const QString& key, int month, int column, int row);
 // "dd/mm/yy" of a date, with "/" whatever the locale's separator.
 QString DateCellText(int year, int month, int day);

@@ -1,12 +1,13 @@
 #include "calendar/DaySelection.h"
 
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/MonthSummaries.h"
-#include "notes/DisplayThisNote.h"
+#include "calendar/Overlays.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Menu.h"
 #include "shell/FrmMain.h"
@@ -30,12 +31,10 @@ template <class F> void step(F&& f) {
     }
 }
 
-enum class PressedView { Month, SixMonths, Year };
-
 // A press on a month picture whose month index is known (or not, when a six-month button names none).
 // Column and row come from the point; the grids are this year's or, for a month after New Year in the
 // six-month view, next year's.
-void pressOnPicture(PressedView view, bool monthKnown, bool nextYearsGrids, int button, float x, float y) {
+void pressOnPicture(const CalendarView& view, bool monthKnown, bool nextYearsGrids, int button, float x, float y) {
     const PictureCell cell = CellAtPoint(x, y);
     CurrentCellColumn = float(cell.column);
     CurrentCellRow = float(cell.row);
@@ -44,8 +43,7 @@ void pressOnPicture(PressedView view, bool monthKnown, bool nextYearsGrids, int 
     if (OnHeadingBand(y)) {
         SelectedDateText.clear();
         SelectedDayText.clear();
-        // Only the year view takes the band for an empty cell.
-        if (view == PressedView::Year) main.txtDate->setText(QString());
+        if (view.clearsDateOnHeadingBand()) main.txtDate->setText(QString());
         return;
     }
 
@@ -72,7 +70,7 @@ void pressOnPicture(PressedView view, bool monthKnown, bool nextYearsGrids, int 
 
     step([&] { SelectedDate = CellTextDate(SelectedDateText, nextYearsGrids); });
     TaskListDate = SelectedDate;
-    if (view == PressedView::SixMonths) {
+    if (view.pressTakesDateParts()) {
         SelectedDay = int16_t(platform::day(SelectedDate));
         SelectedMonth = int16_t(platform::month(SelectedDate));
         SelectedYear = int16_t(platform::year(SelectedDate));
@@ -82,7 +80,7 @@ void pressOnPicture(PressedView view, bool monthKnown, bool nextYearsGrids, int 
 
     if (button != mouse::Right) return;
     // An icon's own right-click enables the item; a day's menu has no icon to remove.
-    if (view == PressedView::Month) main.mnuOptDateRemoveIcon->setEnabled(false);
+    if (view.hasIcons()) main.mnuOptDateRemoveIcon->setEnabled(false);
     PopupMenu(*main.mnuDateOptions);
 }
 
@@ -93,7 +91,7 @@ void doubleClickOnPicture() {
     if (!frmMain().ReadSelectorDate()) return;
     if (SelectedDate != PointedCellDate) return;
     SetDateVariables();
-    DisplayThisNote();
+    calendarHooks().openNote();
 }
 
 } // namespace
@@ -138,7 +136,7 @@ Date CellTextDate(const QString& text, bool nextYearsGrid) {
 void FrmMonth::picMonth_MouseDown(int button, int, double x, double y) {
     // The month the painter shows is the selected date's, also while the template is shown.
     CurrentCellMonth = int16_t(SelectedMonth - 1);
-    pressOnPicture(PressedView::Month, true, false, button, float(x), float(y));
+    pressOnPicture(monthView(), true, false, button, float(x), float(y));
 }
 
 void Frm6Months::picMonth_MouseDown(int index, int button, int, double x, double y) {
@@ -150,12 +148,12 @@ void Frm6Months::picMonth_MouseDown(int index, int button, int, double x, double
         CurrentCellMonth = int16_t(month - 1);
         NextYearClicked = year == FirstYearShown ? 0 : 1;
     }
-    pressOnPicture(PressedView::SixMonths, monthKnown, NextYearClicked == 1, button, float(x), float(y));
+    pressOnPicture(sixMonthView(), monthKnown, NextYearClicked == 1, button, float(x), float(y));
 }
 
 void FrmYear::picMonth_MouseDown(int index, int button, int, double x, double y) {
     CurrentCellMonth = int16_t(index);
-    pressOnPicture(PressedView::Year, true, false, button, float(x), float(y));
+    pressOnPicture(yearView(), true, false, button, float(x), float(y));
 }
 
 void FrmMonth::picMonth_DblClick() {

@@ -8,6 +8,8 @@
 // user scale, a heading band of 0.75, then six week rows of 1.
 
 // The column and row a point falls in. Points on a grid line go to the even number, as they always have.
+// Not a SheetCell: a place on a picture knows no month, and it may lie off the grid (the heading band, below
+// the last row).
 struct PictureCell {
     int column = 0;
     int row = 0;

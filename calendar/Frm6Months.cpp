@@ -1,6 +1,9 @@
 #include "calendar/Frm6Months.h"
 
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
+#include "calendar/MonthPictureDrawing.h"
+#include "calendar/Painters.h"
 #include "calendar/ViewControls.h"
 #include "shell/FrmMain.h"
 
@@ -8,6 +11,35 @@ using namespace platform;
 
 namespace {
 FormSlot<Frm6Months> slot;
+
+// Six months from the selected one, which may run into the following year; the pictures carry tags that
+// name the month each shows.
+class SixMonthView final : public CalendarView {
+public:
+    int months() const override { return 6; }
+    int buttonIndex() const override { return 1; }
+    void paint() override { Show6MonthCalendar(); }
+    bool isOpen() const override { return SixMonthViewOpen; }
+    void close() override {
+        if (Frm6Months* f = frm6MonthsIfLoaded()) Unload(*f);
+    }
+    PictureBox& picture(int index) override { return frm6Months().picMonth[index]; }
+    std::vector<PictureBox*> picturesOf(int year, int monthIndex) override {
+        return SixMonthPicturesOf(year, monthIndex + 1);
+    }
+    PictureBox* currentCellPicture() override {
+        Frm6Months* f = frm6MonthsIfLoaded();
+        return f && f->picMonth.exists(ClickedPicture) ? &f->picMonth[ClickedPicture] : nullptr;
+    }
+    bool currentCellInNextYear() const override { return NextYearClicked == 1; }
+    void paintDay(int year, int monthIndex, int column, int row, int day, Color colour, Color textColour) override {
+        for (PictureBox* p : picturesOf(year, monthIndex))
+            PrintBoxedDay(*p, column, row, day, colour, textColour);
+    }
+    bool showsNumbersOffset() const override { return true; }
+    bool pressTakesDateParts() const override { return true; }
+    bool hoverSetsMarkCommands() const override { return true; }
+};
 } // namespace
 
 Frm6Months& frm6Months() {
@@ -15,6 +47,23 @@ Frm6Months& frm6Months() {
 }
 Frm6Months* frm6MonthsIfLoaded() {
     return slot.ifLoaded();
+}
+CalendarView& sixMonthView() {
+    static SixMonthView view;
+    return view;
+}
+
+std::vector<PictureBox*> SixMonthPicturesOf(int year, int month) {
+    std::vector<PictureBox*> found;
+    Frm6Months* f = frm6MonthsIfLoaded();
+    if (!f) return found;
+    const QString tag = QString::number(year) + QStringLiteral("%1").arg(month, 2, 10, QChar('0'));
+    for (int i = 0; i < 6; ++i) {
+        if (!f->picMonth.exists(i)) continue;
+        PictureBox& p = f->picMonth[i];
+        if (p.Tag.startsWith(tag)) found.push_back(&p);
+    }
+    return found;
 }
 
 Frm6Months::Frm6Months() : Form(QStringLiteral("frm6Months"), FormKind::MdiChild, &frmMain()) {

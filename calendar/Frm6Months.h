@@ -4,6 +4,7 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
+#include <vector>
 
 // The six-month view: six month pictures with a button above each and the Prev/Next strip.
 class Frm6Months : public platform::Form {
@@ -36,3 +37,11 @@ public:
 
 Frm6Months& frm6Months();
 Frm6Months* frm6MonthsIfLoaded();
+
+class CalendarView;
+// The six-month window as a view.
+CalendarView& sixMonthView();
+
+// The six-month view's pictures that show `month` (1-12) of `year`, found by their tags; none while that view
+// is closed.
+std::vector<platform::PictureBox*> SixMonthPicturesOf(int year, int month);

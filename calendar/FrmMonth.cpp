@@ -1,14 +1,52 @@
 #include "calendar/FrmMonth.h"
 
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
+#include "calendar/MonthPictureDrawing.h"
+#include "calendar/MonthSummaries.h"
+#include "calendar/Overlays.h"
+#include "calendar/Painters.h"
 #include "calendar/ViewControls.h"
-#include "markings/MarkingsState.h"
 #include "shell/FrmMain.h"
 
 using namespace platform;
 
 namespace {
 FormSlot<FrmMonth> slot;
+
+// The one month: the day numbers take the marks' colours, and the view carries the icons and the message list.
+class MonthView final : public CalendarView {
+public:
+    int months() const override { return 1; }
+    int buttonIndex() const override { return 0; }
+    void paint() override { Show1MonthCalendar(); }
+    bool isOpen() const override { return MonthViewOpen; }
+    void close() override {
+        if (FrmMonth* f = frmMonthIfLoaded()) Unload(*f);
+    }
+    PictureBox& picture(int) override { return *frmMonth().picMonth; }
+    std::vector<PictureBox*> picturesOf(int, int monthIndex) override {
+        FrmMonth* f = frmMonthIfLoaded();
+        if (!f || monthIndex + 1 != SelectedMonth) return {};
+        return {f->picMonth};
+    }
+    PictureBox* currentCellPicture() override {
+        FrmMonth* f = frmMonthIfLoaded();
+        return f ? f->picMonth : nullptr;
+    }
+    void paintDay(int year, int monthIndex, int column, int row, int day, Color colour, Color) override {
+        // The template shows January in the selected month's cells: nothing of the month belongs there.
+        if (TemplateMode) return;
+        for (PictureBox* p : picturesOf(year, monthIndex))
+            PrintMonthViewDay(*p, column, row, day, colour);
+    }
+    bool boxesDays() const override { return false; }
+    bool showsTemplate() const override { return TemplateMode; }
+    bool hasIcons() const override { return true; }
+    bool showsNumbersOffset() const override { return true; }
+    void listMessages() override { DisplayTTTLabels(); }
+    bool hoverShowsIdleOptions() const override { return false; }
+};
 } // namespace
 
 FrmMonth& frmMonth() {
@@ -16,6 +54,10 @@ FrmMonth& frmMonth() {
 }
 FrmMonth* frmMonthIfLoaded() {
     return slot.ifLoaded();
+}
+CalendarView& monthView() {
+    static MonthView view;
+    return view;
 }
 
 FrmMonth::FrmMonth() : Form(QStringLiteral("frmMonth"), FormKind::MdiChild, &frmMain()) {
@@ -87,10 +129,7 @@ void FrmMonth::Form_Load() {
         lblDay.Load(i);
     for (int i = 1; i <= 35; ++i)
         lblTTT.Load(i);
-    for (int i = 1; i <= 123; ++i)
-        IconControlUsed[size_t(i)] = false;
-    IconSlotLeft = {0.04f, 0.28f, 0.52f, 0.76f};
-    IconTopOffset = 1.45f;
+    calendarHooks().monthWindowLoaded();
     setWindowState(WindowState::Maximized);
 }
 
@@ -121,5 +160,5 @@ void FrmMonth::Form_Resize() {
 void FrmMonth::Form_Unload(int&) {
     MonthViewOpen = false;
     // The icon pictures go with the window.
-    IconControlCount = 0;
+    calendarHooks().monthWindowUnloaded();
 }

@@ -58,3 +58,7 @@ public:
 FrmMonth& frmMonth();
 // The month window when it is loaded, without loading it.
 FrmMonth* frmMonthIfLoaded();
+
+class CalendarView;
+// The month window as a view.
+CalendarView& monthView();

@@ -1,6 +1,9 @@
 #include "calendar/FrmYear.h"
 
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
+#include "calendar/MonthPictureDrawing.h"
+#include "calendar/Painters.h"
 #include "calendar/ViewControls.h"
 #include "shell/FrmMain.h"
 
@@ -8,6 +11,33 @@ using namespace platform;
 
 namespace {
 FormSlot<FrmYear> slot;
+
+// The twelve months of the displayed year, picture k showing month k.
+class YearView final : public CalendarView {
+public:
+    int months() const override { return 12; }
+    int buttonIndex() const override { return 2; }
+    void paint() override { Show1YearCalendar(); }
+    bool isOpen() const override { return YearViewOpen; }
+    void close() override {
+        if (FrmYear* f = frmYearIfLoaded()) Unload(*f);
+    }
+    PictureBox& picture(int index) override { return frmYear().picMonth[index]; }
+    std::vector<PictureBox*> picturesOf(int, int monthIndex) override {
+        FrmYear* f = frmYearIfLoaded();
+        if (!f) return {};
+        return {&f->picMonth[monthIndex]};
+    }
+    PictureBox* currentCellPicture() override {
+        FrmYear* f = frmYearIfLoaded();
+        return f && f->picMonth.exists(CurrentCellMonth) ? &f->picMonth[CurrentCellMonth] : nullptr;
+    }
+    void paintDay(int year, int monthIndex, int column, int row, int day, Color colour, Color textColour) override {
+        for (PictureBox* p : picturesOf(year, monthIndex))
+            PrintBoxedDay(*p, column, row, day, colour, textColour);
+    }
+    bool clearsDateOnHeadingBand() const override { return true; }
+};
 } // namespace
 
 FrmYear& frmYear() {
@@ -15,6 +45,10 @@ FrmYear& frmYear() {
 }
 FrmYear* frmYearIfLoaded() {
     return slot.ifLoaded();
+}
+CalendarView& yearView() {
+    static YearView view;
+    return view;
 }
 
 FrmYear::FrmYear() : Form(QStringLiteral("frmYear"), FormKind::MdiChild, &frmMain()) {

@@ -38,3 +38,7 @@ public:
 
 FrmYear& frmYear();
 FrmYear* frmYearIfLoaded();
+
+class CalendarView;
+// The twelve-month window as a view.
+CalendarView& yearView();

@@ -55,6 +55,25 @@ void DrawDayBox(Surface& picture, int column, int row, Color colour) {
     picture.box(column + 0.1, row + 0.85, column + 0.9, row + 1.65, colour, true);
 }
 
+void PrintBoxedDay(Surface& picture, int column, int row, int day, Color box, Color textColour) {
+    DrawDayBox(picture, column, row, box);
+    const QString text = QString::number(day);
+    // Centred on the box even where the painter puts the numbers in the corner.
+    PrintAt(picture, MultiMonthNumberPlace(column, row, picture.textWidth(text), 0, false), text, textColour);
+    picture.setForeColor(colors::Black);
+}
+
+void PrintMonthViewDay(Surface& picture, int column, int row, int day, Color colour) {
+    picture.setFontName(QStringLiteral("MS Sans Serif"));
+    picture.setFontBold(true);
+    picture.setFontSize(NumbersOffset ? 10 : 18);
+    const QString text = QString::number(day);
+    PrintAt(picture,
+            MonthViewNumberPlace(column, row, picture.textWidth(text), picture.textHeight(text), NumbersOffset), text,
+            colour);
+    picture.setForeColor(colors::Black);
+}
+
 QString MonthButtonCaption(Date d) {
     return formatDate(d, QStringLiteral("mmmm, yyyy"));
 }

@@ -49,6 +49,12 @@ void DrawMonthPage(platform::Surface& picture, int letters, double headingTop, d
 // The day box of the six- and twelve-month views in cell (column, row).
 void DrawDayBox(platform::Surface& picture, int column, int row, platform::Color colour);
 
+// A day box in cell (column, row) with the day number centred on it in textColour.
+void PrintBoxedDay(platform::Surface& picture, int column, int row, int day, platform::Color box,
+                   platform::Color textColour);
+// A day number of the month view in colour: large and centred, or small in the corner with NumbersOffset.
+void PrintMonthViewDay(platform::Surface& picture, int column, int row, int day, platform::Color colour);
+
 // "mmmm, yyyy": the caption of a month button.
 QString MonthButtonCaption(platform::Date d);
 

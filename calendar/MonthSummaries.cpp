@@ -6,9 +6,7 @@
 #include "calendar/DateGrid.h"
 #include "calendar/DayMessages.h"
 #include "calendar/FrmMonth.h"
-#include "formats/MonthIconFiles.h"
-#include "markings/MarkingsState.h"
-#include "notes/NotesState.h"
+#include "calendar/Overlays.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -31,7 +29,7 @@ bool holdsDay(const QString& cell) {
 void DisplayTTTLabels() {
     if (TemplateMode) return;
     try {
-        MonthIconsFile = MonthIconsFileName(month(SelectedDate));
+        calendarHooks().chooseMonthIconsFile();
         ThisYear = int16_t(year(SelectedDate));
         NextYear = int16_t(ThisYear + 1);
         SpansNextYear = false;
@@ -80,13 +78,15 @@ void ListMonthTasks() {
 
         // While the six-month view crosses New Year, a date in its second year lists from that year's data.
         const bool nextYear = SpansNextYear && SelectedYear == SecondYear;
-        const auto& lines = nextYear ? NextYearsMarkLines : MarkLines;
-        const int32_t lineCount = nextYear ? NextYearsMarkLineCount : MarkLineCount;
+        const MarkListsSource& marks = markLists();
+        const NoteListsSource& notes = noteLists();
+        const auto& lines = nextYear ? marks.NextYearsMarkLines : marks.MarkLines;
+        const int32_t lineCount = nextYear ? marks.NextYearsMarkLineCount : marks.MarkLineCount;
         const auto& hoverNotes = nextYear ? NextYearsHoverNotes : ThisYearsHoverNotes;
         const auto& dates = nextYear ? NextYearsDateHolders : ThisYearsDateHolders;
-        const auto& noteDates = nextYear ? NextYearsNoteDates : NoteDates;
-        const auto& noteTexts = nextYear ? NextYearsNoteTexts : NoteTexts;
-        const int32_t noteCount = nextYear ? NextYearsNoteCount : NoteCount;
+        const auto& noteDates = nextYear ? notes.NextYearsNoteDates : notes.NoteDates;
+        const auto& noteTexts = nextYear ? notes.NextYearsNoteTexts : notes.NoteTexts;
+        const int32_t noteCount = nextYear ? notes.NextYearsNoteCount : notes.NoteCount;
 
         const size_t lineTotal = std::min(size_t(std::max(lineCount, 0)), lines.size());
         for (size_t i = 0; i < lineTotal; ++i) {

@@ -1,23 +1,17 @@
+// The one-month painter: the month's numbers, then the overlays of the registry (calendar/Overlays.h) over
+// them; or the month template, whose icons the markings show.
 #include "base/ErrorReport.h"
-#include "base/FileNames.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/MonthPictureDrawing.h"
 #include "calendar/MonthSummaries.h"
+#include "calendar/Overlays.h"
 #include "calendar/Painters.h"
-#include "formats/MonthIconFiles.h"
-#include "markings/DateMarks.h"
-#include "markings/Holidays.h"
-#include "markings/MarkingsState.h"
-#include "markings/MonthIcons.h"
-#include "notes/FrmNotes.h"
-#include "notes/NotesState.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
-#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 
 using namespace platform;
@@ -26,23 +20,6 @@ namespace {
 
 constexpr Color LightGrey = 0xC0C0C0;
 
-// Icons placed on the month shown before go, all but the design picture picIcon(0).
-void ResetMonthIcons(FrmMonth& f) {
-    for (int i = 1; i <= IconControlCount - 1; ++i) {
-        if (f.picIcon.exists(i)) f.picIcon.Unload(i);
-        IconControlUsed[size_t(i)] = false;
-    }
-    MonthIconCount = 0;
-    TemplateIconCount = 0;
-    IconControlCount = 0;
-    IconControls.assign(1, MarkingsStateData::IconControlRecord{});
-    for (auto& day : IconSlotUsed) day.fill(false);
-    // A pressed icon of the month before is no icon of this one.
-    PressedIcon = -1;
-    MonthIconTags.fill(QString());
-    TemplateIconTags.fill(QString());
-}
-
 // The template month marks the days that not every month has.
 Color TemplateDayColour(int day) {
     if (day == 31) return colors::Red;
@@ -50,37 +27,9 @@ Color TemplateDayColour(int day) {
     return colors::Black;
 }
 
-// Which icons the month shows, decided by the template and the month's own icon file.
-void ShowMonthIconState(FrmMain& main) {
-    const bool templateExists = FileExists(AppPath, TemplateFileName);
-    const QString yearFolder = AppPath + MonthIconsFolderName(ThisYear);
-    const bool monthFileExists = FileExists(yearFolder, MonthIconsFile);
-    if (templateExists && !monthFileExists) {
-        main.lblTemplate->setCaption(QStringLiteral("Monthly View = Template"));
-        ReadTemplateTags();
-        if (TemplateIconCount > 0) {
-            MonthIconCount = TemplateIconCount;
-            main.mnuOptDateRemoveAll->setEnabled(true);
-        }
-        main.mnuFileSaveTemplate->setEnabled(true);
-    } else if (monthFileExists && fileLength(resolveNoCase(yearFolder, MonthIconsFile)) == 0) {
-        main.lblTemplate->setCaption(QStringLiteral("Monthly View = Marks Only"));
-        main.mnuOptDateRemoveAll->setEnabled(false);
-    } else if (monthFileExists) {
-        main.lblTemplate->setCaption(QStringLiteral("Monthly View = Modified"));
-        Read1MonthIcons();
-        if (MonthIconCount > 0) main.mnuOptDateRemoveAll->setEnabled(true);
-        main.mnuFileSaveCalendar->setEnabled(true);
-    } else {
-        main.lblTemplate->setCaption(QStringLiteral("Monthly View = Modified"));
-        main.mnuFileSaveCalendar->setEnabled(true);
-    }
-    main.lblTemplate->setVisible(true);
-}
-
 void PaintMonth() {
     // The editor asks about a changed note first; the paint goes on whatever the answer.
-    UnloadNotesEditor();
+    calendarHooks().beforePaint();
     FrmMonth& f = frmMonth();
     if (!f.Visible()) f.Show();
     PictureBox& pic = *f.picMonth;
@@ -88,7 +37,7 @@ void PaintMonth() {
 
     pic.cls();
     pic.setForeColor(colors::Black);
-    ResetMonthIcons(f);
+    calendarHooks().clearMonthIcons();
     SpansNextYear = false;
 
     PrepareThisYearsCalendar();
@@ -103,7 +52,7 @@ void PaintMonth() {
         main.mnuFileSaveTemplate->setEnabled(true);
         main.mnuFileSaveCalendar->setEnabled(false);
     } else {
-        MonthIconsFile = MonthIconsFileName(month(SelectedDate));
+        calendarHooks().chooseMonthIconsFile();
         main.mnuFileSaveTemplate->setEnabled(false);
         main.mnuFileSaveCalendar->setEnabled(true);
     }
@@ -133,7 +82,7 @@ void PaintMonth() {
     // Today's number takes the today colour only in the month that holds today by the clock.
     const Date now = today();
     const bool todaysMonth = !TemplateMode && SelectedYear == year(now) && SelectedMonth == month(now);
-    const int todaysDay = todaysMonth && ShowTodayMark ? day(now) : 0;
+    const int todaysDay = todaysMonth && markerTable().ShowTodayMark ? day(now) : 0;
     f.picNav->setVisible(!TemplateMode);
 
     // The numbers' font is the same for every day of one paint, so they are measured once.
@@ -152,7 +101,7 @@ void PaintMonth() {
         if (TemplateMode)
             colour = TemplateDayColour(v);
         else if (v == todaysDay)
-            colour = MarkerColors[11];
+            colour = markerTable().MarkerColors[11];
         const int c = CellColumn - 1;
         const int r = int(CellRow) - 1;
         PrintAt(pic, MonthViewNumberPlace(c, r, numbers.width(v), numbers.height(), NumbersOffset), numbers.text(v),
@@ -165,23 +114,13 @@ void PaintMonth() {
     }
 
     if (TemplateMode) {
-        ReadTemplateTags();
-        if (TemplateIconCount > 0) main.mnuOptDateRemoveAll->setEnabled(true);
+        calendarHooks().showTemplateIcons();
         pic.setVisible(true);
         return;
     }
 
-    if (!MarkerHidden[8]) {
-        AssignThisYearsHolidays();
-        DisplayThisYearsHolidays();
-    }
-    if (!MarkerHidden[4]) {
-        ReadAndMarkBirthdays();
-    }
-    ReadAndDisplayThisYearsMarks();
-    f.picIcon[0].setVisible(false);
-
-    ShowMonthIconState(main);
+    // Holidays, birthdays, marks, then the month's icons.
+    PaintOverlays(OverlayYear::This, monthView());
     pic.setVisible(true);
 
     SetCalendarCaption(formatDate(SelectedDate, QStringLiteral("mmm yyyy")));

@@ -1,18 +1,15 @@
+// The twelve-month painter: the year's numbers with today boxed, then the overlays of the registry
+// (calendar/Overlays.h) over them.
 #include "base/ErrorReport.h"
-#include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
 #include "calendar/FrmYear.h"
 #include "calendar/MonthPictureDrawing.h"
+#include "calendar/Overlays.h"
 #include "calendar/Painters.h"
-#include "markings/DateMarks.h"
-#include "markings/Holidays.h"
-#include "markings/MarkingsState.h"
-#include "notes/FrmNotes.h"
-#include "notes/NotesState.h"
 #include "platform/core/RuntimeError.h"
-#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 
 using namespace platform;
@@ -24,7 +21,7 @@ constexpr int Months = 12;
 void PaintYear() {
     TemplateMode = false;
     // The editor asks about a changed note first; the paint goes on whatever the answer.
-    UnloadNotesEditor();
+    calendarHooks().beforePaint();
     // The window itself carries no drawing; touching it loads it, and a loaded view shows itself.
     FrmYear& f = frmYear();
     if (!f.Visible()) f.Show();
@@ -41,7 +38,8 @@ void PaintYear() {
     NextYear = int16_t(ThisYear + 1);
     SecondYear = NextYear;
     SpansNextYear = false;
-    SetMarkerTextColor(MarkerColors[11]);
+    const MarkerTableSource& markers = markerTable();
+    markers.SetMarkerTextColor(markers.MarkerColors[11]);
 
     // The months stay hidden while they are drawn and overlaid, and appear together at the end.
     for (int k = 0; k < Months; ++k) {
@@ -53,7 +51,7 @@ void PaintYear() {
         DrawMonthPage(f.picMonth[k], 2, 0, 0);
 
     // Today as it was at start-up: a program left running past midnight keeps boxing that day here.
-    const int todaysMonth = ShowTodayMark && year(TodaysDate) == ThisYear ? month(TodaysDate) - 1 : -1;
+    const int todaysMonth = markers.ShowTodayMark && year(TodaysDate) == ThisYear ? month(TodaysDate) - 1 : -1;
     const int todaysDay = day(TodaysDate);
     const DayNumberTexts numbers(f.picMonth[0]);
     for (int k = 0; k < Months; ++k) {
@@ -65,8 +63,8 @@ void PaintYear() {
                 const int v = cell.left(2).toInt();
                 Color colour = colors::Black;
                 if (k == todaysMonth && v == todaysDay) {
-                    DrawDayBox(pic, c, r, MarkerColors[11]);
-                    colour = TextColor;
+                    DrawDayBox(pic, c, r, markers.MarkerColors[11]);
+                    colour = markers.TextColor;
                 }
                 PrintAt(pic, MultiMonthNumberPlace(c, r, numbers.width(v), numbers.height(), false), numbers.text(v),
                         colour);
@@ -78,14 +76,7 @@ void PaintYear() {
     for (int k = 0; k < Months; ++k)
         f.cmdMonth[k].setCaption(MonthButtonCaption(cDateInYear(ThisYearsDateHolders[size_t(k)][3][3], ThisYear)));
 
-    if (!MarkerHidden[8]) {
-        AssignThisYearsHolidays();
-        DisplayThisYearsHolidays();
-    }
-    if (!MarkerHidden[4]) {
-        ReadAndMarkBirthdays();
-    }
-    ReadAndDisplayThisYearsMarks();
+    PaintOverlays(OverlayYear::This, yearView());
 
     frmMain().lblTemplate->setVisible(false);
     for (int k = 0; k < Months; ++k) {

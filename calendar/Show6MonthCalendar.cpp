@@ -1,21 +1,17 @@
+// The six-month painter: six months' numbers from the selected month on, then the overlays of the registry
+// (calendar/Overlays.h): the displayed year's, and across New Year the following year's.
 #include "base/ErrorReport.h"
-#include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/MonthPictureDrawing.h"
+#include "calendar/Overlays.h"
 #include "calendar/Painters.h"
-#include "markings/DateMarks.h"
-#include "markings/Holidays.h"
-#include "markings/MarkingsState.h"
-#include "notes/FrmNotes.h"
-#include "notes/NotesState.h"
-#include "notes/NotesStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
-#include "reminders/BirthdayMarks.h"
 #include "shell/FrmMain.h"
 
 using namespace platform;
@@ -32,7 +28,7 @@ QString MonthTag(Date d, int picture) {
 void PaintSixMonths() {
     TemplateMode = false;
     // The editor asks about a changed note first; the paint goes on whatever the answer.
-    UnloadNotesEditor();
+    calendarHooks().beforePaint();
     Frm6Months& f = frm6Months();
     for (int i = 0; i < Pictures; ++i) {
         f.picMonth[i].cls();
@@ -46,7 +42,8 @@ void PaintSixMonths() {
 
     SpansNextYear = false;
     PrepareThisYearsCalendar();
-    SetMarkerTextColor(MarkerColors[11]);
+    const MarkerTableSource& markers = markerTable();
+    markers.SetMarkerTextColor(markers.MarkerColors[11]);
     ThisYear = int16_t(year(SelectedDate));
     NextYear = int16_t(ThisYear + 1);
 
@@ -75,14 +72,14 @@ void PaintSixMonths() {
         PictureBox& pic = f.picMonth[i];
         const int m = month(CellDate);
         // Today by the clock at the time of painting: a view left open past midnight boxes the new day.
-        const int todaysDay = ShowTodayMark && y == year(now) && m == month(now) ? day(now) : 0;
+        const int todaysDay = markers.ShowTodayMark && y == year(now) && m == month(now) ? day(now) : 0;
         for (int v = 1; v <= 31 && month(CellDate) == m; ++v) {
             const int c = CellColumn - 1;
             const int r = int(CellRow) - 1;
             Color colour = colors::Black;
             if (v == todaysDay) {
-                DrawDayBox(pic, c, r, MarkerColors[11]);
-                colour = TextColor;
+                DrawDayBox(pic, c, r, markers.MarkerColors[11]);
+                colour = markers.TextColor;
             }
             PrintAt(pic, MultiMonthNumberPlace(c, r, numbers.width(v), numbers.height(), NumbersOffset),
                     numbers.text(v), colour);
@@ -98,29 +95,14 @@ void PaintSixMonths() {
     for (int i = 0; i < Pictures; ++i)
         f.picMonth[i].setVisible(true);
 
-    if (!MarkerHidden[8]) {
-        AssignThisYearsHolidays();
-        DisplayThisYearsHolidays();
-    }
-    if (!MarkerHidden[4]) {
-        ReadAndMarkBirthdays();
-    }
-    ReadAndDisplayThisYearsMarks();
+    PaintOverlays(OverlayYear::This, sixMonthView());
     frmMain().lblTemplate->setVisible(false);
 
-    // Across New Year the following year's months are laid over from its own grid and files; there the
-    // marks come before the holidays and birthdays.
+    // Across New Year the following year's months are laid over from its own grid and files (the registry
+    // paints the marks first there, then the holidays and birthdays, and reads that year's notes).
     if (SpansNextYear) {
         AssignNextYearsDateholders();
-        ReadAndDisplayNextYearsMarks();
-        if (!MarkerHidden[8]) {
-            AssignNextYearsHolidays();
-            DisplayNextYearsHolidays();
-        }
-        if (!MarkerHidden[4]) {
-            ReadAndMarkNextYearsBirthdays();
-        }
-        ReadNextYearsNotes();
+        PaintOverlays(OverlayYear::Next, sixMonthView());
     }
 
     f.Show();

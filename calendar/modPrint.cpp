@@ -7,7 +7,7 @@
 #include "calendar/DateGrid.h"
 #include "calendar/DayMessages.h"
 #include "calendar/FrmMonth.h"
-#include "markings/MarkingsState.h"
+#include "calendar/Overlays.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -150,7 +150,7 @@ static void printIcons(PrinterDevice& printer) {
     if (!f) return;
     const PictureBox& month = *f->picMonth;
     for (int i = 0; i < 124; ++i) {
-        if (!IconControlUsed[size_t(i)] || !f->picIcon.exists(i)) continue;
+        if (!calendarHooks().iconControlUsed(i) || !f->picIcon.exists(i)) continue;
         const PictureBox& icon = f->picIcon[i];
         if (!icon.Visible()) continue;
         printer.paintPicture(icon.Picture(), month.childLeft(icon), month.childTop(icon), month.childWidth(icon),

@@ -6,7 +6,6 @@
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DaySelection.h"
-#include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "formats/MarkLine.h"
@@ -26,13 +25,10 @@ using namespace platform;
 
 namespace {
 
-// One year's marks: its grids, the lines of its last read and whether it is the displayed year.
+// One year's marks: its sheet (the marks, their colours and notes), the lines of its last read and whether it
+// is the displayed year.
 struct MarkYear {
-    int year;
-    CellGrid<bool>& marks;
-    CellGrid<uint32_t>& colours;
-    CellGrid<QString>& notes;
-    const CellGrid<QString>& dates;
+    YearSheet& sheet;
     std::vector<QString>& lines;
     int32_t& lineCount;
     FileWholeRead& whole;
@@ -40,26 +36,10 @@ struct MarkYear {
 };
 
 MarkYear thisYearsMarks() {
-    return {ThisYear,
-            ThisYearsMarks,
-            ThisYearsMarkColors,
-            ThisYearsHoverNotes,
-            ThisYearsDateHolders,
-            MarkLines,
-            MarkLineCount,
-            markingsState.thisYearsMarksRead,
-            true};
+    return {ThisYearsSheet, MarkLines, MarkLineCount, markingsState.thisYearsMarksRead, true};
 }
 MarkYear nextYearsMarks() {
-    return {NextYear,
-            NextYearsMarks,
-            NextYearsMarkColors,
-            NextYearsHoverNotes,
-            NextYearsDateHolders,
-            NextYearsMarkLines,
-            NextYearsMarkLineCount,
-            markingsState.nextYearsMarksRead,
-            false};
+    return {NextYearsSheet, NextYearsMarkLines, NextYearsMarkLineCount, markingsState.nextYearsMarksRead, false};
 }
 
 // The file's text: the marked cells in grid order, joined by CR LF, none after the last.
@@ -68,10 +48,10 @@ QString marksText(const MarkYear& y) {
     for (int m = 0; m < 12; ++m) {
         for (int c = 0; c < 7; ++c) {
             for (int r = 0; r < 6; ++r) {
-                if (!y.marks[size_t(m)][size_t(c)][size_t(r)]) continue;
-                const QString& note = y.notes[size_t(m)][size_t(c)][size_t(r)];
+                if (!y.sheet.marks[size_t(m)][size_t(c)][size_t(r)]) continue;
+                const QString& note = y.sheet.hoverNotes[size_t(m)][size_t(c)][size_t(r)];
                 lines << FormatMarkLine(
-                    {m, c, r, y.colours[size_t(m)][size_t(c)][size_t(r)], QString(), OneLineText(note)});
+                    {m, c, r, y.sheet.markColors[size_t(m)][size_t(c)][size_t(r)], QString(), OneLineText(note)});
             }
         }
     }
@@ -104,8 +84,8 @@ Color shownColour(Color colour, const QString& dateText, bool displayedYear) {
     return 0;
 }
 
-void readAndDisplay(const MarkYear& y, const QString& procedure) {
-    const QString file = MarksFileName(y.year);
+void readAndDisplay(const MarkYear& y, CalendarView* view, const QString& procedure) {
+    const QString file = MarksFileName(y.sheet.year);
     try {
         y.lineCount = 0;
         if (!FileExists(AppPath, file)) {
@@ -141,20 +121,18 @@ void readAndDisplay(const MarkYear& y, const QString& procedure) {
         y.lines.clear();
         for (const MarkRecord& l : good) {
             y.lines.push_back(l.cut);
-            y.notes[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.note;
-            y.marks[size_t(l.month)][size_t(l.column)][size_t(l.row)] = true;
-            y.colours[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.colour;
+            y.sheet.hoverNotes[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.note;
+            y.sheet.marks[size_t(l.month)][size_t(l.column)][size_t(l.row)] = true;
+            y.sheet.markColors[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.colour;
         }
         y.lineCount = int32_t(good.size());
 
-        // The following year is on show only in the six-month view.
-        const int view = y.displayed ? CurrentView : 6;
         for (const MarkRecord& l : good) {
-            const QString& dateText = y.dates[size_t(l.month)][size_t(l.column)][size_t(l.row)];
+            const QString& dateText = y.sheet.dates[size_t(l.month)][size_t(l.column)][size_t(l.row)];
             const Color shown = shownColour(l.colour, dateText, y.displayed);
             SetMarkerTextColor(shown);
             if (IsEmptyDateCell(dateText)) continue;
-            PaintDayOverlay(view, y.year, l.month, l.column, l.row, dateText.left(2).toInt(), shown);
+            PaintDayOverlay(view, y.sheet.year, l.month, l.column, l.row, dateText.left(2).toInt(), shown);
         }
         if (firstBad) ReportError(procedure, firstBad->number(), firstBad->description());
     } catch (const RuntimeError& e) {
@@ -163,26 +141,43 @@ void readAndDisplay(const MarkYear& y, const QString& procedure) {
 }
 
 // The current cell as grid indices.
-struct CurrentCell {
-    int month, column, row;
-};
-CurrentCell currentCell() {
+SheetCell currentCell() {
     return {CurrentCellMonth, int(std::lround(CurrentCellColumn)), int(std::lround(CurrentCellRow))};
 }
 
 // Repaints the current cell on a picture of the six- or twelve-month view from one year's grids.
 void reDrawBoxedCell(PictureBox& picture, const MarkYear& y) {
-    const CurrentCell cell = currentCell();
+    const SheetCell cell = currentCell();
     if (!IsGridCell(cell.month, cell.column, cell.row)) return;
     // Where no day falls there is no number to repaint.
-    if (IsEmptyDateCell(y.dates[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)])) return;
-    const Color colour = y.colours[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)];
+    if (IsEmptyDateCell(At(y.sheet.dates, cell))) return;
+    const Color colour = At(y.sheet.markColors, cell);
     SetMarkerTextColor(colour);
     const int d = day(SelectedDate);
-    if (y.marks[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)])
+    if (At(y.sheet.marks, cell))
         PrintBoxedDay(picture, cell.column, cell.row, d, colour, TextColor);
     else
         PrintBoxedDay(picture, cell.column, cell.row, d, colors::White, colors::Black);
+}
+
+// Repaints the current cell on the view's picture that holds it, from the grids of the cell's year.
+void reDrawCurrentCell(CalendarView& view, const char* procedure) {
+    try {
+        PictureBox* picture = view.currentCellPicture();
+        if (!picture || view.showsTemplate()) return;
+        const MarkYear y = view.currentCellInNextYear() ? nextYearsMarks() : thisYearsMarks();
+        if (view.boxesDays()) {
+            reDrawBoxedCell(*picture, y);
+            return;
+        }
+        const SheetCell cell = currentCell();
+        if (!IsGridCell(cell.month, cell.column, cell.row)) return;
+        if (IsEmptyDateCell(At(y.sheet.dates, cell))) return;
+        PrintMonthViewDay(*picture, cell.column, cell.row, day(SelectedDate),
+                          At(y.sheet.marks, cell) ? At(y.sheet.markColors, cell) : colors::Black);
+    } catch (const RuntimeError& e) {
+        ReportError(QString::fromLatin1(procedure), e.number(), e.description());
+    }
 }
 
 } // namespace
@@ -190,7 +185,7 @@ void reDrawBoxedCell(PictureBox& picture, const MarkYear& y) {
 bool SaveThisYearsMarks() {
     try {
         const MarkYear y = thisYearsMarks();
-        const QString file = MarksFileName(y.year);
+        const QString file = MarksFileName(y.sheet.year);
         y.whole.checkWhole(file);
         const QString text = marksText(y);
         // A year without marks has no file.
@@ -209,11 +204,11 @@ bool SaveThisYearsMarks() {
 bool SaveNextYearsMarks() {
     try {
         const MarkYear y = nextYearsMarks();
-        const QString file = MarksFileName(y.year);
+        const QString file = MarksFileName(y.sheet.year);
         y.whole.checkWhole(file);
         const QString text = marksText(y);
         // The backup is a copy, so a write that fails still leaves the year's file in place.
-        if (FileExists(AppPath, file)) copyFile(AppPath + file, AppPath + MarksBackupFileName(y.year));
+        if (FileExists(AppPath, file)) copyFile(AppPath + file, AppPath + MarksBackupFileName(y.sheet.year));
         writeAllText(AppPath + file, text);
         return true;
     } catch (const RuntimeError& e) {
@@ -223,42 +218,36 @@ bool SaveNextYearsMarks() {
 }
 
 void ReadAndDisplayThisYearsMarks() {
-    readAndDisplay(thisYearsMarks(), QStringLiteral("ReadAndDisplayThisYearsMarks"));
+    readAndDisplay(thisYearsMarks(), currentView(), QStringLiteral("ReadAndDisplayThisYearsMarks"));
 }
 
 void ReadAndDisplayNextYearsMarks() {
-    readAndDisplay(nextYearsMarks(), QStringLiteral("ReadAndDisplayNextYearsMarks"));
+    // The following year is on show only in the six-month view.
+    readAndDisplay(nextYearsMarks(), &sixMonthView(), QStringLiteral("ReadAndDisplayNextYearsMarks"));
+}
+
+void PaintThisYearsMarks(CalendarView& view, YearSheet&) {
+    readAndDisplay(thisYearsMarks(), &view, QStringLiteral("ReadAndDisplayThisYearsMarks"));
+}
+
+void PaintNextYearsMarks(CalendarView& view, YearSheet&) {
+    readAndDisplay(nextYearsMarks(), &view, QStringLiteral("ReadAndDisplayNextYearsMarks"));
+}
+
+void ReDrawCurrentCell() {
+    // Each view's repaint keeps its own name in the error log.
+    static const char* const procedures[] = {"ReDraw1MonthDateMarks", "ReDraw6MonthDateMarks", "ReDrawDateMarks"};
+    if (CalendarView* view = currentView()) reDrawCurrentCell(*view, procedures[view->buttonIndex()]);
 }
 
 void ReDrawDateMarks() {
-    try {
-        if (FrmYear* f = frmYearIfLoaded(); f && f->picMonth.exists(CurrentCellMonth))
-            reDrawBoxedCell(f->picMonth[CurrentCellMonth], thisYearsMarks());
-    } catch (const RuntimeError& e) {
-        ReportError(QStringLiteral("ReDrawDateMarks"), e.number(), e.description());
-    }
+    reDrawCurrentCell(yearView(), "ReDrawDateMarks");
 }
 
 void ReDraw6MonthDateMarks() {
-    try {
-        if (Frm6Months* f = frm6MonthsIfLoaded(); f && f->picMonth.exists(ClickedPicture))
-            reDrawBoxedCell(f->picMonth[ClickedPicture], NextYearClicked == 1 ? nextYearsMarks() : thisYearsMarks());
-    } catch (const RuntimeError& e) {
-        ReportError(QStringLiteral("ReDraw6MonthDateMarks"), e.number(), e.description());
-    }
+    reDrawCurrentCell(sixMonthView(), "ReDraw6MonthDateMarks");
 }
 
 void ReDraw1MonthDateMarks() {
-    try {
-        FrmMonth* f = frmMonthIfLoaded();
-        const CurrentCell cell = currentCell();
-        if (!f || TemplateMode || !IsGridCell(cell.month, cell.column, cell.row)) return;
-        const MarkYear y = thisYearsMarks();
-        if (IsEmptyDateCell(y.dates[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)])) return;
-        const bool marked = y.marks[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)];
-        PrintMonthViewDay(*f->picMonth, cell.column, cell.row, day(SelectedDate),
-                          marked ? y.colours[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] : colors::Black);
-    } catch (const RuntimeError& e) {
-        ReportError(QStringLiteral("ReDraw1MonthDateMarks"), e.number(), e.description());
-    }
+    reDrawCurrentCell(monthView(), "ReDraw1MonthDateMarks");
 }

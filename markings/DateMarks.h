@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include <QString>
 
 // The date marks of a year: its grids in memory and its file "<yyyy>Marks.dat", one line per marked cell,
@@ -15,7 +17,13 @@ bool SaveNextYearsMarks();
 // left out, and the first is reported, after the rest was read.
 void ReadAndDisplayThisYearsMarks();
 void ReadAndDisplayNextYearsMarks();
-// Repaint the current cell after a command changed it: year view, month view, six-month view.
+// The marks' overlay of the displayed year and of the following one, on the view painting them: read and
+// painted as above.
+void PaintThisYearsMarks(CalendarView& view, YearSheet& sheet);
+void PaintNextYearsMarks(CalendarView& view, YearSheet& sheet);
+// Repaint the current cell after a command changed it: on the current view, the year view, month view,
+// six-month view.
+void ReDrawCurrentCell();
 void ReDrawDateMarks();
 void ReDraw1MonthDateMarks();
 void ReDraw6MonthDateMarks();

@@ -1,6 +1,7 @@
 #include "markings/FrmColors.h"
 
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/Painters.h"
 #include "shell/FrmMain.h"
 #include "markings/MarkerTable.h"
@@ -136,7 +137,7 @@ void FrmColors::cmdSave_Click() {
     // A save that failed leaves the window open with its edits, for another try.
     if (!SaveMarkerColors()) return;
     ReadMarkerColors();
-    if (CurrentView == 0) return;
+    if (!currentView()) return;
     RepaintCurrentView();
     Unload(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
 #include "markings/DateMarks.h"
@@ -114,7 +115,7 @@ void FrmMarkers::chkMarker_Click(int index) {
         ShowTodayMark = !MarkerHidden[size_t(index)];
         RepaintCurrentView();
     }
-    if (CurrentView == 1) DisplayTTTLabels();
+    if (CalendarView* view = currentView()) view->listMessages();
 }
 
 void FrmMarkers::cmdCheck_Click(int index) {
@@ -131,7 +132,7 @@ void FrmMarkers::cmdCheck_Click(int index) {
     RepaintCurrentView();
     RedrawMarkings();
     BulkChange = false;
-    if (CurrentView == 1) DisplayTTTLabels();
+    if (CalendarView* view = currentView()) view->listMessages();
 }
 
 void FrmMarkers::cmdSave_Click() {

@@ -13,28 +13,27 @@
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
 
-// One year's holiday list and flags.
+// One year's holiday list, beside the sheet that holds its dates and flags.
 struct HolidayYear {
-    int year;
+    YearSheet& sheet;
     std::vector<QString>& dates;
     std::vector<QString>& names;
     std::vector<QString>& cells;
     int32_t& count;
-    CellGrid<bool>& flags;
-    const CellGrid<QString>& dateHolders;
 };
 
 HolidayYear thisYearsHolidays() {
-    return {ThisYear, HolidayDates, HolidayNames, HolidayCells, HolidayCount, ThisYearsHolidayFlags,
-            ThisYearsDateHolders};
+    return {ThisYearsSheet, HolidayDates, HolidayNames, HolidayCells, HolidayCount};
 }
 HolidayYear nextYearsHolidays() {
-    return {NextYear,      NextYearsHolidayDates, NextYearsHolidayNames, NextYearsHolidayCells, NextYearsHolidayCount,
-            NextYearsHolidayFlags, NextYearsDateHolders};
+    return {NextYearsSheet, NextYearsHolidayDates, NextYearsHolidayNames, NextYearsHolidayCells,
+            NextYearsHolidayCount};
 }
 
 bool yearHasFile(int year) {
@@ -43,13 +42,13 @@ bool yearHasFile(int year) {
 
 void assign(const HolidayYear& y, const QString& procedure) {
     try {
-        for (auto& month : y.flags)
+        for (auto& month : y.sheet.holidayFlags)
             for (auto& column : month) column.fill(false);
         y.count = 0;
         y.names.assign(1, QString());
-        if (!yearHasFile(y.year)) return;
-        setNormalAttributes(HolidaysFolder() + HolidayFileName(QString::number(y.year)));
-        const QStringList lines = ReadHolidayLines(QString::number(y.year));
+        if (!yearHasFile(y.sheet.year)) return;
+        setNormalAttributes(HolidaysFolder() + HolidayFileName(QString::number(y.sheet.year)));
+        const QStringList lines = ReadHolidayLines(QString::number(y.sheet.year));
         y.names.assign(lines.begin(), lines.end());
         y.count = int32_t(lines.size());
         y.dates.assign(lines.size(), QString());
@@ -64,8 +63,8 @@ void assign(const HolidayYear& y, const QString& procedure) {
             for (int m = 0; m < 12 && !found; ++m) {
                 for (int c = 0; c < 7 && !found; ++c) {
                     for (int r = 0; r < 6 && !found; ++r) {
-                        if (y.dateHolders[size_t(m)][size_t(c)][size_t(r)] != y.dates[i]) continue;
-                        y.flags[size_t(m)][size_t(c)][size_t(r)] = true;
+                        if (y.sheet.dates[size_t(m)][size_t(c)][size_t(r)] != y.dates[i]) continue;
+                        y.sheet.holidayFlags[size_t(m)][size_t(c)][size_t(r)] = true;
                         y.cells[i] = CellKey(m, c, r);
                         found = true;
                     }
@@ -77,7 +76,7 @@ void assign(const HolidayYear& y, const QString& procedure) {
     }
 }
 
-void display(const HolidayYear& y, int view, const QString& procedure) {
+void display(const HolidayYear& y, CalendarView* view, const QString& procedure) {
     try {
         if (y.count == 0) return;
         Color colour = 0;
@@ -87,14 +86,14 @@ void display(const HolidayYear& y, int view, const QString& procedure) {
             colour = MarkerColors[8];
             SetMarkerTextColor(colour);
         }
-        if (!yearHasFile(y.year)) return;
+        if (!yearHasFile(y.sheet.year)) return;
         const Color textColour = TextColor;
         for (int i = 0; i < y.count && i < int(y.cells.size()); ++i) {
             const QString& key = y.cells[size_t(i)];
             // A holiday on no day of the year has nowhere to be painted.
             if (key.isEmpty()) continue;
             TextColor = textColour;
-            PaintDayOverlay(view, y.year, key.left(2).toInt(), key.mid(2, 2).toInt(), key.mid(4, 2).toInt(),
+            PaintDayOverlay(view, y.sheet.year, key.left(2).toInt(), key.mid(2, 2).toInt(), key.mid(4, 2).toInt(),
                             y.dates[size_t(i)].left(2).toInt(), colour);
         }
     } catch (const RuntimeError& e) {
@@ -142,10 +141,41 @@ void AssignNextYearsHolidays() {
 }
 
 void DisplayThisYearsHolidays() {
-    display(thisYearsHolidays(), CurrentView, QStringLiteral("DisplayThisYearsHolidays"));
+    display(thisYearsHolidays(), currentView(), QStringLiteral("DisplayThisYearsHolidays"));
 }
 
 void DisplayNextYearsHolidays() {
     // The following year is on show only in the six-month view.
-    display(nextYearsHolidays(), 6, QStringLiteral("DisplayNextYearsHolidays"));
+    display(nextYearsHolidays(), &sixMonthView(), QStringLiteral("DisplayNextYearsHolidays"));
+}
+
+void PaintThisYearsHolidays(CalendarView& view, YearSheet&) {
+    if (MarkerHidden[8]) return;
+    AssignThisYearsHolidays();
+    display(thisYearsHolidays(), &view, QStringLiteral("DisplayThisYearsHolidays"));
+}
+
+void PaintNextYearsHolidays(CalendarView& view, YearSheet&) {
+    if (MarkerHidden[8]) return;
+    AssignNextYearsHolidays();
+    display(nextYearsHolidays(), &view, QStringLiteral("DisplayNextYearsHolidays"));
+}
+
+bool HolidayDayText(QString& text, bool nextYear, const SheetCell& cell) {
+    if (MarkerHidden[8] || !At(SheetOf(nextYear).holidayFlags, cell)) return false;
+    const HolidayYear y = nextYear ? nextYearsHolidays() : thisYearsHolidays();
+    const size_t count = std::min({size_t(std::max(y.count, 0)), y.cells.size(), y.names.size()});
+    for (size_t i = 0; i < count; ++i) {
+        if (!KeyNamesCell(y.cells[i], cell.month, cell.column, cell.row)) continue;
+        // Only the first holiday of the day is named.
+        if (text.isEmpty())
+            text = QStringLiteral("Holiday: ");
+        else if (text == QStringLiteral("Holiday"))
+            text += QStringLiteral(": ");
+        else
+            text += QStringLiteral(", Holiday: ");
+        text += y.names[i];
+        break;
+    }
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "formats/HolidayLine.h"
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,13 @@ void AssignNextYearsHolidays();
 // Paint the list last assigned: this year's on the open view, the following year's on the six-month view.
 void DisplayThisYearsHolidays();
 void DisplayNextYearsHolidays();
+
+// The holidays' overlay of the displayed year and of the following one, on the view painting them: assigned
+// and painted, unless the category is hidden.
+void PaintThisYearsHolidays(CalendarView& view, YearSheet& sheet);
+void PaintNextYearsHolidays(CalendarView& view, YearSheet& sheet);
+// A hover's "Holiday: " and the name of the day's first holiday; false when the day has none shown.
+bool HolidayDayText(QString& text, bool nextYear, const SheetCell& cell);
 
 // The folder of the holidays files (the file names are formats/HolidayLine.h's).
 QString HolidaysFolder();

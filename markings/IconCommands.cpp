@@ -3,9 +3,8 @@
 
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
-#include "calendar/Frm6Months.h"
+#include "calendar/CalendarView.h"
 #include "calendar/FrmMonth.h"
-#include "calendar/FrmYear.h"
 #include "calendar/Painters.h"
 #include "markings/FrmIcons.h"
 #include "markings/IconPlacement.h"
@@ -37,8 +36,8 @@ void CreateMonthTemplate() {
     TemplateDate = dateSerial(SelectedYear, 1, 1);
     TemplateMode = true;
     // The template is edited in the month view, the only view open.
-    if (Frm6Months* w = frm6MonthsIfLoaded()) Unload(*w);
-    if (FrmYear* w = frmYearIfLoaded()) Unload(*w);
+    for (CalendarView* view : allViews())
+        if (!view->hasIcons()) view->close();
     frmMonth().picLeft->setVisible(false);
     Show1MonthCalendar();
     FrmIcons& palette = frmIcons();
@@ -58,7 +57,7 @@ void SaveMonthTemplate() {
 }
 
 void ShowIconPaletteOnMonth() {
-    if (CurrentView == 1) frmIcons().Show();
+    if (CalendarView* view = currentView(); view && view->hasIcons()) frmIcons().Show();
 }
 
 void RemovePressedIcon() {

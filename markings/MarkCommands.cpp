@@ -6,6 +6,7 @@
 #include "base/FileNames.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DaySelection.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
@@ -35,36 +36,24 @@ namespace {
 // crosses it, else the displayed year.
 struct CellYear {
     bool next;
-    CellGrid<bool>& marks;
-    CellGrid<uint32_t>& colours;
-    CellGrid<QString>& notes;
-    const CellGrid<QString>& dates;
+    YearSheet& sheet;
 };
 
 CellYear cellYear() {
-    if (year(SelectedDate) == SecondYear)
-        return {true, NextYearsMarks, NextYearsMarkColors, NextYearsHoverNotes, NextYearsDateHolders};
-    return {false, ThisYearsMarks, ThisYearsMarkColors, ThisYearsHoverNotes, ThisYearsDateHolders};
+    const bool next = year(SelectedDate) == SecondYear;
+    return {next, SheetOf(next)};
 }
 
-struct GridCell {
-    size_t month, column, row;
-};
-
 // The current cell, when there is one the cell commands may act on. The template's month is no year's.
-std::optional<GridCell> commandCell() {
+std::optional<SheetCell> commandCell() {
     if (TemplateMode) return std::nullopt;
     if (CurrentCellMonth < 0 || CurrentCellColumn < 0 || CurrentCellRow < 0) return std::nullopt;
     const int c = int(std::lround(CurrentCellColumn)), r = int(std::lround(CurrentCellRow));
     if (!IsGridCell(CurrentCellMonth, c, r)) return std::nullopt;
-    return GridCell{size_t(CurrentCellMonth), size_t(c), size_t(r)};
+    return SheetCell{CurrentCellMonth, c, r};
 }
 
-void repaintCurrentCell() {
-    if (CurrentView == 1) ReDraw1MonthDateMarks();
-    else if (CurrentView == 6) ReDraw6MonthDateMarks();
-    else if (CurrentView == 12) ReDrawDateMarks();
-}
+void repaintCurrentCell() { ReDrawCurrentCell(); }
 
 // Writes the year and reads it back; a save that wrote nothing has reported why, and a read would only
 // report the same file again.
@@ -78,11 +67,11 @@ void storeYear(bool next) {
 
 // Marks the cell, when a day falls there, in a colour. A cell marked anew starts without a note: the note grid
 // may still hold one of a cleared mark or of the same cell in another year.
-void markCell(const CellYear& y, const GridCell& cell, Color colour) {
-    if (IsEmptyDateCell(y.dates[cell.month][cell.column][cell.row])) return;
-    if (!y.marks[cell.month][cell.column][cell.row]) y.notes[cell.month][cell.column][cell.row].clear();
-    y.marks[cell.month][cell.column][cell.row] = true;
-    y.colours[cell.month][cell.column][cell.row] = colour;
+void markCell(const CellYear& y, const SheetCell& cell, Color colour) {
+    if (IsEmptyDateCell(At(y.sheet.dates, cell))) return;
+    if (!At(y.sheet.marks, cell)) At(y.sheet.hoverNotes, cell).clear();
+    At(y.sheet.marks, cell) = true;
+    At(y.sheet.markColors, cell) = colour;
 }
 
 bool DecidesTodaysMark(int i) { return i == 4 || i == 8 || i == 11; }
@@ -124,7 +113,7 @@ void AttachHoverTextToCurrentDay() {
         if (!cell) return;
         const QString title = QStringLiteral("Optional Hover Text for ") + formatDate(SelectedDate, QStringLiteral("mmm dd, yyyy"));
         const CellYear y = cellYear();
-        QString& note = y.notes[cell->month][cell->column][cell->row];
+        QString& note = At(y.sheet.hoverNotes, *cell);
         const QString answer = InputBox(
             QStringLiteral("You may input the Hover Text in the box provided or click Enter or Escape to ignore."), title,
             note);
@@ -140,8 +129,8 @@ void ClearCurrentDaysMark() {
     const auto cell = commandCell();
     if (!cell) return;
     const CellYear y = cellYear();
-    if (!y.marks[cell->month][cell->column][cell->row]) {
-        const Color colour = y.colours[cell->month][cell->column][cell->row];
+    if (!At(y.sheet.marks, *cell)) {
+        const Color colour = At(y.sheet.markColors, *cell);
         if (colour == MarkerColors[4]) {
             MsgBox(QStringLiteral("Use the Birthday Manager to remove this mark."));
             return;
@@ -152,8 +141,8 @@ void ClearCurrentDaysMark() {
         }
     }
     if (!MayRepaintMonthIcons()) return;
-    y.marks[cell->month][cell->column][cell->row] = false;
-    y.colours[cell->month][cell->column][cell->row] = 0;
+    At(y.sheet.marks, *cell) = false;
+    At(y.sheet.markColors, *cell) = 0;
     if (y.next) SaveNextYearsMarks();
     else SaveThisYearsMarks();
     RepaintCurrentView();
@@ -195,7 +184,7 @@ void ToggleMarkerCategory(FrmMain& main, int index) {
         ShowTodayMark = !MarkerHidden[size_t(index)];
         RepaintCurrentView();
     }
-    if (CurrentView == 1) DisplayTTTLabels();
+    if (CalendarView* view = currentView()) view->listMessages();
 }
 
 void SetAllMarkerCategories(FrmMain& main, bool shown) {
@@ -212,7 +201,7 @@ void SetAllMarkerCategories(FrmMain& main, bool shown) {
     if (SpansNextYear) PlaceNextYearsBirthdays();
     ShowTodayMark = shown;
     RepaintCurrentView();
-    if (CurrentView == 1) DisplayTTTLabels();
+    if (CalendarView* view = currentView()) view->listMessages();
 }
 
 void SaveMarkerSettings() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/MarkerPalette.h"
+#include "calendar/CalendarState.h"
 #include "platform/core/Dates.h"
 #include "platform/core/FileWholeRead.h"
 #include "platform/core/WholeRead.h"
@@ -35,10 +36,9 @@ struct MarkingsStateData {
     std::vector<QString> NextYearsHolidayCells;
     int32_t NextYearsHolidayCount = 0;
 
-    // Month icons and the month template.
+    // Month icons and the month template (whether the month view shows the template is the view's own,
+    // in calendar/CalendarState.h).
     bool IconsChanged = false;
-    bool TemplateMode = false;
-    platform::Date TemplateDate = 0;
     QString MonthIconsFile;
     std::array<bool, 124> IconControlUsed{};
     int16_t IconControlCount = 0;
@@ -106,8 +106,6 @@ inline auto& NextYearsHolidayNames = markingsState.NextYearsHolidayNames;
 inline auto& NextYearsHolidayCells = markingsState.NextYearsHolidayCells;
 inline auto& NextYearsHolidayCount = markingsState.NextYearsHolidayCount;
 inline auto& IconsChanged = markingsState.IconsChanged;
-inline auto& TemplateMode = markingsState.TemplateMode;
-inline auto& TemplateDate = markingsState.TemplateDate;
 inline auto& MonthIconsFile = markingsState.MonthIconsFile;
 inline auto& IconControlUsed = markingsState.IconControlUsed;
 inline auto& IconControlCount = markingsState.IconControlCount;

@@ -60,17 +60,14 @@ int TemplateDayIn(int dayIndex, int monthNumber, int yearNumber) {
     return dayIndex;
 }
 
-struct CellPlace {
-    int column = -1, row = -1;
-};
-
-// The cell of the month's grid that holds the day with that index (day of the month less one).
-CellPlace CellOfDay(int monthNumber, int dayIndex) {
+// The cell of the month's grid that holds the day with that index (day of the month less one); none (-1) when
+// the month has no such day.
+SheetCell CellOfDay(int monthNumber, int dayIndex) {
     for (int c = 0; c < 7; ++c) {
         for (int r = 0; r < 6; ++r) {
             const QString& cell = ThisYearsDateHolders[size_t(monthNumber - 1)][size_t(c)][size_t(r)];
             if (IsEmptyDateCell(cell)) continue;
-            if (toInt16(left(cell, 2)) - 1 == dayIndex) return {c, r};
+            if (toInt16(left(cell, 2)) - 1 == dayIndex) return {monthNumber - 1, c, r};
         }
     }
     return {};
@@ -98,7 +95,7 @@ void PlaceIconLines(const QStringList& lines, bool moveTemplateDays) {
         const int dayIndex = moveTemplateDays ? TemplateDayIn(p.day, monthNumber, SelectedYear) : p.day;
         PictureBox& icon = f.picIcon[i];
         icon.setVisible(false);
-        const CellPlace cell = CellOfDay(monthNumber, dayIndex);
+        const SheetCell cell = CellOfDay(monthNumber, dayIndex);
         if (cell.column < 0) continue;
         // A template icon moved onto a day that already holds one in its slot takes the first free slot.
         int slot = p.slot;

@@ -25,14 +25,15 @@ using namespace platform;
 
 namespace {
 
-// One of the two stores, by reference, with the names its errors are reported under.
+// One of the two stores, by reference, with the names its errors are reported under. Its day flags are in
+// the year's sheet.
 struct NoteStore {
     std::vector<QString>& dates;
     std::vector<QString>& cells;
     std::vector<QString>& texts;
     int32_t& count;
     int16_t& index;
-    CellGrid<bool>& flags;
+    YearSheet& sheet;
     ListBox* keys;
     int16_t& year;
     WholeRead& whole;
@@ -54,7 +55,7 @@ NoteStore thisYearsStore() {
             NoteTexts,
             NoteCount,
             NoteIndex,
-            ThisYearsNoteFlags,
+            ThisYearsSheet,
             KeyList(false),
             NotesYear,
             ThisYearsNotesRead,
@@ -69,7 +70,7 @@ NoteStore nextYearsStore() {
             NextYearsNoteTexts,
             NextYearsNoteCount,
             NextYearsNoteIndex,
-            NextYearsNoteFlags,
+            NextYearsSheet,
             KeyList(true),
             NextYearsNotesYear,
             NextYearsNotesRead,
@@ -83,7 +84,7 @@ void ReadStore(NoteStore s, int year) {
     s.dates.clear();
     s.cells.clear();
     s.texts.clear();
-    for (auto& month : s.flags)
+    for (auto& month : s.sheet.noteFlags)
         for (auto& column : month)
             column.fill(false);
     // Emptied before the file is looked for: a year without notes lists no other year's keys.
@@ -127,7 +128,7 @@ void ReadStore(NoteStore s, int year) {
             s.dates.push_back(n.date);
             s.cells.push_back(n.cell);
             s.texts.push_back(n.text);
-            s.flags[size_t(n.month)][size_t(n.column)][size_t(n.row)] = true;
+            s.sheet.noteFlags[size_t(n.month)][size_t(n.column)][size_t(n.row)] = true;
             if (s.keys) s.keys->AddItem(n.date);
         }
         s.count = int32_t(read.size());
@@ -197,8 +198,8 @@ bool SaveStore(NoteStore s, bool preset) {
             if (s.keys && !KeyListHolds(s.keys, key)) s.keys->AddItem(key);
             s.cells[size_t(s.index)] = cell;
             s.texts[size_t(s.index)] = EncodeNoteText(typed);
-            s.flags[size_t(cell.left(2).toInt())][size_t(cell.mid(2, 2).toInt())][size_t(cell.mid(4, 2).toInt())] =
-                true;
+            s.sheet.noteFlags[size_t(cell.left(2).toInt())][size_t(cell.mid(2, 2).toInt())]
+                             [size_t(cell.mid(4, 2).toInt())] = true;
         }
         const QString yyyy = NotesFolderName(year);
         if (!FolderExists(AppPath, yyyy)) makeFolder(AppPath + yyyy);

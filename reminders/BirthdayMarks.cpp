@@ -5,10 +5,8 @@
 #include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
-#include "calendar/Frm6Months.h"
-#include "calendar/FrmMonth.h"
-#include "calendar/FrmYear.h"
 #include "calendar/MonthPictureDrawing.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -26,34 +24,30 @@ namespace {
 
 constexpr int BirthdayCategory = 4;
 
+// One year's birthday cells, beside the sheet that holds its dates and flags. The sheet's year is the one
+// whose six-month pictures this year's birthdays go on.
 struct YearMarks {
     const char* procedure;
-    const CellGrid<QString>& dates;
-    CellGrid<bool>& flags;
+    YearSheet& sheet;
     std::vector<QString>& cells;
-    int tagYear; // the year whose six-month pictures this year's birthdays go on
-};
-
-struct Cell {
-    int month, column, row;
 };
 
 // The cells of a grid by their "dd/mm", so each birthday finds its day without walking the year.
-QHash<QString, Cell> cellsByDayMonth(const CellGrid<QString>& dates) {
-    QHash<QString, Cell> found;
+QHash<QString, SheetCell> cellsByDayMonth(const CellGrid<QString>& dates) {
+    QHash<QString, SheetCell> found;
     found.reserve(366);
     for (int m = 0; m < 12; ++m)
         for (int c = 0; c < 7; ++c)
             for (int r = 0; r < 6; ++r) {
                 const QString& text = dates[size_t(m)][size_t(c)][size_t(r)];
                 if (text.isEmpty() || text.at(0) == QChar(0)) continue;
-                if (!found.contains(text.left(5))) found.insert(text.left(5), Cell{m, c, r});
+                if (!found.contains(text.left(5))) found.insert(text.left(5), SheetCell{m, c, r});
             }
     return found;
 }
 
 // A birthday's day on a six- or twelve-month picture: its box, then its number on it.
-void paintBoxed(PictureBox& pic, const DayNumberTexts& numbers, const Cell& cell, int d, Color box) {
+void paintBoxed(PictureBox& pic, const DayNumberTexts& numbers, const SheetCell& cell, int d, Color box) {
     DrawDayBox(pic, cell.column, cell.row, box);
     // Whatever the number style of the view, a birthday's number stands centred on its box.
     PrintAt(pic, MultiMonthNumberPlace(cell.column, cell.row, numbers.width(d), numbers.height(), false),
@@ -63,10 +57,10 @@ void paintBoxed(PictureBox& pic, const DayNumberTexts& numbers, const Cell& cell
 
 // The birthdays to paint: of several on one day only the last, in index order. A day painted again looks
 // exactly as before, so each marked day is painted once, where its last birthday would have painted it last.
-std::vector<size_t> lastOnEachDay(const std::vector<std::optional<Cell>>& placed) {
+std::vector<size_t> lastOnEachDay(const std::vector<std::optional<SheetCell>>& placed) {
     std::array<size_t, 12 * 7 * 6> last;
     last.fill(placed.size());
-    const auto slot = [](const Cell& c) { return size_t((c.month * 7 + c.column) * 6 + c.row); };
+    const auto slot = [](const SheetCell& c) { return size_t((c.month * 7 + c.column) * 6 + c.row); };
     for (size_t j = 0; j < placed.size(); ++j)
         if (placed[j]) last[slot(*placed[j])] = j;
     std::vector<size_t> painted;
@@ -80,19 +74,19 @@ size_t birthdayCount() {
 }
 
 // Each birthday's cell on the year's grid, into its flags and keys; none for a day the year lacks.
-std::vector<std::optional<Cell>> placeBirthdays(const YearMarks& year, size_t count) {
-    for (auto& month : year.flags)
+std::vector<std::optional<SheetCell>> placeBirthdays(const YearMarks& year, size_t count) {
+    for (auto& month : year.sheet.birthdayFlags)
         for (auto& column : month)
             column.fill(false);
     year.cells.assign(count, QString());
 
-    const QHash<QString, Cell> cells = cellsByDayMonth(year.dates);
-    std::vector<std::optional<Cell>> placed(count);
+    const QHash<QString, SheetCell> cells = cellsByDayMonth(year.sheet.dates);
+    std::vector<std::optional<SheetCell>> placed(count);
     for (size_t i = 0; i < count; ++i) {
         auto it = cells.constFind(BirthdayRecords[i].DayMonth);
         if (it == cells.constEnd()) continue;
-        const Cell& cell = *it;
-        year.flags[size_t(cell.month)][size_t(cell.column)][size_t(cell.row)] = true;
+        const SheetCell& cell = *it;
+        At(year.sheet.birthdayFlags, cell) = true;
         year.cells[i] = CellKey(cell.month, cell.column, cell.row);
         placed[i] = cell;
     }
@@ -113,51 +107,50 @@ void markBirthdays(const YearMarks& year) {
     const size_t count = birthdayCount();
     if (count == 0) return;
     try {
-        const std::vector<std::optional<Cell>> placed = placeBirthdays(year, count);
+        const std::vector<std::optional<SheetCell>> placed = placeBirthdays(year, count);
 
         Color b = MarkerHidden[BirthdayCategory] ? 0 : MarkerColors[BirthdayCategory];
         SetMarkerTextColor(b);
         Color box = b;
-        if (CurrentView != 1 && b == 0) {
+        CalendarView* view = currentView();
+        if ((!view || view->boxesDays()) && b == 0) {
             // A hidden (or black) birthday looks like an unmarked day.
             box = colors::White;
             TextColor = colors::Black;
         }
-        const QString tagYear = QString::number(year.tagYear);
+        if (!view) return;
+        const QString tagYear = QString::number(year.sheet.year);
         const std::vector<size_t> painted = lastOnEachDay(placed);
 
-        if (CurrentView == 1) {
-            PictureBox& pic = *frmMonth().picMonth;
-            pic.setFontName(QStringLiteral("MS Sans Serif"));
-            pic.setFontBold(true);
-            pic.setFontSize(NumbersOffset ? 10 : 18);
-            const DayNumberTexts numbers(pic);
-            // A birthday the year has no day for (29 February in a common year) is passed over.
-            for (size_t j : painted) {
-                if (placed[j]->month != SelectedMonth - 1) continue;
-                const Cell& cell = *placed[j];
-                const int d = left(BirthdayRecords[j].DayMonth, 2).toInt();
-                PrintAt(pic,
+        // The first picture loads the view's window; all its pictures share one font, so the numbers are
+        // measured there once.
+        PictureBox& first = view->picture(0);
+        if (!view->boxesDays()) {
+            first.setFontName(QStringLiteral("MS Sans Serif"));
+            first.setFontBold(true);
+            first.setFontSize(NumbersOffset ? 10 : 18);
+        }
+        const DayNumberTexts numbers(first);
+        // Each month's pictures, looked up once. Only the six-month pictures carry tags, and birthdays find
+        // the year in a tag's first four characters: a year of fewer digits finds no picture.
+        std::array<std::vector<PictureBox*>, 12> pictures;
+        for (int m = 0; m < 12; ++m)
+            for (PictureBox* pic : view->picturesOf(year.sheet.year, m))
+                if (pic->Tag.isEmpty() || left(pic->Tag, 4) == tagYear) pictures[size_t(m)].push_back(pic);
+        // A birthday the year has no day for (29 February in a common year) is passed over.
+        for (size_t j : painted) {
+            const SheetCell& cell = *placed[j];
+            if (pictures[size_t(cell.month)].empty()) continue;
+            const int d = left(BirthdayRecords[j].DayMonth, 2).toInt();
+            for (PictureBox* pic : pictures[size_t(cell.month)]) {
+                if (view->boxesDays())
+                    paintBoxed(*pic, numbers, cell, d, box);
+                else
+                    PrintAt(
+                        *pic,
                         MonthViewNumberPlace(cell.column, cell.row, numbers.width(d), numbers.height(), NumbersOffset),
                         numbers.text(d), b);
             }
-        } else if (CurrentView == 6) {
-            Frm6Months& f = frm6Months();
-            const DayNumberTexts numbers(f.picMonth[0]);
-            for (int k = 0; k < 6; ++k) {
-                PictureBox& pic = f.picMonth[k];
-                if (left(pic.Tag, 4) != tagYear) continue;
-                const int m = mid(pic.Tag, 5, 2).toInt() - 1;
-                for (size_t j : painted)
-                    if (placed[j]->month == m)
-                        paintBoxed(pic, numbers, *placed[j], left(BirthdayRecords[j].DayMonth, 2).toInt(), box);
-            }
-        } else if (CurrentView == 12) {
-            FrmYear& f = frmYear();
-            const DayNumberTexts numbers(f.picMonth[0]);
-            for (size_t j : painted)
-                paintBoxed(f.picMonth[placed[j]->month], numbers, *placed[j],
-                           left(BirthdayRecords[j].DayMonth, 2).toInt(), box);
         }
     } catch (const RuntimeError& e) {
         ReportError(QString::fromLatin1(year.procedure), e.number(), e.description());
@@ -169,11 +162,10 @@ void markBirthdays(const YearMarks& year) {
 namespace {
 // The pictures carry the year of the grid they were painted from, which a press past New Year does not move.
 YearMarks thisYear() {
-    return {"ReadAndMarkBirthdays", ThisYearsDateHolders, ThisYearsBirthdayFlags, ThisYearsBirthdayCells, ThisYear};
+    return {"ReadAndMarkBirthdays", ThisYearsSheet, ThisYearsBirthdayCells};
 }
 YearMarks nextYear() {
-    return {"ReadAndMarkNextYearsBirthdays", NextYearsDateHolders, NextYearsBirthdayFlags, NextYearsBirthdayCells,
-            NextYear};
+    return {"ReadAndMarkNextYearsBirthdays", NextYearsSheet, NextYearsBirthdayCells};
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "base/DateCombos.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
@@ -101,13 +102,7 @@ static bool takeSelectorDate(FrmMain& f) {
 }
 
 void PaintView(int view) {
-    if (view == 1) {
-        Show1MonthCalendar();
-    } else if (view == 6) {
-        Show6MonthCalendar();
-    } else if (view == 12) {
-        Show1YearCalendar();
-    }
+    if (CalendarView* v = viewFor(view)) v->paint();
 }
 
 void RepaintCurrentView() {
@@ -126,16 +121,14 @@ static void PaintViewForSelectorDate(int view) {
 void FrmMain::SwitchView(int target) {
     if (!takeSelectorDate(*this)) return;
     // Only one view window is open at a time; the target's own window is repainted, not closed.
-    if (FrmMonth* w = frmMonthIfLoaded(); w && target != 1) Unload(*w);
-    if (Frm6Months* w = frm6MonthsIfLoaded(); w && target != 6) Unload(*w);
-    if (FrmYear* w = frmYearIfLoaded(); w && target != 12) Unload(*w);
+    for (CalendarView* view : allViews())
+        if (view->months() != target) view->close();
     PaintViewForSelectorDate(target);
     ListMonthTasks();
 }
 
 void FrmMain::imgCal_MouseDown(int index, int, int, double, double) {
-    static const int targets[] = {1, 6, 12};
-    SwitchView(targets[index]);
+    SwitchView(allViews()[size_t(index)]->months());
 }
 
 void FrmMain::mnuCalOneMonth_Click() { SwitchView(1); }
@@ -182,16 +175,16 @@ void FrmMain::LoadComboBoxes() { LoadDateCombos(*cmbMonth, *cmbDay, *cmbYear); }
 // edited), `raised` lifted, the rest normal.
 void FrmMain::SetViewButtonPictures(int raised) {
     for (int i = 0; i < 3; ++i) imgCal[i].setPicture(imgCalNoFocus[i].Picture());
-    int current = CurrentView == 1 ? 0 : CurrentView == 6 ? 1 : CurrentView == 12 ? 2 : -1;
-    if (current == 0 && TemplateMode) current = -1;
+    const CalendarView* view = currentView();
+    const int current = view && !view->showsTemplate() ? view->buttonIndex() : -1;
     if (current >= 0) imgCal[current].setPicture(imgCalDown[current].Picture());
     if (raised >= 0) imgCal[raised].setPicture(imgCalUp[raised].Picture());
 }
 
 void FrmMain::imgCal_MouseMove(int index, int, int, double, double) {
-    const int current = CurrentView == 1 ? 0 : CurrentView == 6 ? 1 : CurrentView == 12 ? 2 : -1;
-    if (index == current) return;
-    if (CurrentView == 0) {
+    const CalendarView* view = currentView();
+    if (view && index == view->buttonIndex()) return;
+    if (!view) {
         SetViewButtonPictures(-1);
         return;
     }
@@ -277,7 +270,7 @@ void FrmMain::mnuOptCalNumbersOffset_Click() {
     mnuOptCalNumbersOffset->setChecked(!mnuOptCalNumbersOffset->Checked());
     NumbersOffset = mnuOptCalNumbersOffset->Checked();
     // The year view does not show the offset.
-    if (CurrentView == 1 || CurrentView == 6) PaintView(CurrentView);
+    if (CalendarView* view = currentView(); view && view->showsNumbersOffset()) view->paint();
 }
 
 void FrmMain::mnuFilePrintCalendar_Click() {

@@ -2,6 +2,7 @@
 
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
@@ -111,7 +112,6 @@ void FrmMain::Form_Unload(int& cancel) {
         KeepRunning();
         cancel = 1;
         // Windows newer than the one that stayed are gone already; the view among them comes back.
-        const bool viewShown = CurrentView == 1 ? MonthViewOpen : CurrentView == 6 ? SixMonthViewOpen : YearViewOpen;
-        if (CurrentView != 0 && !viewShown) PaintView(CurrentView);
+        if (CalendarView* view = currentView(); view && !view->isOpen()) view->paint();
     }
 }

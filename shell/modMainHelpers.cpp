@@ -4,6 +4,7 @@
 
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "markings/MarkingsState.h"
 #include "markings/MonthIcons.h"
 #include "notes/DisplayThisNote.h"
@@ -29,7 +30,8 @@ bool SaveQuestionsLetGoOn() {
 }
 
 bool MayRepaintMonthIcons() {
-    return !IconsChanged || CurrentView != 1 || SaveQuestionsLetGoOn();
+    const CalendarView* view = currentView();
+    return !IconsChanged || !view || !view->hasIcons() || SaveQuestionsLetGoOn();
 }
 
 void AskToSaveChanges() {

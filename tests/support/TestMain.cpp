@@ -1,3 +1,4 @@
+#include "app/ProgramState.h"
 #include "platform/forms/Look.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::applyProgramLook();
+    // The subsystems are tied to the views once, as the program ties them at its start.
+    ConnectSubsystems();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
+#include "formats/BirthdayLine.h"
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What the views need of the subsystems laid over them (holidays, birthdays, marks, icons, notes), without
+// knowing them: the subsystems fill this registry once at start-up (the program's and the tests' alike),
+// and the painters, the press, the hover and the month's lists go through it. A subsystem's own state stays
+// with it; the registry holds where it is.
+
+// Whose months an overlay paints: the displayed year's, or the following year's months of a six-month view
+// that crosses New Year.
+enum class OverlayYear { This, Next };
+
+// One subsystem's days laid over a view after its painter drew the day numbers, from the year's sheet.
+using OverlayPainter = std::function<void(CalendarView& view, YearSheet& sheet)>;
+
+// Appends a painter to a year's list; the lists are painted in the order they were filled.
+void AddOverlay(OverlayYear year, OverlayPainter painter);
+// Runs a year's painters in order on the view.
+void PaintOverlays(OverlayYear year, CalendarView& view);
+
+// The marker table as the views read it: each category's name, colour and whether it is hidden, whether
+// today is boxed, and the number colour on a box (TextColor) with the procedure that sets it.
+struct MarkerTableSource {
+    const std::array<QString, 14>& MarkerNames;
+    const std::array<uint32_t, 14>& MarkerColors;
+    const std::array<bool, 14>& MarkerHidden;
+    const bool& ShowTodayMark;
+    const uint32_t& TextColor;
+    void (*SetMarkerTextColor)(uint32_t markColor);
+};
+
+// The lines of the marks files and the holiday lists of both years, as the markings keep them.
+struct MarkListsSource {
+    const std::vector<QString>& MarkLines;
+    const int32_t& MarkLineCount;
+    const std::vector<QString>& NextYearsMarkLines;
+    const int32_t& NextYearsMarkLineCount;
+    const std::vector<QString>& HolidayDates;
+    const std::vector<QString>& HolidayNames;
+    const std::vector<QString>& HolidayCells;
+    const int32_t& HolidayCount;
+};
+
+// The birthdays and each one's cell key in the displayed year.
+struct BirthdayListSource {
+    const std::vector<BirthdayRecord>& BirthdayRecords;
+    const int32_t& BirthdayCount;
+    const std::vector<QString>& ThisYearsBirthdayCells;
+};
+
+// The notes of both years' stores, and whether the notes editor is open.
+struct NoteListsSource {
+    const std::vector<QString>& NoteDates;
+    const std::vector<QString>& NoteTexts;
+    const int32_t& NoteCount;
+    const std::vector<QString>& NextYearsNoteDates;
+    const std::vector<QString>& NextYearsNoteTexts;
+    const int32_t& NextYearsNoteCount;
+    const bool& NotesFormOpen;
+};
+
+// A text a hover adds for a day of a year's sheet: false when the day has none of it. Those that add
+// something set the picture's tooltip to the text so far.
+using DayTextSource = std::function<bool(QString& text, bool nextYear, const SheetCell& cell)>;
+
+struct CalendarHooks {
+    const MarkerTableSource* markers = nullptr;
+    const MarkListsSource* markLists = nullptr;
+    const BirthdayListSource* birthdays = nullptr;
+    const NoteListsSource* notes = nullptr;
+
+    // The first step of every paint: the notes editor asks about a changed note; the paint goes on whatever
+    // the answer.
+    std::function<void()> beforePaint;
+    // Reads the notes of SelectedDate's year into this year's store and sheet.
+    std::function<void()> readThisYearsNotes;
+    // Opens the note of the selected day.
+    std::function<void()> openNote;
+    // The hover's texts of a day, in order.
+    std::vector<DayTextSource> dayTexts;
+
+    // The month view's icons: its window loaded and unloaded, the icons of the month shown before cleared,
+    // the month's icons file chosen for SelectedDate, the template's icons shown, and whether icon control
+    // `i` stands on the picture.
+    std::function<void()> monthWindowLoaded;
+    std::function<void()> monthWindowUnloaded;
+    std::function<void()> clearMonthIcons;
+    std::function<void()> chooseMonthIconsFile;
+    std::function<void()> showTemplateIcons;
+    std::function<bool(int)> iconControlUsed;
+
+    std::vector<OverlayPainter> thisYearsOverlays;
+    std::vector<OverlayPainter> nextYearsOverlays;
+};
+
+// The one registry. It is filled once and kept across ResetProgramState, which resets state, not wiring.
+inline CalendarHooks theCalendarHooks;
+inline CalendarHooks& calendarHooks() {
+    return theCalendarHooks;
+}
+
+// Shorthands for the sources, which the start-up has filled.
+inline const MarkerTableSource& markerTable() {
+    return *calendarHooks().markers;
+}
+inline const MarkListsSource& markLists() {
+    return *calendarHooks().markLists;
+}
+inline const BirthdayListSource& birthdayList() {
+    return *calendarHooks().birthdays;
+}
+inline const NoteListsSource& noteLists() {
+    return *calendarHooks().notes;
+}

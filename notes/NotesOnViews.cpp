@@ -1,0 +1,21 @@
+#include "notes/NotesOnViews.h"
+
+#include "calendar/Overlays.h"
+#include "notes/DisplayThisNote.h"
+#include "notes/FrmNotes.h"
+#include "notes/NotesState.h"
+#include "notes/NotesStore.h"
+
+void ConnectNotes() {
+    static const NoteListsSource lists{NoteDates,          NoteTexts,          NoteCount,    NextYearsNoteDates,
+                                       NextYearsNoteTexts, NextYearsNoteCount, NotesFormOpen};
+    CalendarHooks& hooks = calendarHooks();
+    hooks.notes = &lists;
+    hooks.beforePaint = UnloadNotesEditor;
+    hooks.readThisYearsNotes = ReadThisYearsNotes;
+    hooks.openNote = DisplayThisNote;
+}
+
+void ReadNextYearsNotesOverlay(CalendarView&, YearSheet&) {
+    ReadNextYearsNotes();
+}
