@@ -14,6 +14,8 @@ struct MarkerPaletteData {
     std::array<bool, 14> MarkerHidden{};
     // The colour of a day number printed on a coloured box (SetMarkerTextColor).
     uint32_t TextColor = 0;
+    // Today's box is drawn (its category is shown).
+    bool ShowTodayMark = false;
 };
 
 inline MarkerPaletteData markerPalette;
@@ -23,6 +25,7 @@ inline auto& MarkerColors = markerPalette.MarkerColors;
 inline auto& MarkerTextColors = markerPalette.MarkerTextColors;
 inline auto& MarkerHidden = markerPalette.MarkerHidden;
 inline auto& TextColor = markerPalette.TextColor;
+inline auto& ShowTodayMark = markerPalette.ShowTodayMark;
 
 inline void ResetMarkerPalette() {
     markerPalette = MarkerPaletteData{};

@@ -1,5 +1,6 @@
 #include "calendar/DayMessages.h"
 
+#include "base/MarkerPalette.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Overlays.h"
 #include "platform/core/RuntimeError.h"
@@ -52,23 +53,26 @@ Color MarkLineColor(const QString& line) {
 // Every field is read here once, in the month's walk only looked up. A field that cannot be read keeps its
 // error, raised when the walk first reaches it, so a damaged line fails at the very day it failed at before.
 MonthMessages::MonthMessages(int month, DayMatch match) {
-    if (!markerTable().MarkerHidden[8]) {
-        const size_t n = listSize(markLists().HolidayCount, std::min(markLists().HolidayDates.size(), markLists().HolidayNames.size()));
+    if (!MarkerHidden[8]) {
+        const size_t n = listSize(markLists().HolidayCount,
+                                  std::min(markLists().HolidayDates.size(), markLists().HolidayNames.size()));
         holidays_.reserve(n);
         for (size_t i = 0; i < n; ++i) {
             Entry e;
             read(e, [&] {
                 const QString& date = markLists().HolidayDates[i];
-                e.inMonth = match == DayMatch::ByCellKey ? i < markLists().HolidayCells.size() && !markLists().HolidayCells[i].isEmpty() &&
-                                                               toInt16(left(markLists().HolidayCells[i], 2)) + 1 == month
-                                                         : monthOf(date) == month;
+                e.inMonth = match == DayMatch::ByCellKey
+                                ? i < markLists().HolidayCells.size() && !markLists().HolidayCells[i].isEmpty() &&
+                                      toInt16(left(markLists().HolidayCells[i], 2)) + 1 == month
+                                : monthOf(date) == month;
                 if (e.inMonth) e.day = dayOf(date);
             });
-            if (e.inMonth) e.message = {markerTable().MarkerNames[8] + QStringLiteral(": ") + markLists().HolidayNames[i], markerTable().MarkerColors[8], 0};
+            if (e.inMonth)
+                e.message = {MarkerNames[8] + QStringLiteral(": ") + markLists().HolidayNames[i], MarkerColors[8], 0};
             holidays_.push_back(std::move(e));
         }
     }
-    if (!markerTable().MarkerHidden[4]) {
+    if (!MarkerHidden[4]) {
         const size_t n = listSize(birthdayList().BirthdayCount, birthdayList().BirthdayRecords.size());
         birthdays_.reserve(n);
         for (size_t i = 0; i < n; ++i) {
@@ -77,14 +81,16 @@ MonthMessages::MonthMessages(int month, DayMatch match) {
             read(e, [&] {
                 if (match == DayMatch::ByCellKey) {
                     // A birthday without a cell (29 February in a common year) has no day this year.
-                    const QString cell = i < birthdayList().ThisYearsBirthdayCells.size() ? birthdayList().ThisYearsBirthdayCells[i] : QString();
+                    const QString cell = i < birthdayList().ThisYearsBirthdayCells.size()
+                                             ? birthdayList().ThisYearsBirthdayCells[i]
+                                             : QString();
                     e.inMonth = !cell.isEmpty() && toInt16(left(cell, 2)) + 1 == month;
                 } else {
                     e.inMonth = monthOf(b.DayMonth) == month;
                 }
                 if (e.inMonth) e.day = dayOf(b.DayMonth);
             });
-            if (e.inMonth) e.message = {markerTable().MarkerNames[4] + QStringLiteral(": ") + b.Name, markerTable().MarkerColors[4], 0};
+            if (e.inMonth) e.message = {MarkerNames[4] + QStringLiteral(": ") + b.Name, MarkerColors[4], 0};
             birthdays_.push_back(std::move(e));
         }
     }
@@ -101,13 +107,13 @@ MonthMessages::MonthMessages(int month, DayMatch match) {
             const Color color = MarkLineColor(line);
             // The first shown category of the mark's colour names it; a colour no shown category has is not listed.
             for (size_t c = 0; c < 14; ++c) {
-                if (markerTable().MarkerColors[c] != color || markerTable().MarkerHidden[c]) continue;
+                if (MarkerColors[c] != color || MarkerHidden[c]) continue;
                 const QString& cell = ThisYearsDateHolders[m][column][row];
                 if (!cell.isEmpty() && cell[0] != QChar(0)) {
                     e.day = dayOf(cell);
                     e.inMonth = true;
                     const QString& note = ThisYearsHoverNotes[m][column][row];
-                    e.message = {note.isEmpty() ? markerTable().MarkerNames[c] : markerTable().MarkerNames[c] + QStringLiteral(": ") + note, color,
+                    e.message = {note.isEmpty() ? MarkerNames[c] : MarkerNames[c] + QStringLiteral(": ") + note, color,
                                  0};
                 }
                 break;

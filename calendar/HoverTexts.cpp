@@ -1,5 +1,6 @@
 #include "calendar/HoverTexts.h"
 
+#include "base/MarkerPalette.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/DaySelection.h"
@@ -92,7 +93,7 @@ void hoverOver(const Hover& h, float x, float y) {
     QString text;
     const int category = ProbeCategory(h.picture, x, y);
     if (category >= 0) {
-        text = markerTable().MarkerNames[size_t(category)];
+        text = MarkerNames[size_t(category)];
         main.mnuOptDateAttachHoverText->setEnabled(true);
         // A hover note counts only while its mark does.
         if (!onBand && inGrid && year.marks[m][c][r] && !year.hoverNotes[m][c][r].isEmpty())
@@ -123,7 +124,7 @@ int ProbeCategory(const Surface& picture, float x, float y) {
     const ProbeBand band = readBand(picture, x, y);
     // The lowest category present anywhere in the band wins, wherever it lies.
     for (int i = 0; i < CategoryCount; ++i) {
-        const int64_t wanted = int64_t(markerTable().MarkerColors[size_t(i)] & 0xFFFFFF);
+        const int64_t wanted = int64_t(MarkerColors[size_t(i)] & 0xFFFFFF);
         for (int64_t colour : band)
             if (colour >= 0 && colour == wanted) return i;
     }

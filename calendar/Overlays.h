@@ -10,7 +10,7 @@
 #include <vector>
 
 // What the views need of the subsystems laid over them (holidays, birthdays, marks, icons, notes), without
-// knowing them: the subsystems fill this registry once at start-up (the program's and the tests' alike),
+// knowing them (the marker table's categories they read in base/MarkerPalette.h): the subsystems fill this registry once at start-up (the program's and the tests' alike),
 // and the painters, the press, the hover and the month's lists go through it. A subsystem's own state stays
 // with it; the registry holds where it is.
 
@@ -25,17 +25,6 @@ using OverlayPainter = std::function<void(CalendarView& view, YearSheet& sheet)>
 void AddOverlay(OverlayYear year, OverlayPainter painter);
 // Runs a year's painters in order on the view.
 void PaintOverlays(OverlayYear year, CalendarView& view);
-
-// The marker table as the views read it: each category's name, colour and whether it is hidden, whether
-// today is boxed, and the number colour on a box (TextColor) with the procedure that sets it.
-struct MarkerTableSource {
-    const std::array<QString, 14>& MarkerNames;
-    const std::array<uint32_t, 14>& MarkerColors;
-    const std::array<bool, 14>& MarkerHidden;
-    const bool& ShowTodayMark;
-    const uint32_t& TextColor;
-    void (*SetMarkerTextColor)(uint32_t markColor);
-};
 
 // The lines of the marks files and the holiday lists of both years, as the markings keep them.
 struct MarkListsSource {
@@ -72,7 +61,6 @@ struct NoteListsSource {
 using DayTextSource = std::function<bool(QString& text, bool nextYear, const SheetCell& cell)>;
 
 struct CalendarHooks {
-    const MarkerTableSource* markers = nullptr;
     const MarkListsSource* markLists = nullptr;
     const BirthdayListSource* birthdays = nullptr;
     const NoteListsSource* notes = nullptr;
@@ -108,9 +96,6 @@ inline CalendarHooks& calendarHooks() {
 }
 
 // Shorthands for the sources, which the start-up has filled.
-inline const MarkerTableSource& markerTable() {
-    return *calendarHooks().markers;
-}
 inline const MarkListsSource& markLists() {
     return *calendarHooks().markLists;
 }

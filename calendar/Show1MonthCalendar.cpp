@@ -2,6 +2,7 @@
 // them; or the month template, whose icons the markings show.
 #include "base/ErrorReport.h"
 #include "base/ShellState.h"
+#include "base/MarkerPalette.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
@@ -82,7 +83,7 @@ void PaintMonth() {
     // Today's number takes the today colour only in the month that holds today by the clock.
     const Date now = today();
     const bool todaysMonth = !TemplateMode && SelectedYear == year(now) && SelectedMonth == month(now);
-    const int todaysDay = todaysMonth && markerTable().ShowTodayMark ? day(now) : 0;
+    const int todaysDay = todaysMonth && ShowTodayMark ? day(now) : 0;
     f.picNav->setVisible(!TemplateMode);
 
     // The numbers' font is the same for every day of one paint, so they are measured once.
@@ -101,7 +102,7 @@ void PaintMonth() {
         if (TemplateMode)
             colour = TemplateDayColour(v);
         else if (v == todaysDay)
-            colour = markerTable().MarkerColors[11];
+            colour = MarkerColors[11];
         const int c = CellColumn - 1;
         const int r = int(CellRow) - 1;
         PrintAt(pic, MonthViewNumberPlace(c, r, numbers.width(v), numbers.height(), NumbersOffset), numbers.text(v),

@@ -1,6 +1,8 @@
 // The twelve-month painter: the year's numbers with today boxed, then the overlays of the registry
 // (calendar/Overlays.h) over them.
 #include "base/ErrorReport.h"
+#include "base/MarkerPalette.h"
+#include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
@@ -38,8 +40,7 @@ void PaintYear() {
     NextYear = int16_t(ThisYear + 1);
     SecondYear = NextYear;
     SpansNextYear = false;
-    const MarkerTableSource& markers = markerTable();
-    markers.SetMarkerTextColor(markers.MarkerColors[11]);
+    SetMarkerTextColor(MarkerColors[11]);
 
     // The months stay hidden while they are drawn and overlaid, and appear together at the end.
     for (int k = 0; k < Months; ++k) {
@@ -51,7 +52,7 @@ void PaintYear() {
         DrawMonthPage(f.picMonth[k], 2, 0, 0);
 
     // Today as it was at start-up: a program left running past midnight keeps boxing that day here.
-    const int todaysMonth = markers.ShowTodayMark && year(TodaysDate) == ThisYear ? month(TodaysDate) - 1 : -1;
+    const int todaysMonth = ShowTodayMark && year(TodaysDate) == ThisYear ? month(TodaysDate) - 1 : -1;
     const int todaysDay = day(TodaysDate);
     const DayNumberTexts numbers(f.picMonth[0]);
     for (int k = 0; k < Months; ++k) {
@@ -63,8 +64,8 @@ void PaintYear() {
                 const int v = cell.left(2).toInt();
                 Color colour = colors::Black;
                 if (k == todaysMonth && v == todaysDay) {
-                    DrawDayBox(pic, c, r, markers.MarkerColors[11]);
-                    colour = markers.TextColor;
+                    DrawDayBox(pic, c, r, MarkerColors[11]);
+                    colour = TextColor;
                 }
                 PrintAt(pic, MultiMonthNumberPlace(c, r, numbers.width(v), numbers.height(), false), numbers.text(v),
                         colour);

@@ -1,6 +1,8 @@
 // The six-month painter: six months' numbers from the selected month on, then the overlays of the registry
 // (calendar/Overlays.h): the displayed year's, and across New Year the following year's.
 #include "base/ErrorReport.h"
+#include "base/MarkerPalette.h"
+#include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
@@ -42,8 +44,7 @@ void PaintSixMonths() {
 
     SpansNextYear = false;
     PrepareThisYearsCalendar();
-    const MarkerTableSource& markers = markerTable();
-    markers.SetMarkerTextColor(markers.MarkerColors[11]);
+    SetMarkerTextColor(MarkerColors[11]);
     ThisYear = int16_t(year(SelectedDate));
     NextYear = int16_t(ThisYear + 1);
 
@@ -72,14 +73,14 @@ void PaintSixMonths() {
         PictureBox& pic = f.picMonth[i];
         const int m = month(CellDate);
         // Today by the clock at the time of painting: a view left open past midnight boxes the new day.
-        const int todaysDay = markers.ShowTodayMark && y == year(now) && m == month(now) ? day(now) : 0;
+        const int todaysDay = ShowTodayMark && y == year(now) && m == month(now) ? day(now) : 0;
         for (int v = 1; v <= 31 && month(CellDate) == m; ++v) {
             const int c = CellColumn - 1;
             const int r = int(CellRow) - 1;
             Color colour = colors::Black;
             if (v == todaysDay) {
-                DrawDayBox(pic, c, r, markers.MarkerColors[11]);
-                colour = markers.TextColor;
+                DrawDayBox(pic, c, r, MarkerColors[11]);
+                colour = TextColor;
             }
             PrintAt(pic, MultiMonthNumberPlace(c, r, numbers.width(v), numbers.height(), NumbersOffset),
                     numbers.text(v), colour);

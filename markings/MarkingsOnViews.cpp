@@ -1,7 +1,6 @@
 #include "markings/MarkingsOnViews.h"
 
 #include "base/FileNames.h"
-#include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/Overlays.h"
@@ -74,12 +73,9 @@ void MonthWindowLoaded() {
 } // namespace
 
 void ConnectMarkings() {
-    static const MarkerTableSource markers{MarkerNames,   MarkerColors, MarkerHidden,
-                                           ShowTodayMark, TextColor,    &SetMarkerTextColor};
     static const MarkListsSource lists{MarkLines,    MarkLineCount, NextYearsMarkLines, NextYearsMarkLineCount,
                                        HolidayDates, HolidayNames,  HolidayCells,       HolidayCount};
     CalendarHooks& hooks = calendarHooks();
-    hooks.markers = &markers;
     hooks.markLists = &lists;
     hooks.monthWindowLoaded = MonthWindowLoaded;
     // The icon pictures go with the window.

@@ -14,7 +14,6 @@
 // The variables of the day markings that other windows read or set. The marker table's categories are in
 // base/MarkerPalette.h, where the birthdays' painter reaches them too.
 struct MarkingsStateData {
-    bool ShowTodayMark = false;
     // The table was read since the colour editor last closed (its load reads the file only while false).
     bool MarkerColorsRead = false;
     // The next SaveMarkerColors writes the hidden flags as "*".
@@ -90,7 +89,6 @@ struct MarkingsStateData {
 
 inline MarkingsStateData markingsState;
 
-inline auto& ShowTodayMark = markingsState.ShowTodayMark;
 inline auto& MarkerColorsRead = markingsState.MarkerColorsRead;
 inline auto& SaveHiddenMarkers = markingsState.SaveHiddenMarkers;
 inline auto& MarkLines = markingsState.MarkLines;
