@@ -122,12 +122,14 @@ void hoverOver(const Hover& h, float x, float y) {
 
 int ProbeCategory(const Surface& picture, float x, float y) {
     const ProbeBand band = readBand(picture, x, y);
-    // The lowest category present anywhere in the band wins, wherever it lies.
-    for (int i = 0; i < CategoryCount; ++i) {
-        const int64_t wanted = int64_t(MarkerColors[size_t(i)] & 0xFFFFFF);
+    // The lowest category present anywhere in the band wins, wherever it lies. The colours are taken once, as
+    // the probe runs at every move of the pointer.
+    std::array<int64_t, CategoryCount> wanted;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        wanted[i] = int64_t(MarkerColors[i] & 0xFFFFFF);
+    for (int i = 0; i < CategoryCount; ++i)
         for (int64_t colour : band)
-            if (colour >= 0 && colour == wanted) return i;
-    }
+            if (colour >= 0 && colour == wanted[size_t(i)]) return i;
     return -1;
 }
 
