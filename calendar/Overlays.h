@@ -18,8 +18,8 @@
 // that crosses New Year.
 enum class OverlayYear { This, Next };
 
-// One subsystem's days laid over a view after its painter drew the day numbers, from the year's sheet.
-using OverlayPainter = std::function<void(CalendarView& view, YearSheet& sheet)>;
+// One subsystem's days laid over a view after its painter drew the day numbers.
+using OverlayPainter = void (*)(CalendarView& view);
 
 // Appends a painter to a year's list; the lists are painted in the order they were filled.
 void AddOverlay(OverlayYear year, OverlayPainter painter);

@@ -226,11 +226,11 @@ void ReadAndDisplayNextYearsMarks() {
     readAndDisplay(nextYearsMarks(), &sixMonthView(), QStringLiteral("ReadAndDisplayNextYearsMarks"));
 }
 
-void PaintThisYearsMarks(CalendarView& view, YearSheet&) {
+void PaintThisYearsMarks(CalendarView& view) {
     readAndDisplay(thisYearsMarks(), &view, QStringLiteral("ReadAndDisplayThisYearsMarks"));
 }
 
-void PaintNextYearsMarks(CalendarView& view, YearSheet&) {
+void PaintNextYearsMarks(CalendarView& view) {
     readAndDisplay(nextYearsMarks(), &view, QStringLiteral("ReadAndDisplayNextYearsMarks"));
 }
 

@@ -19,8 +19,8 @@ void ReadAndDisplayThisYearsMarks();
 void ReadAndDisplayNextYearsMarks();
 // The marks' overlay of the displayed year and of the following one, on the view painting them: read and
 // painted as above.
-void PaintThisYearsMarks(CalendarView& view, YearSheet& sheet);
-void PaintNextYearsMarks(CalendarView& view, YearSheet& sheet);
+void PaintThisYearsMarks(CalendarView& view);
+void PaintNextYearsMarks(CalendarView& view);
 // Repaint the current cell after a command changed it: on the current view, the year view, month view,
 // six-month view.
 void ReDrawCurrentCell();

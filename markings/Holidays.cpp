@@ -149,13 +149,13 @@ void DisplayNextYearsHolidays() {
     display(nextYearsHolidays(), &sixMonthView(), QStringLiteral("DisplayNextYearsHolidays"));
 }
 
-void PaintThisYearsHolidays(CalendarView& view, YearSheet&) {
+void PaintThisYearsHolidays(CalendarView& view) {
     if (MarkerHidden[8]) return;
     AssignThisYearsHolidays();
     display(thisYearsHolidays(), &view, QStringLiteral("DisplayThisYearsHolidays"));
 }
 
-void PaintNextYearsHolidays(CalendarView& view, YearSheet&) {
+void PaintNextYearsHolidays(CalendarView& view) {
     if (MarkerHidden[8]) return;
     AssignNextYearsHolidays();
     display(nextYearsHolidays(), &view, QStringLiteral("DisplayNextYearsHolidays"));

@@ -17,8 +17,8 @@ void DisplayNextYearsHolidays();
 
 // The holidays' overlay of the displayed year and of the following one, on the view painting them: assigned
 // and painted, unless the category is hidden.
-void PaintThisYearsHolidays(CalendarView& view, YearSheet& sheet);
-void PaintNextYearsHolidays(CalendarView& view, YearSheet& sheet);
+void PaintThisYearsHolidays(CalendarView& view);
+void PaintNextYearsHolidays(CalendarView& view);
 // A hover's "Holiday: " and the name of the day's first holiday; false when the day has none shown.
 bool HolidayDayText(QString& text, bool nextYear, const SheetCell& cell);
 

@@ -89,7 +89,7 @@ void ConnectMarkings() {
     hooks.iconControlUsed = [](int i) { return IconControlUsed[size_t(i)]; };
 }
 
-void PaintMonthIcons(CalendarView& view, YearSheet&) {
+void PaintMonthIcons(CalendarView& view) {
     if (!view.hasIcons()) return;
     frmMonth().picIcon[0].setVisible(false);
     ShowMonthIconState();

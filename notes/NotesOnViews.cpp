@@ -16,6 +16,6 @@ void ConnectNotes() {
     hooks.openNote = DisplayThisNote;
 }
 
-void ReadNextYearsNotesOverlay(CalendarView&, YearSheet&) {
+void ReadNextYearsNotesOverlay(CalendarView&) {
     ReadNextYearsNotes();
 }

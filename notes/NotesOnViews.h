@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 
 // The day notes as the views meet them through calendar/Overlays.h.
@@ -9,4 +8,4 @@
 // opening a day's note) where the views find them.
 void ConnectNotes();
 // The last of the following year's overlays: that year's notes read into its store and sheet.
-void ReadNextYearsNotesOverlay(CalendarView& view, YearSheet& sheet);
+void ReadNextYearsNotesOverlay(CalendarView& view);

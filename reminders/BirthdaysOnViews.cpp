@@ -17,11 +17,11 @@ void ConnectBirthdays() {
     calendarHooks().birthdays = &source;
 }
 
-void PaintThisYearsBirthdays(CalendarView&, YearSheet&) {
+void PaintThisYearsBirthdays(CalendarView&) {
     if (!MarkerHidden[BirthdayCategory]) ReadAndMarkBirthdays();
 }
 
-void PaintNextYearsBirthdays(CalendarView&, YearSheet&) {
+void PaintNextYearsBirthdays(CalendarView&) {
     if (!MarkerHidden[BirthdayCategory]) ReadAndMarkNextYearsBirthdays();
 }
 
