@@ -278,4 +278,15 @@ TEST_F(TextTest, TheCaseBlindOrderIsTheComparisonsOwnAndKeepsEqualTextsInPlace) 
 
     texts << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
     EXPECT_EQ(platform::noCaseOrder(texts.constData(), texts.size()), stableOracle(texts));
+
+    // Texts already in order, equal ones among them ("ax", "Ax", "AX"), stay as they are; one text out of
+    // place at the end is still sorted in.
+    QStringList inOrder;
+    for (const qsizetype i : stableOracle(texts))
+        inOrder << texts[i];
+    std::vector<qsizetype> asTheyStand(size_t(inOrder.size()));
+    std::iota(asTheyStand.begin(), asTheyStand.end(), qsizetype(0));
+    EXPECT_EQ(platform::noCaseOrder(inOrder.constData(), inOrder.size()), asTheyStand);
+    inOrder << QStringLiteral("aX");
+    EXPECT_EQ(platform::noCaseOrder(inOrder.constData(), inOrder.size()), stableOracle(inOrder));
 }
