@@ -129,8 +129,9 @@ void ReadStore(NoteStore s, int year) {
             s.cells.push_back(n.cell);
             s.texts.push_back(n.text);
             s.sheet.noteFlags[size_t(n.month)][size_t(n.column)][size_t(n.row)] = true;
-            if (s.keys) s.keys->AddItem(n.date);
         }
+        // The emptied key list takes the dates, already in its order, in one step.
+        if (s.keys) s.keys->AddItems(QStringList(s.dates.begin(), s.dates.end()));
         s.count = int32_t(read.size());
         if (firstBad) ReportError(s.readName, firstBad->number(), firstBad->description());
     } catch (const RuntimeError& e) {
