@@ -24,6 +24,10 @@ ImageSurface::ImageSurface(int widthPx, int heightPx, double twipsPerPixel)
     blank_ = backColor_;
 }
 
+ImageSurface::~ImageSurface() {
+    endPainting();
+}
+
 QImage ImageSurface::blankImage(int widthPx, int heightPx, Color colour) const {
     QImage image(std::max(widthPx, 0), std::max(heightPx, 0), QImage::Format_RGB32);
     // 72 dpi, so that the fonts' point sizes are pixel sizes (see surfacePixelFont).
@@ -35,6 +39,7 @@ QImage ImageSurface::blankImage(int widthPx, int heightPx, Color colour) const {
 
 void ImageSurface::bringUpToDate() const {
     if (!blank_ || !imageStale_) return;
+    endPainting();
     if (image_.size() == size_)
         image_.fill(toQColor(*blank_));
     else
@@ -44,6 +49,8 @@ void ImageSurface::bringUpToDate() const {
 
 const QImage& ImageSurface::image() const {
     bringUpToDate();
+    // A reader gets a finished image, with no painter left open on it.
+    endPainting();
     return image_;
 }
 
@@ -51,6 +58,24 @@ QImage& ImageSurface::canvas() {
     bringUpToDate();
     blank_.reset();
     return image_;
+}
+
+QPainter& ImageSurface::painter() {
+    QImage& image = canvas();
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image);
+    } else {
+        painter_->restore();
+    }
+    // Kept, so that the next step can go back to it.
+    painter_->save();
+    return *painter_;
+}
+
+void ImageSurface::endPainting() const {
+    if (!painter_) return;
+    painter_->restore();
+    painter_.reset();
 }
 
 void ImageSurface::scale(double left, double top, double right, double bottom) {
@@ -119,7 +144,7 @@ void ImageSurface::printLine(const QString& text) {
     if (hasArea() && !text.isEmpty()) {
         const FontInUse& f = fontInUse();
         const QPoint topLeft = toPixel(x_, y_);
-        QPainter painter(&canvas());
+        QPainter& painter = this->painter();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(f.font);
@@ -149,7 +174,7 @@ double ImageSurface::textHeight(const QString& text) const {
 
 void ImageSurface::line(double x1, double y1, double x2, double y2, Color c) {
     if (hasArea()) {
-        QPainter painter(&canvas());
+        QPainter& painter = this->painter();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(toQColor(c), 1));
         painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
@@ -165,7 +190,7 @@ void ImageSurface::box(double x1, double y1, double x2, double y2, Color c, bool
         const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
         const QColor colour = toQColor(c);
-        QPainter painter(&canvas());
+        QPainter& painter = this->painter();
         if (filled) {
             painter.fillRect(r, colour);
         } else {
@@ -185,7 +210,7 @@ void ImageSurface::paintPicture(const QPixmap& picture, double x, double y, doub
     const QPoint a = toPixel(x, y), b = toPixel(x + width, y + height);
     const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                   QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
-    QPainter painter(&canvas());
+    QPainter& painter = this->painter();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(r, picture, picture.rect());
 }
@@ -205,6 +230,7 @@ int64_t ImageSurface::point(double x, double y) const {
 }
 
 void ImageSurface::resize(int widthPx, int heightPx) {
+    endPainting();
     const QSize grownSize(std::max(widthPx, 0), std::max(heightPx, 0));
     if (blank_ && *blank_ == backColor_) {
         // One colour all over, and the new area gets the same: still one colour.

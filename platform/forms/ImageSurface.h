@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -16,6 +18,7 @@ class ImageSurface : public Surface {
 public:
     // The size in pixels; 15 twips per pixel is 96 dpi.
     ImageSurface(int widthPx, int heightPx, double twipsPerPixel = 15.0);
+    ~ImageSurface() override;
 
     void scale(double left, double top, double right, double bottom) override;
     void resetScale() override;
@@ -86,6 +89,11 @@ private:
     void bringUpToDate() const;
     // The image to draw on; from now on the drawing is no longer of one colour.
     QImage& canvas();
+    // A painter on the canvas in the state a new painter starts in. It stays open from one drawing step to
+    // the next, since opening a painter costs more than most steps; it is closed before the image is read,
+    // refilled or replaced.
+    QPainter& painter();
+    void endPainting() const;
 
     // A cleared drawing is not filled until something reads or draws on it: most pictures are cleared and
     // drawn over at once, and a picture that only holds controls is never drawn on at all.
@@ -102,6 +110,8 @@ private:
     Color foreColor_ = colors::Black;
     Color backColor_ = colors::White;
     mutable std::optional<FontInUse> fontInUse_;
+    // After the image, so that it ends before the image goes.
+    mutable std::unique_ptr<QPainter> painter_;
 };
 
 } // namespace platform

@@ -240,3 +240,39 @@ TEST(ImageSurfaceTest, ScaleWithoutExtentIsAnInvalidCall) {
 }
 
 } // namespace
+
+// Drawing steps follow each other on one image: a copy of the drawing taken in between keeps what it
+// showed, every step starts from a new painter's state, and a clear or a resize in between refills or
+// replaces the image under them.
+TEST(ImageSurfaceTest, StepsDrawnOneAfterAnotherLeaveEarlierCopiesAndEachOtherAlone) {
+    ImageSurface s(100, 100);
+    s.scale(0, 0, 10, 10);
+    s.box(1, 1, 3, 3, colors::Red, true);
+    const QImage before = s.image();
+    s.box(6, 6, 8, 8, colors::Blue, true);
+    EXPECT_EQ(before.pixel(70, 70), qRgb(255, 255, 255));
+    EXPECT_EQ(s.image().pixel(70, 70), qRgb(0, 0, 255));
+
+    // Text after a line, and a line after text: neither takes the other's colour or its smoothing.
+    s.cls();
+    s.setForeColor(colors::Green);
+    s.setCurrentX(1);
+    s.setCurrentY(4);
+    s.print(QStringLiteral("8"));
+    s.line(0, 9, 10, 9, colors::Red);
+    s.setCurrentX(5);
+    s.setCurrentY(4);
+    s.print(QStringLiteral("8"));
+    const ColourCensus text = census(s.image(), QRect(QPoint(10, 40), QPoint(89, 85)));
+    EXPECT_EQ(text.inside, (std::set<Color>{colors::White, colors::Green}));
+    EXPECT_EQ(census(s.image(), QRect(QPoint(0, 90), QPoint(99, 90))).inside, std::set<Color>{colors::Red});
+
+    s.cls();
+    s.box(0, 0, 2, 2, colors::Blue, true);
+    EXPECT_EQ(s.point(5, 5), int64_t(colors::White));
+    s.resize(120, 120);
+    s.box(9.5, 9.5, 9.9, 9.9, colors::Red, true);
+    EXPECT_EQ(s.point(1, 1), int64_t(colors::Blue));
+    EXPECT_EQ(s.point(9.7, 9.7), int64_t(colors::Red));
+    EXPECT_EQ(s.point(8, 8), int64_t(colors::White));
+}
