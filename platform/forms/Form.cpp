@@ -1,4 +1,5 @@
 #include "platform/forms/Form.h"
+#include "platform/core/Prefault.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/HandlerGuard.h"
 #include "platform/forms/KeyCodes.h"
@@ -7,7 +8,9 @@
 #include "platform/forms/Screen.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -33,6 +36,19 @@ std::function<void()>& endHandler() {
 std::function<QSize(const QWidget&)>& frameExtentSource() {
     static std::function<QSize(const QWidget&)> source;
     return source;
+}
+// Makes a top-level window's native window and its backing store at the window's size now, and brings the
+// store's memory (a screenful of new pages) in on a helper thread while the caller goes on: the first paint
+// then writes to memory that is there already, instead of faulting it in page by page.
+void readyBackingStore(QWidget* window) {
+    window->winId();
+    QBackingStore* store = window->backingStore();
+    if (!store) return;
+    store->resize(window->size());
+    const QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return;
+    const auto* image = static_cast<const QImage*>(device);
+    prefaultPagesInBackground(image->constBits(), static_cast<std::size_t>(image->sizeInBytes()));
 }
 // What the frame around a top-level window adds to its size; a child window's frame is a part of it.
 QSize frameExtent(const QWidget* f) {
@@ -407,6 +423,8 @@ void Form::setWindowState(WindowState s) {
     default: f->setWindowState(Qt::WindowNoState); break;
     }
     if (top) top->endStateChange();
+    // A window maximised before it first shows is first painted at the size it has now.
+    if (s == WindowState::Maximized && top && !f->isVisible()) readyBackingStore(f);
 }
 
 bool Form::Visible() const { return frameWidget()->isVisible(); }

@@ -5,6 +5,8 @@
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -89,6 +91,33 @@ TEST_F(WindowStateTest, ResizeHandlerRunsOncePerChangeOfStateOrSize) {
     f.setWindowState(WindowState::Maximized);
     settle();
     EXPECT_GE(f.resizes, 1) << "maximise";
+}
+
+TEST_F(WindowStateTest, AWindowMaximisedBeforeItFirstShowsHasItsBackingStoreMadeAtThatSize) {
+    FrmCounted& f = countedSlot.get();
+    ASSERT_FALSE(f.Visible());
+    f.setWindowState(WindowState::Maximized);
+    QBackingStore* store = f.window()->backingStore();
+    ASSERT_NE(store, nullptr) << "made before the window shows";
+    EXPECT_EQ(store->size(), f.window()->size());
+    const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+    ASSERT_NE(image, nullptr);
+    const uchar* pixels = image->constBits();
+    const QSize maximised = f.window()->size();
+
+    f.Show();
+    settle();
+    ASSERT_TRUE(f.Visible());
+    EXPECT_EQ(f.windowState(), WindowState::Maximized);
+    EXPECT_EQ(f.window()->backingStore(), store);
+    EXPECT_EQ(store->size(), f.window()->size());
+    // The headless platform takes its pretend frame off a maximised window once it exists; an X server
+    // without a window manager leaves the size as it was given.
+    if (f.window()->size() == maximised) {
+        image = dynamic_cast<const QImage*>(store->paintDevice());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->constBits(), pixels) << "the first paint draws into the memory made ready for it";
+    }
 }
 
 TEST_F(WindowStateTest, TopmostChangesTheWindowOnlyWhenTheFlagChanges) {

@@ -1,0 +1,103 @@
+#include "platform/core/Prefault.h"
+
+#include <chrono>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A private anonymous mapping that no one has touched: none of its pages are there yet.
+class FreshMemory {
+public:
+    explicit FreshMemory(std::size_t pages) : size_(pages * pageSize()) {
+        void* p = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        base_ = p == MAP_FAILED ? nullptr : static_cast<unsigned char*>(p);
+    }
+    ~FreshMemory() {
+        if (base_) munmap(base_, size_);
+    }
+    static std::size_t pageSize() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
+    unsigned char* base() const { return base_; }
+    std::size_t size() const { return size_; }
+    // How many of its pages are in memory now.
+    std::size_t residentPages() const {
+        std::vector<unsigned char> in(size_ / pageSize());
+        if (mincore(base_, size_, in.data()) != 0) return 0;
+        std::size_t n = 0;
+        for (unsigned char c : in)
+            n += c & 1;
+        return n;
+    }
+
+private:
+    unsigned char* base_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+bool kernelCanPrefault() {
+    FreshMemory probe(1);
+    return probe.base() && prefaultPages(probe.base(), probe.size()) != PrefaultResult::NotSupported;
+}
+
+} // namespace
+
+TEST(PrefaultTest, BringsEveryPageOfTheRangeInAndLeavesWhatTheyHoldAsItIs) {
+    if (!kernelCanPrefault()) GTEST_SKIP() << "this kernel cannot fault pages in ahead";
+    FreshMemory m(64);
+    ASSERT_NE(m.base(), nullptr);
+    // Two pages written beforehand, one of them across the start of the range asked for.
+    const std::size_t page = FreshMemory::pageSize();
+    std::memset(m.base() + 3 * page, 0x5A, page);
+    std::memset(m.base() + 10 * page, 0xC3, page);
+    ASSERT_EQ(m.residentPages(), 2u);
+
+    // A range that starts and ends inside pages takes in the whole of both.
+    EXPECT_EQ(prefaultPages(m.base() + 10 * page + 100, 40 * page), PrefaultResult::Done);
+    EXPECT_EQ(m.residentPages(), 2u + 40u) << "pages 11 to 50 come in, 3 and 10 were there";
+    EXPECT_EQ(prefaultPages(m.base(), m.size()), PrefaultResult::Done);
+    EXPECT_EQ(m.residentPages(), 64u);
+
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const unsigned char want = i / page == 3 ? 0x5A : i / page == 10 ? 0xC3 : 0;
+        if (m.base()[i] != want) {
+            ADD_FAILURE() << "byte " << i << " changed";
+            break;
+        }
+    }
+}
+
+TEST(PrefaultTest, ARangeThatIsNotThereOrNotWritableIsRefusedUntouched) {
+    if (!kernelCanPrefault()) GTEST_SKIP() << "this kernel cannot fault pages in ahead";
+    const std::size_t page = FreshMemory::pageSize();
+    // Unmapped: the window's memory may be gone by the time a helper thread gets to it.
+    void* gone = mmap(nullptr, 8 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(gone, MAP_FAILED);
+    munmap(gone, 8 * page);
+    EXPECT_EQ(prefaultPages(gone, 8 * page), PrefaultResult::Failed);
+
+    void* readOnly = mmap(nullptr, 4 * page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(readOnly, MAP_FAILED);
+    EXPECT_NE(prefaultPages(readOnly, 4 * page), PrefaultResult::Done);
+    munmap(readOnly, 4 * page);
+
+    EXPECT_EQ(prefaultPages(nullptr, 100), PrefaultResult::Done) << "nothing to do";
+    EXPECT_EQ(prefaultPages(&page, 0), PrefaultResult::Done) << "nothing to do";
+}
+
+TEST(PrefaultTest, InTheBackgroundThePagesComeInWithoutTheCallerWaiting) {
+    if (!kernelCanPrefault()) GTEST_SKIP() << "this kernel cannot fault pages in ahead";
+    FreshMemory m(256);
+    ASSERT_NE(m.base(), nullptr);
+    prefaultPagesInBackground(m.base(), m.size());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m.residentPages() < 256 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(m.residentPages(), 256u);
+
+}
