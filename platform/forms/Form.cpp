@@ -39,8 +39,12 @@ std::function<QSize(const QWidget&)>& frameExtentSource() {
 }
 // Makes a top-level window's native window and its backing store at the window's size now, and brings the
 // store's memory (a screenful of new pages) in on a helper thread while the caller goes on: the first paint
-// then writes to memory that is there already, instead of faulting it in page by page.
+// then writes to memory that is there already, instead of faulting it in page by page. Only the X11 and the
+// headless stores have their memory from their resize on; Wayland's makes its buffer at the first paint and
+// has no paint device to give before it.
 void readyBackingStore(QWidget* window) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen")) return;
     window->winId();
     QBackingStore* store = window->backingStore();
     if (!store) return;
