@@ -1,7 +1,12 @@
 #include "platform/core/Prefault.h"
 
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <thread>
@@ -100,4 +105,55 @@ TEST(PrefaultTest, InTheBackgroundThePagesComeInWithoutTheCallerWaiting) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(m.residentPages(), 256u);
 
+}
+
+namespace {
+
+// The flags (VmFlags) and the name of the mapping that holds an address, from /proc/self/smaps.
+struct Mapping {
+    std::string name;
+    std::string flags;
+};
+
+Mapping mappingOf(const void* p) {
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    std::ifstream smaps("/proc/self/smaps");
+    Mapping found;
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::uintptr_t from = 0, to = 0;
+        // A mapping's own line starts with its range; its fields' lines start with a name.
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR, &from, &to) == 2) {
+            inside = from <= at && at < to;
+            if (inside) {
+                const std::size_t lastSpace = line.find_last_of(' ');
+                found.name = line.substr(lastSpace + 1);
+            }
+        } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+            found.flags = line.substr(8) + ' ';
+            return found;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(PrefaultTest, TheHeapGetsRoomAdvisedForHugePagesThatStaysItsAcrossFrees) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps no heap of the C library's";
+#endif
+    if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled")) GTEST_SKIP() << "no huge pages here";
+    ASSERT_TRUE(giveHeapHugePageRoom(std::size_t(16) << 20));
+
+    // Blocks far past the C library's usual 128 KB mmap limit come from the room, and the room outlives a
+    // free: the second block lies in it again.
+    for (const std::size_t megabytes : {6, 10}) {
+        auto* const block = static_cast<char*>(std::malloc(megabytes << 20));
+        ASSERT_NE(block, nullptr);
+        const Mapping m = mappingOf(block + (megabytes << 19));
+        EXPECT_EQ(m.name, "[heap]") << megabytes << " MB";
+        EXPECT_NE(m.flags.find(" hg "), std::string::npos) << megabytes << " MB: flags" << m.flags;
+        std::free(block);
+    }
 }
