@@ -44,9 +44,15 @@ void SetAlertIndicators() {
 } // namespace
 
 void SortAlertLines(std::vector<QString>& lines) {
+    const std::vector<qsizetype> order = noCaseOrder(lines.data(), qsizetype(lines.size()));
+    // The program writes the file in this order, so it is most often read back in it.
+    bool inOrder = true;
+    for (size_t i = 0; i < order.size() && inOrder; ++i)
+        inOrder = order[i] == qsizetype(i);
+    if (inOrder) return;
     std::vector<QString> sorted;
     sorted.reserve(lines.size());
-    for (const qsizetype i : noCaseOrder(lines.data(), qsizetype(lines.size())))
+    for (const qsizetype i : order)
         sorted.push_back(std::move(lines[size_t(i)]));
     lines = std::move(sorted);
 }
@@ -70,21 +76,26 @@ void ReadAlerts() {
     }
     bool whole = false;
     try {
-        const QStringList lines = readLines(AppPath + AlertsFileName);
-        AlertLines.assign(lines.begin(), lines.end());
+        QStringList lines = readLines(AppPath + AlertsFileName);
+        // No field holds a line feed: such a line is several lines of a file not ended the Windows way, and
+        // writing it back would merge them for good. The report names its line in the file's order.
+        const qsizetype lineFeedAt = firstLineHoldingLineFeed(lines);
+        AlertLines.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+        lines.clear();
         // Numbered in the manager's order, so that an alert's number is also its place in the manager's list
         // whatever order the file was written in.
         SortAlertLines(AlertLines);
         AlertCount = int32_t(AlertLines.size());
-        // No field holds a line feed: such a line is several lines of a file not ended the Windows way, and
-        // writing it back would merge them for good.
-        if (const qsizetype at = firstLineHoldingLineFeed(lines); at >= 0) throw lineFeedError(AlertsFileName, at);
+        if (lineFeedAt >= 0) throw lineFeedError(AlertsFileName, lineFeedAt);
         // Every line is at hand from here on, so a save keeps them all, a damaged one and those past the
         // count too.
         whole = true;
         AlertsFileRead.readWhole();
         if (AlertCount > 32767) raise(err::Overflow);
         PendingAlertLines.assign(size_t(AlertCount), QString());
+        AlertDates.reserve(AlertLines.size());
+        AlertPeriods.reserve(AlertLines.size());
+        AlertMessages.reserve(AlertLines.size());
         for (const QString& line : AlertLines) {
             const AlertRecord alert = ParseAlertLine(line);
             AlertDates.push_back(alert.Day);

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -289,18 +290,18 @@ QStringList readLines(const QString& path) {
     // Each line is decoded on its own: the bytes of CR and LF are those characters in Windows-1252, and the
     // whole file never stands in memory a second time as text.
     const QByteArray bytes = readAllBytes(path);
-    const QByteArrayView all(bytes);
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
     QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        // A line ends at CR LF or at a lone CR; a lone LF is a character of its line.
-        if (all[i] != '\r') continue;
-        lines << fromCp1252(all.sliced(start, i - start));
-        if (i + 1 < all.size() && all[i + 1] == '\n') ++i;
-        start = i + 1;
+    lines.reserve(qsizetype(std::count(begin, end, '\r')) + 1);
+    const char* start = begin;
+    // A line ends at CR LF or at a lone CR; a lone LF is a character of its line.
+    while (const char* cr = static_cast<const char*>(std::memchr(start, '\r', size_t(end - start)))) {
+        lines << fromCp1252(QByteArrayView(start, cr - start));
+        start = cr + 1 < end && cr[1] == '\n' ? cr + 2 : cr + 1;
     }
     // A last line without its line end still counts; a line end at the very end adds no empty line.
-    if (start < all.size()) lines << fromCp1252(all.sliced(start));
+    if (start < end) lines << fromCp1252(QByteArrayView(start, end - start));
     return lines;
 }
 
