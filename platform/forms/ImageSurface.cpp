@@ -154,7 +154,7 @@ void ImageSurface::printLine(const QString& text) {
         if (text.contains(QChar('\t')))
             drawTabbedLine(painter, f.metrics, origin, text);
         else
-            painter.drawText(origin, text);
+            drawLine(painter, origin, text);
     }
     x_ += textWidth(text);
 }

@@ -27,6 +27,11 @@ double tabbedAdvance(const QFontMetricsF& fm, const QString& line);
 double widestLine(const QFontMetricsF& fm, const QStringList& lines);
 // Draws one line with its baseline starting at `origin`, tabs as above; fm measures on the painter's device.
 void drawTabbedLine(QPainter& painter, const QFontMetricsF& fm, QPointF origin, const QString& line);
+// Draws a line without tabs as painter.drawText(origin, line) does, glyph for glyph. Laying a line out is
+// most of what drawing it costs, and the pictures draw the same few texts (day numbers, weekday names) in
+// the same few fonts again and again, so on an image the layout is kept for the next line of that text in
+// that font at that resolution.
+void drawLine(QPainter& painter, QPointF origin, const QString& line);
 
 // Dots per metre of the 72 dpi devices above.
 constexpr int SurfaceDotsPerMeter = 2835;
