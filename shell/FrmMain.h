@@ -155,6 +155,9 @@ public:
     void LoadComboBoxes();
     void LoadToDo();
 
+    // Sizes the window for the screen: maximised on a large one, else 12000 x 9000 twips in the middle.
+    void PlaceForScreen();
+
     // Handlers
     void Form_Load() override;
     void Form_Resize() override;

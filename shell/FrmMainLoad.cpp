@@ -22,16 +22,21 @@
 
 using namespace platform;
 
-// The start-up: every subsystem comes up in this order, each step relying on those before it.
-void FrmMain::Form_Load() {
-    StartingUp = true;
-
+void FrmMain::PlaceForScreen() {
     if (screenWidthTwips() < 15360 || screenHeightTwips() < 11520) {
         Move(std::max(0.0, (screenWidthTwips() - 12000) / 2), std::max(0.0, (screenHeightTwips() - 9000) / 2), 12000,
              9000);
     } else {
         setWindowState(WindowState::Maximized);
     }
+}
+
+// The start-up: every subsystem comes up in this order, each step relying on those before it.
+void FrmMain::Form_Load() {
+    StartingUp = true;
+
+    // Placed when it was built already, unless the screen changed since.
+    PlaceForScreen();
     picTop->setHeight(495);
     for (int i = 0; i <= 1; ++i) {
         imgOpt[i].setPicture(imgOptNoFocus[i].Picture());

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QImage>
 #include <QLayout>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -37,22 +39,36 @@ std::function<QSize(const QWidget&)>& frameExtentSource() {
     static std::function<QSize(const QWidget&)> source;
     return source;
 }
+// Sends what the X connection holds to the display server now, without waiting for an answer. libxcb came
+// with the xcb platform plugin; it is looked up at run time so that the program links no X library itself.
+void sendToDisplayServer() {
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return;
+    using Flush = int (*)(void*);
+    static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "xcb_flush"));
+    if (flush) flush(x11->connection());
+#endif
+}
+
 // Makes a top-level window's native window and its backing store at the window's size now, and brings the
 // store's memory (a screenful of new pages) in on a helper thread while the caller goes on: the first paint
-// then writes to memory that is there already, instead of faulting it in page by page. Only the X11 and the
-// headless stores have their memory from their resize on; Wayland's makes its buffer at the first paint and
-// has no paint device to give before it.
+// then writes to memory that is there already, instead of faulting it in page by page. The display server
+// is asked for its side of the store (a window-sized pixmap, dear to make) at once too, and makes it while
+// the program goes on building. Only the X11 and the headless stores have their memory from their resize
+// on; Wayland's makes its buffer at the first paint and has no paint device to give before it.
 void readyBackingStore(QWidget* window) {
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen")) return;
     window->winId();
     QBackingStore* store = window->backingStore();
-    if (!store) return;
+    if (!store || store->size() == window->size()) return;
     store->resize(window->size());
     const QPaintDevice* device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image) return;
     const auto* image = static_cast<const QImage*>(device);
     prefaultPagesInBackground(image->constBits(), static_cast<std::size_t>(image->sizeInBytes()));
+    if (platform == QLatin1String("xcb")) sendToDisplayServer();
 }
 // What the frame around a top-level window adds to its size; a child window's frame is a part of it.
 QSize frameExtent(const QWidget* f) {
