@@ -8,9 +8,9 @@ namespace platform {
 
 void prepareProcess() {
     std::signal(SIGXFSZ, SIG_IGN);
-    // Before Qt starts. Every start fills at least this much of the heap before its first paint, so no huge
-    // page of it stands half used.
-    giveHeapHugePageRoom(std::size_t(4) << 20);
+    // Before Qt starts. A start fills about this much of the heap before its first paint, more with years of
+    // data, so hardly any of a huge page of it stands unused.
+    giveHeapHugePageRoom(std::size_t(6) << 20);
 }
 
 } // namespace platform
