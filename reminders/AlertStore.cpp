@@ -44,15 +44,10 @@ void SetAlertIndicators() {
 } // namespace
 
 void SortAlertLines(std::vector<QString>& lines) {
-    const std::vector<qsizetype> order = noCaseOrder(lines.data(), qsizetype(lines.size()));
-    // The program writes the file in this order, so it is most often read back in it.
-    bool inOrder = true;
-    for (size_t i = 0; i < order.size() && inOrder; ++i)
-        inOrder = order[i] == qsizetype(i);
-    if (inOrder) return;
+    if (inNoCaseOrder(lines.data(), qsizetype(lines.size()))) return;
     std::vector<QString> sorted;
     sorted.reserve(lines.size());
-    for (const qsizetype i : order)
+    for (const qsizetype i : noCaseOrder(lines.data(), qsizetype(lines.size())))
         sorted.push_back(std::move(lines[size_t(i)]));
     lines = std::move(sorted);
 }

@@ -394,15 +394,17 @@ std::optional<QString> foldedKey(const QString& text) {
 }
 } // namespace
 
+bool inNoCaseOrder(const QString* texts, qsizetype count) {
+    for (qsizetype next = 1; next < count; ++next)
+        if (QString::compare(texts[next - 1], texts[next], Qt::CaseInsensitive) > 0) return false;
+    return true;
+}
+
 std::vector<qsizetype> noCaseOrder(const QString* texts, qsizetype count) {
     std::vector<qsizetype> order(size_t(std::max<qsizetype>(count, 0)));
     std::iota(order.begin(), order.end(), qsizetype(0));
-    // The program writes its sorted files in order, so a list read back is mostly in order already: its order
-    // then is itself, found without folding a copy of every text.
-    qsizetype next = 1;
-    while (next < count && QString::compare(texts[next - 1], texts[next], Qt::CaseInsensitive) <= 0)
-        ++next;
-    if (next >= count) return order;
+    // A list in order is its own order, found without folding a copy of every text.
+    if (inNoCaseOrder(texts, count)) return order;
     // Each text is folded once rather than at every comparison.
     std::vector<QString> keys;
     keys.reserve(order.size());

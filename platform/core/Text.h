@@ -39,5 +39,8 @@ QString formatNumber(double value, const QString& pattern);
 // The places of `count` texts in the order that a stable case-blind sort gives them: exactly the order of
 // QString::compare(a, b, Qt::CaseInsensitive), equal texts in the order they came.
 std::vector<qsizetype> noCaseOrder(const QString* texts, qsizetype count);
+// Whether that order is the texts' own. The program writes its sorted files in order, so a list read back
+// mostly is, and then needs neither folding nor sorting.
+bool inNoCaseOrder(const QString* texts, qsizetype count);
 
 } // namespace platform

@@ -22,6 +22,7 @@ bool lessNoCase(const QString& a, const QString& b) { return QString::compare(a,
 
 // Stable, in lessNoCase's order.
 QStringList sortedNoCase(const QStringList& items) {
+    if (inNoCaseOrder(items.constData(), items.size())) return items;
     QStringList ordered;
     ordered.reserve(items.size());
     for (const qsizetype i : noCaseOrder(items.constData(), items.size()))

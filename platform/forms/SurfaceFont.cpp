@@ -94,7 +94,7 @@ void drawTabbedLine(QPainter& painter, const QFontMetricsF& fm, QPointF origin, 
     const QStringList parts = line.split(QChar('\t'));
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0) x += tabGap(fm);
-        if (!parts[i].isEmpty()) painter.drawText(QPointF(x, origin.y()), parts[i]);
+        if (!parts[i].isEmpty()) drawLine(painter, QPointF(x, origin.y()), parts[i]);
         x += fm.horizontalAdvance(parts[i]);
     }
 }
