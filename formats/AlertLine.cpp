@@ -1,16 +1,17 @@
 #include "formats/AlertLine.h"
 
+#include "formats/NumberField.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
 using namespace platform;
 
 Date AlertLineDay(const QString& line) {
-    return toInt32(mid(line, 1, 5));
+    return PaddedNumberField(mid(line, 1, 5), 5);
 }
 
 int16_t AlertLinePeriod(const QString& line) {
-    return toInt16(mid(line, 7, 4));
+    return int16_t(PaddedNumberField(mid(line, 7, 4), 4));
 }
 
 QString AlertLineMessage(const QString& line) {

@@ -15,8 +15,8 @@ struct AlertRecord {
 };
 
 // The fields of one line, by position; the separators are not looked at. A day or period that is no
-// number throws Type mismatch; a line too short to reach its message has no message field at all
-// (Invalid procedure call).
+// number throws Type mismatch, one that its five or four places cannot hold (a sign, 1e5) Overflow; a line
+// too short to reach its message has no message field at all (Invalid procedure call).
 AlertRecord ParseAlertLine(const QString& line);
 // The line of an alert, its day and period padded to their widths.
 QString FormatAlertLine(const AlertRecord& alert);

@@ -1,11 +1,12 @@
 #include "formats/IconCaptionLine.h"
 
+#include "formats/NumberField.h"
 #include "platform/core/Text.h"
 
 using namespace platform;
 
 IconCaptionRecord ParseIconCaptionLine(const QString& line) {
-    return {toInt16(left(line, 3)), mid(line, 5)};
+    return {int16_t(PaddedNumberField(left(line, 3), 3)), mid(line, 5)};
 }
 
 QString FormatIconCaptionLine(const IconCaptionRecord& slot) {

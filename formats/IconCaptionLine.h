@@ -11,7 +11,7 @@ struct IconCaptionRecord {
     int16_t Picture = 0;
     QString Caption;
 };
-// A picture number that is no number throws Type mismatch.
+// A picture number that is no number throws Type mismatch, one its three places cannot hold Overflow.
 IconCaptionRecord ParseIconCaptionLine(const QString& line);
 // The line of a slot, its picture number in three digits.
 QString FormatIconCaptionLine(const IconCaptionRecord& slot);

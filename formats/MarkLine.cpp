@@ -1,6 +1,7 @@
 #include "formats/MarkLine.h"
 
 #include "formats/GridCell.h"
+#include "formats/NumberField.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -34,7 +35,7 @@ MarkRecord ParseMarkLine(const QString& line) {
         l.note = mid(line, p + 1);
         l.cut = left(line, p - 1);
     }
-    l.colour = uint32_t(toInt32(mid(l.cut, 10)));
+    l.colour = ColourField(mid(l.cut, 10));
     return l;
 }
 

@@ -17,7 +17,7 @@ struct MarkRecord {
     QString note;
 };
 
-// A line that names no cell of the grid (Subscript out of range), or whose cell or colour is no number
-// (Type mismatch), is a bad line.
+// A line that names no cell of the grid (Subscript out of range), whose cell or colour is no number
+// (Type mismatch), or whose colour is negative or above 2147483647 (Overflow), is a bad line.
 MarkRecord ParseMarkLine(const QString& line);
 QString FormatMarkLine(const MarkRecord& mark);

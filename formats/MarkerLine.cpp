@@ -1,5 +1,6 @@
 #include "formats/MarkerLine.h"
 
+#include "formats/NumberField.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
@@ -18,7 +19,7 @@ MarkerRecord ParseMarkerLine(const QString& text) {
     }
     const int p = inStr(1, line, QStringLiteral(":"));
     if (p == 0) raise(err::TypeMismatch);
-    r.colour = uint32_t(toInt32(line.mid(p)));
+    r.colour = ColourField(line.mid(p));
     r.caption = line.left(p - 1);
     return r;
 }

@@ -15,6 +15,7 @@ struct MarkerRecord {
 
 // Whether a line marks its category hidden.
 bool MarkerLineHidden(const QString& line);
-// A line without a colour, an empty one too, has no colour to convert (Type mismatch).
+// A line without a colour, an empty one too, has no colour to convert (Type mismatch); a colour that is
+// negative or above 2147483647 is Overflow.
 MarkerRecord ParseMarkerLine(const QString& line);
 QString FormatMarkerLine(const MarkerRecord& marker);

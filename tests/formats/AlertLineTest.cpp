@@ -42,3 +42,27 @@ TEST(AlertLine, TheManagersListsReadWhatFieldsADamagedLineHas) {
         EXPECT_EQ(e.number(), 5);
     }
 }
+
+TEST(AlertLine, AHandEditedDayOrPeriodIsWrittenBackAsItReadsOrRefused) {
+    const auto fields = [](const AlertRecord& a) {
+        return QStringList{QString::number(a.Day), QString::number(a.Period), a.Message};
+    };
+    ExpectEditedLineTable<AlertRecord>(ParseAlertLine, FormatAlertLine, fields,
+                                       {{" 4500:0001:Dentist"},
+                                        {"4.5e4:0001:Dentist"},
+                                        {"+4500:+001:Dentist"},
+                                        {"45000:  12:Dentist"},
+                                        {"45000:&HFF:Dentist"},
+                                        {"00000:0000:"},
+                                        {"99999:9999:Last"},
+                                        // Numbers their five and four places cannot hold.
+                                        {"45000:-001:Dentist", 6},
+                                        {"  -12:0001:Dentist", 6},
+                                        {"1e005:0001:Dentist", 6},
+                                        {"45000:1e4 :Dentist", 6}});
+    // The manager still lists the day and the message of a line whose period is refused.
+    const QString negative = QStringLiteral("45000:-001:Dentist");
+    EXPECT_EQ(AlertLineDay(negative), 45000);
+    EXPECT_EQ(AlertLineMessage(negative), QStringLiteral("Dentist"));
+    ExpectRefused<int16_t>(AlertLinePeriod, negative, 6);
+}

@@ -36,3 +36,13 @@ TEST(BirthdayLine, ADayIsKeptUnderItsDayAndMonth) {
                   QString::fromLatin1(dayMonth));
     }
 }
+
+TEST(BirthdayLine, AHandEditedNoticeIsWrittenBackAsItReads) {
+    // Two places hold every number that two characters can spell.
+    const auto fields = [](const BirthdayRecord& b) {
+        return QStringList{b.DayMonth, b.NotifyDays, b.Name, b.BirthYear};
+    };
+    ExpectEditedLineTable<BirthdayRecord>(
+        ParseBirthdayLine, FormatBirthdayLine, fields,
+        {{"01/02: 7:Ann:1980"}, {"01/02:+9:Ann:1980"}, {"01/02:-9:Ann:1980"}, {"01/02:.5:Ann:1980"}, {"01/02:99:Ann"}});
+}

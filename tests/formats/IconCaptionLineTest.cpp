@@ -18,3 +18,16 @@ TEST(IconCaptionLine, TheShippedFileReadsAndWritesAsItStands) {
     for (const QString& line : lines)
         EXPECT_EQ(FormatIconCaptionLine(ParseIconCaptionLine(line)), line);
 }
+
+TEST(IconCaptionLine, AHandEditedPictureNumberIsWrittenBackAsItReadsOrRefused) {
+    const auto fields = [](const IconCaptionRecord& r) { return QStringList{QString::number(r.Picture), r.Caption}; };
+    ExpectEditedLineTable<IconCaptionRecord>(ParseIconCaptionLine, FormatIconCaptionLine, fields,
+                                             {{"  5:Electricity"},
+                                              {"5e1:Fifty"},
+                                              {"&H5:Five"},
+                                              {"999:Last"},
+                                              // Numbers its three places cannot hold.
+                                              {"-05:Electricity", 6},
+                                              {"-1 :Electricity", 6},
+                                              {"1e3:Electricity", 6}});
+}

@@ -19,3 +19,12 @@ TEST(IconPlacementLine, ReadsAndWritesEachLineAsTheFileHoldsIt) {
     EXPECT_EQ(p.slot, 3);
     EXPECT_EQ(p.palette, 40);
 }
+
+TEST(IconPlacementLine, AHandEditedNumberIsWrittenBackAsItReads) {
+    const auto fields = [](const IconPlacement& p) {
+        return QStringList{QString::number(p.day), QString::number(p.slot), QString::number(p.palette)};
+    };
+    ExpectEditedLineTable<IconPlacement>(
+        ParseIconPlacementLine, FormatIconPlacementLine, fields,
+        {{" 8: 0 Index: 5"}, {"-9:00 Index:05"}, {"08:+3 Index:.5"}, {"08:00 XIndex:05"}, {"1e:00 Index:05", 13}});
+}

@@ -28,3 +28,25 @@ TEST(MarkLine, TheNoteIsCutOffItsLine) {
     EXPECT_EQ(MarksFileName(2010), QStringLiteral("2010Marks.dat"));
     EXPECT_EQ(MarksBackupFileName(2011), QStringLiteral("2011Marks.bak"));
 }
+
+TEST(MarkLine, AHandEditedColourIsWrittenBackAsItReadsOrRefused) {
+    const auto fields = [](const MarkRecord& m) {
+        return QStringList{QString::number(m.month), QString::number(m.column), QString::number(m.row),
+                           QString::number(m.colour), m.note};
+    };
+    ExpectEditedLineTable<MarkRecord>(ParseMarkLine, FormatMarkLine, fields,
+                                      {{" 1:03:01:255"},
+                                       {"11:03:01: 255"},
+                                       {"11:03:01:254.5"},
+                                       {"11:03:01:1e3"},
+                                       {"11:03:01:&HFF"},
+                                       {"11:03:01:&HFF0000-Dentist"},
+                                       {"11:03:01:2147483647"},
+                                       // A colour the writer would put as a number too large to read again.
+                                       {"11:03:01:&HFFFFFFFF", 6},
+                                       {"11:03:01:&HFFFF", 6},
+                                       {"11:03:01:&H80000000-Dentist", 6},
+                                       {"11:03:01:4294967295", 6},
+                                       // Its sign would start the note.
+                                       {"11:03:01:-1", 13}});
+}

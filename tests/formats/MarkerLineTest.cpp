@@ -24,3 +24,20 @@ TEST(MarkerLine, TheShippedTableReadsAndWritesAsItStands) {
     EXPECT_EQ(hidden.colour, 255u);
     EXPECT_TRUE(hidden.hidden);
 }
+
+TEST(MarkerLine, AHandEditedColourIsWrittenBackAsItReadsOrRefused) {
+    const auto fields = [](const MarkerRecord& m) {
+        return QStringList{m.caption, QString::number(m.colour), m.hidden ? "hidden" : "shown"};
+    };
+    ExpectEditedLineTable<MarkerRecord>(ParseMarkerLine, FormatMarkerLine, fields,
+                                        {{"Holiday: 255"},
+                                         {"Holiday:1e3"},
+                                         {"Holiday:&HFF*"},
+                                         {"Holiday:-0"},
+                                         {"Holiday:2147483647*"},
+                                         {"Holiday:-4", 6},
+                                         {"Holiday:-4*", 6},
+                                         {"Holiday:&HFFFFFFFF", 6},
+                                         {"Holiday:&HFFFF", 6},
+                                         {"Holiday:4294967292", 6}});
+}
