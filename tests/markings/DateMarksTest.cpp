@@ -94,7 +94,8 @@ TEST_P(MalformedMarkLineTest, CostsOnlyItselfWithOneReport) {
 INSTANTIATE_TEST_SUITE_P(Lines, MalformedMarkLineTest,
                          ::testing::Values(MalformedCase{"month_12", "12:00:00:255"}, MalformedCase{"column_7", "00:07:00:255"},
                                            MalformedCase{"row_6", "00:00:06:255"}, MalformedCase{"colour_text", "00:00:01:red"},
-                                           MalformedCase{"short", "00:00"}),
+                                           MalformedCase{"short", "00:00"},
+                                           MalformedCase{"colour_negative", "00:00:01:&HFFFFFFFF"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DateMarksTest, TheNextQuickMarkKeepsTheMarksAfterABadLineAndDropsOnlyIt) {
@@ -108,6 +109,24 @@ TEST_F(DateMarksTest, TheNextQuickMarkKeepsTheMarksAfterABadLineAndDropsOnlyIt) 
     const Cell c = pressYearDay(3, 20);
     frmMain().mnuOptDateQuickMark_Click();
     EXPECT_EQ(marksFile(2010), (markLine(c, Magenta) + "\r\n11:03:01:255\r\n11:04:02:128").toLatin1());
+    EXPECT_EQ(errorReportsOf("ReadAndDisplayThisYearsMarks"), 1) << "the file reads whole again";
+}
+
+TEST_F(DateMarksTest, AColourTooLargeToWriteBackIsABadLineThatTheNextQuickMarkDrops) {
+    // Read as a negative colour, which the file could only hold as a number too large to read again.
+    writeFile("2010Marks.dat", "11:03:01:&HFFFFFFFF\r\n11:04:02:128");
+    dialogs().setAutoAcknowledge(true);
+    SelectedDate = dateSerial(2010, 3, 15);
+    Show1YearCalendar();
+    const QStringList reports = dialogs().texts().filter("An error occurred in ReadAndDisplayThisYearsMarks.");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("Error Number: 6\r\n")) << qPrintable(reports[0]);
+    EXPECT_FALSE(ThisYearsMarks[11][3][1]);
+    EXPECT_TRUE(hasDayBox(frmYear().picMonth[11], Cell{11, 4, 2}, DarkRed));
+
+    const Cell c = pressYearDay(3, 20);
+    frmMain().mnuOptDateQuickMark_Click();
+    EXPECT_EQ(marksFile(2010), (markLine(c, Magenta) + "\r\n11:04:02:128").toLatin1());
     EXPECT_EQ(errorReportsOf("ReadAndDisplayThisYearsMarks"), 1) << "the file reads whole again";
 }
 

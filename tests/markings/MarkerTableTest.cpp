@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Files, BadMarkerTableTest,
                          ::testing::Values(BadTableCase{"missing", {}},
                                            BadTableCase{"thirteen_lines", Shipped.left(Shipped.lastIndexOf("Vacation"))},
                                            BadTableCase{"a_blank_fifteenth_line", Shipped + "\r\n"},
-                                           BadTableCase{"a_line_without_colour", QByteArray(Shipped).replace(":128", "")}),
+                                           BadTableCase{"a_line_without_colour", QByteArray(Shipped).replace(":128", "")},
+                                           BadTableCase{"a_negative_colour",
+                                                        QByteArray(Shipped).replace("Holiday:255", "Holiday:-4")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarkerTableTest, AFifteenthLineFailsBeforeAnySlotIsRead) {
