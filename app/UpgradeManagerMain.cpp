@@ -2,6 +2,7 @@
 #include "platform/core/ProcessSetup.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Look.h"
+#include "platform/forms/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     // The installer ends when its window closes, through the window's own unload.
     app.setQuitOnLastWindowClosed(false);
     platform::applyProgramLook();
+    platform::applyProgramIcon();
     FrmFile& window = frmFile();
     if (platform::endRequested()) return 0;
     window.Show();

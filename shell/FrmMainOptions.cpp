@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/forms/DesktopEntry.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/ProgramIcon.h"
 
 #include <QRegularExpression>
 
@@ -47,7 +48,7 @@ void FrmMain::mnuOptCreateShortcut_Click() {
     for (const Link& l : links) {
         QString error;
         // Each shortcut is checked; the first that cannot be made ends the command with the reason.
-        if (!createDesktopEntry(l.where, l.caption, l.target, QString(), &error)) {
+        if (!createDesktopEntry(l.where, l.caption, l.target, QString(), desktopIconFile(), &error)) {
             MsgBox(QStringLiteral("Unable to Create Shortcut : ") + error + QStringLiteral(" : ") +
                    QString::number(75));
             return;

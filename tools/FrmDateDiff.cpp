@@ -36,28 +36,31 @@ FrmDateDiff::FrmDateDiff() : Form(QStringLiteral("frmDateDiff")) {
     setMaxButton(false);
     QWidget* c = client();
 
-    // Made in the order the focus travels: the list, the start row, the end row, the button, the result.
+    // Made in the order the focus travels. Five lines: the interval list, the unit in force, the start row,
+    // the end row, the button with the result; the two captions of the first lines share one column, so that
+    // the unit's name stands below the list.
     Label2 = new Label(c, QStringLiteral("Label2"), QStringLiteral("Change Interval >"));
-    Label2->Move(120, 150, 1335, 255);
+    Label2->Move(120, 150, 1500, 255);
     cmbInterval = new ComboBox(c, QStringLiteral("cmbInterval"));
-    cmbInterval->Move(1500, 90, 1575, 315);
+    cmbInterval->Move(1680, 90, 1575, 315);
     cmbInterval->Click = [this] { cmbInterval_Click(); };
     Label1 = new Label(c, QStringLiteral("Label1"), QStringLiteral("Current Interval = "));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->Move(3120, 150, 1275, 255);
+    Label1->Move(120, 465, 1500, 255);
     lblInterval = new Label(c, QStringLiteral("lblInterval"));
-    lblInterval->Move(4410, 150, 900, 255);
+    lblInterval->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblInterval->Move(1680, 465, 1575, 255);
 
     const char* rowCaptions[2][2] = {{"Choose a Beginning Date", "Start Date Below"},
                                      {"Choose the Ending Date", "End Date Below"}};
     for (int i = 0; i < 2; ++i) {
-        const double top = 600 + i * 720;
+        const double top = 780 + i * 630;
         auto* above = new Label(c, i == 0 ? QStringLiteral("lblStart") : QStringLiteral("lblEnd"),
                                 QString::fromLatin1(rowCaptions[i][0]));
         above->Move(120, top, 3135, 225);
         auto* aboveBox = new Label(c, i == 0 ? QStringLiteral("lblStart") : QStringLiteral("lblEnd"),
                                    QString::fromLatin1(rowCaptions[i][1]));
-        aboveBox->Move(3360, top, 1635, 225);
+        aboveBox->Move(3360, top, 1575, 225);
         (i == 0 ? lblStart : lblEnd).add(0, above);
         (i == 0 ? lblStart : lblEnd).add(1, aboveBox);
 
@@ -82,10 +85,10 @@ FrmDateDiff::FrmDateDiff() : Form(QStringLiteral("frmDateDiff")) {
     }
 
     cmdDateDiff = new CommandButton(c, QStringLiteral("cmdDateDiff"), QStringLiteral("Calculate Date Difference Now"));
-    cmdDateDiff->Move(120, 2100, 3135, 375);
+    cmdDateDiff->Move(120, 2070, 3135, 375);
     cmdDateDiff->Click = [this] { cmdDateDiff_Click(); };
     txtAnswer = new TextBox(c, QStringLiteral("txtAnswer"));
-    txtAnswer->Move(3360, 2130, 1575, 315);
+    txtAnswer->Move(3360, 2100, 1575, 315);
 }
 
 void FrmDateDiff::Form_Load() {

@@ -70,7 +70,7 @@ QString desktopExecValue(const QString& targetPath, const QString& arguments) {
 }
 
 bool createDesktopEntry(const QString& folder, const QString& caption, const QString& targetPath,
-                        const QString& arguments, QString* error) {
+                        const QString& arguments, const QString& iconPath, QString* error) {
     auto fail = [error](const QString& text) {
         if (error) *error = text;
         return false;
@@ -87,6 +87,7 @@ bool createDesktopEntry(const QString& folder, const QString& caption, const QSt
     text += QStringLiteral("Name=") + escapeValue(caption) + u'\n';
     text += QStringLiteral("Exec=") + desktopExecValue(targetPath, arguments) + u'\n';
     text += QStringLiteral("Path=") + escapeValue(targetFolder) + u'\n';
+    if (!iconPath.isEmpty()) text += QStringLiteral("Icon=") + escapeValue(iconPath) + u'\n';
     text += QStringLiteral("Terminal=false\n");
 
     const QString path = QDir(folder).filePath(caption + QStringLiteral(".desktop"));

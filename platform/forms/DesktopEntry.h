@@ -7,10 +7,10 @@ namespace platform {
 // Shortcuts are freedesktop desktop entries: "<caption>.desktop" in the user's desktop or applications
 // folder, starting the target program in its own folder.
 //
-// Writes the entry into `folder` (created when missing). On failure answers false and, when `error` is
-// given, a text saying what went wrong.
+// Writes the entry into `folder` (created when missing), naming the icon file `iconPath` unless it is empty.
+// On failure answers false and, when `error` is given, a text saying what went wrong.
 bool createDesktopEntry(const QString& folder, const QString& caption, const QString& targetPath,
-                        const QString& arguments, QString* error = nullptr);
+                        const QString& arguments, const QString& iconPath, QString* error = nullptr);
 
 // The user's desktop and applications folders. Tests point them elsewhere; empty texts restore the
 // system's folders.

@@ -1,8 +1,11 @@
-// Rewrites the icon palette's shipped pictures and captions from the drawings in this folder:
+// Rewrites the icon palette's shipped pictures and captions, and the program's own icon, from the drawings in
+// this folder:
 //   make_icon_images <resources folder>
-// writes <folder>/Images/0.ico ... 143.ico and <folder>/Icon Tags.dat. Run by hand after changing a drawing;
-// the build never runs it, and the program never ships it.
+// writes <folder>/Images/0.ico ... 143.ico, <folder>/Icon Tags.dat, <folder>/Velmora Aster.ico and
+// <folder>/Velmora Aster.png. Run by hand after changing a drawing; the build never runs it, and the program
+// never ships it.
 #include "IconPictures.h"
+#include "ProgramIcon.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QtEndian>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -50,6 +54,12 @@ void clearMaskPadding(QByteArray& icon, const QString& path) {
             icon[maskStart + row * maskRowBytes + i] = 0;
 }
 
+void saveFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(path + ": " + file.errorString());
+}
+
 void writePicture(const QString& path, const QImage& picture) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -57,9 +67,7 @@ void writePicture(const QString& path, const QImage& picture) {
     if (!writer.write(picture)) fail(path + ": " + writer.errorString());
     QByteArray icon = buffer.data();
     clearMaskPadding(icon, path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(icon) != icon.size() || !file.commit())
-        fail(path + ": " + file.errorString());
+    saveFile(path, icon);
     // What the program will see: the same pixels back, transparency included.
     QImage back = QImageReader(path, "ico").read().convertToFormat(QImage::Format_ARGB32);
     if (back != picture) fail(path + " does not read back as painted");
@@ -73,9 +81,68 @@ void writeTags(const QString& path) {
             if (c.unicode() < 0x20 || c.unicode() > 0x7e) fail("caption \"" + caption + "\" is not plain text");
         bytes += QString("%1:%2\r\n").arg(slot, 3, 10, QChar('0')).arg(caption).toLatin1();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(path + ": " + file.errorString());
+    saveFile(path, bytes);
+}
+
+QByteArray pngOf(const QImage& image) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) fail("a PNG of " + QString::number(image.width()) + ": " + writer.errorString());
+    return buffer.data();
+}
+
+template <typename T> void appendLittleEndian(QByteArray& bytes, T value) {
+    char le[sizeof(T)];
+    qToLittleEndian(value, le);
+    bytes.append(le, sizeof(T));
+}
+
+// The program's icon: every size in one icon file, each held as a PNG (which an icon file may hold, and
+// which keeps the big ones small), read at the start in one go; and the biggest alone, since a desktop
+// entry's icon is a PNG.
+void writeProgramIcon(const QString& icoPath, const QString& pngPath) {
+    std::vector<QImage> images;
+    std::vector<QByteArray> pngs;
+    try {
+        for (const int size : program_icon::Sizes) {
+            images.push_back(program_icon::paintIcon(size));
+            pngs.push_back(pngOf(images.back()));
+        }
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+    QByteArray icon;
+    appendLittleEndian<quint16>(icon, 0); // reserved
+    appendLittleEndian<quint16>(icon, 1); // an icon, not a cursor
+    appendLittleEndian<quint16>(icon, quint16(images.size()));
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        const int size = images[i].width();
+        icon.append(char(size == 256 ? 0 : size)); // 0 stands for 256
+        icon.append(char(size == 256 ? 0 : size));
+        icon.append(char(0)); // no palette
+        icon.append(char(0));
+        appendLittleEndian<quint16>(icon, 1);  // planes
+        appendLittleEndian<quint16>(icon, 32); // bits per pixel
+        appendLittleEndian<quint32>(icon, quint32(pngs[i].size()));
+        appendLittleEndian<quint32>(icon, offset);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs)
+        icon += png;
+    saveFile(icoPath, icon);
+    saveFile(pngPath, pngs.back());
+
+    // What the program will see: every size back as painted.
+    QImageReader reader(icoPath, "ico");
+    if (reader.imageCount() != int(images.size())) fail(icoPath + " does not hold every size");
+    for (size_t i = 0; i < images.size(); ++i) {
+        if (!reader.jumpToImage(int(i)) || reader.read().convertToFormat(QImage::Format_ARGB32) != images[i])
+            fail(icoPath + QString(": size %1 does not read back as painted").arg(images[i].width()));
+    }
+    if (QImageReader(pngPath, "png").read().convertToFormat(QImage::Format_ARGB32) != images.back())
+        fail(pngPath + " does not read back as painted");
 }
 
 } // namespace
@@ -105,7 +172,8 @@ int main(int argc, char** argv) {
     for (int n = 0; n < icon_pictures::PictureCount; ++n)
         writePicture(QDir(images).filePath(QString("%1.ico").arg(n)), pictures[size_t(n)]);
     writeTags(QDir(resources).filePath("Icon Tags.dat"));
-    std::printf("wrote %d pictures and %d captions under %s\n", icon_pictures::PictureCount, icon_pictures::SlotCount,
-                qPrintable(resources));
+    writeProgramIcon(QDir(resources).filePath("Velmora Aster.ico"), QDir(resources).filePath("Velmora Aster.png"));
+    std::printf("wrote %d pictures, %d captions and the program's icon under %s\n", icon_pictures::PictureCount,
+                icon_pictures::SlotCount, qPrintable(resources));
     return 0;
 }

@@ -67,7 +67,7 @@ TEST(DesktopEntryTest, WritesAnExecutableEntryNamedAfterTheCaptionInAFolderItCre
     QTemporaryDir dir;
     const QString folder = dir.path() + "/Desktop/new";
     QString error = "stale";
-    ASSERT_TRUE(createDesktopEntry(folder, "Velmora Aster", "/opt/Velmora Aster/Velmora Aster.exe", "", &error))
+    ASSERT_TRUE(createDesktopEntry(folder, "Velmora Aster", "/opt/Velmora Aster/Velmora Aster.exe", "", "", &error))
         << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
 
@@ -84,10 +84,26 @@ TEST(DesktopEntryTest, WritesAnExecutableEntryNamedAfterTheCaptionInAFolderItCre
     EXPECT_TRUE(perms & QFileDevice::WriteOwner);
 }
 
+TEST(DesktopEntryTest, NamesTheIconItIsGivenWithTheValueEscapes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(createDesktopEntry(dir.path(), "Velmora Aster", "/opt/Velmora Aster/Velmora Aster.exe", "",
+                                   "/opt/Velmora Aster/Velmora Aster.png", nullptr));
+    EXPECT_EQ(readBytes(dir.path() + "/Velmora Aster.desktop"),
+              QByteArray("[Desktop Entry]\n"
+                         "Type=Application\n"
+                         "Name=Velmora Aster\n"
+                         "Exec=\"/opt/Velmora Aster/Velmora Aster.exe\"\n"
+                         "Path=/opt/Velmora Aster\n"
+                         "Icon=/opt/Velmora Aster/Velmora Aster.png\n"
+                         "Terminal=false\n"));
+    ASSERT_TRUE(createDesktopEntry(dir.path(), "Odd", "/opt/a.exe", "", "/opt/back\\slash/i.png", nullptr));
+    EXPECT_TRUE(readBytes(dir.path() + "/Odd.desktop").contains("\nIcon=/opt/back\\\\slash/i.png\n"));
+}
+
 TEST(DesktopEntryTest, ArgumentsFollowTheQuotedTargetAndARepeatedCreationReplacesTheEntry) {
     QTemporaryDir dir;
-    ASSERT_TRUE(createDesktopEntry(dir.path(), "Upgrade", "/opt/a/old.exe", "", nullptr));
-    ASSERT_TRUE(createDesktopEntry(dir.path(), "Upgrade", "/opt/b/Upgrade Manager Aster.exe", "--now 2", nullptr));
+    ASSERT_TRUE(createDesktopEntry(dir.path(), "Upgrade", "/opt/a/old.exe", "", "", nullptr));
+    ASSERT_TRUE(createDesktopEntry(dir.path(), "Upgrade", "/opt/b/Upgrade Manager Aster.exe", "--now 2", "", nullptr));
     const QString text = QString::fromUtf8(readBytes(dir.path() + "/Upgrade.desktop"));
     EXPECT_TRUE(text.contains("\nExec=\"/opt/b/Upgrade Manager Aster.exe\" --now 2\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nPath=/opt/b\n")) << text.toStdString();
@@ -135,16 +151,16 @@ TEST(DesktopEntryTest, AFolderBelowARegularFileFailsWithAReason) {
     blocker.close();
 
     QString error;
-    EXPECT_FALSE(createDesktopEntry(dir.path() + "/file/Desktop", "Velmora Aster", "/opt/a.exe", "", &error));
+    EXPECT_FALSE(createDesktopEntry(dir.path() + "/file/Desktop", "Velmora Aster", "/opt/a.exe", "", "", &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(createDesktopEntry(dir.path() + "/file/Desktop", "Velmora Aster", "/opt/a.exe", "", nullptr));
+    EXPECT_FALSE(createDesktopEntry(dir.path() + "/file/Desktop", "Velmora Aster", "/opt/a.exe", "", "", nullptr));
     EXPECT_TRUE(QFileInfo(dir.path() + "/file").isFile());
 }
 
 TEST(DesktopEntryTest, ACaptionThatCannotBeAFileNameFails) {
     QTemporaryDir dir;
     QString error;
-    EXPECT_FALSE(createDesktopEntry(dir.path(), "a/b", "/opt/a.exe", "", &error));
+    EXPECT_FALSE(createDesktopEntry(dir.path(), "a/b", "/opt/a.exe", "", "", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

@@ -2,9 +2,12 @@
 
 #include "installer/FrmFile.h"
 #include "platform/core/Volumes.h"
+#include "platform/forms/ProgramIcon.h"
+#include "support/ProgramIconSizes.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
@@ -227,6 +230,14 @@ TEST_F(FrmFileTest, ChoosingADriveShowsItsRoot) {
     EXPECT_EQ(f.Dir1->Path(), "/");
     EXPECT_EQ(f.BrowseFolder, "/");
     EXPECT_EQ(dialogs().asked().size(), 1u);
+}
+
+// The installer lies in the program folder beside the program, and shows the program's icon from there.
+TEST_F(FrmFileTest, ItsWindowShowsTheProgramsIcon) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VA_RESOURCES_DIR "/Velmora Aster.ico"), P() + "Velmora Aster.ico"));
+    applyProgramIcon();
+    FrmFile& f = open();
+    EXPECT_EQ(f.window()->windowIcon().availableSizes(), programIconSizes());
 }
 
 } // namespace

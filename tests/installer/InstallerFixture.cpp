@@ -4,10 +4,12 @@
 #include "platform/core/Volumes.h"
 #include "platform/forms/Form.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <sys/stat.h>
 
 void InstallerTest::SetUp() {
@@ -33,6 +35,7 @@ void InstallerTest::TearDown() {
     platform::setEndHandler(nullptr);
     platform::setProgramFolder(QString());
     platform::setMountTableOverride(std::nullopt);
+    QApplication::setWindowIcon(QIcon());
     dir_.reset();
 }
 

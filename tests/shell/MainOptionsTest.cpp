@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -238,6 +239,21 @@ TEST_F(MainOptionsTest, ShortcutCommandWritesFourDesktopEntries) {
         EXPECT_TRUE(upgradeEntry.contains("\nExec=\"" + program.toUtf8() + "/Upgrade Manager Aster.exe\"\n"))
             << upgradeEntry.constData();
     }
+}
+
+// Each entry names the program's icon where it lies, beside the executables, as a file a desktop can show.
+TEST_F(MainOptionsTest, EveryShortcutNamesTheProgramsIconInTheProgramFolder) {
+    dialogs().answer(MsgResult::OK);
+    frmMain().mnuOptCreateShortcut->click();
+
+    const QString icon = programFolder() + "/Velmora Aster.png";
+    EXPECT_EQ(QImage(icon).size(), QSize(256, 256)) << "the icon the entries name lies there";
+    for (const QString& where : {desktop_, applications_})
+        for (const QString& name : entries(where)) {
+            const QByteArray entry = readAll(where + "/" + name);
+            EXPECT_TRUE(entry.contains("\nIcon=" + icon.toUtf8() + "\n")) << entry.constData();
+        }
+    EXPECT_EQ(entries(desktop_).size() + entries(applications_).size(), 4);
 }
 
 struct ShortcutFailureCase {

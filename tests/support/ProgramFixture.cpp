@@ -13,10 +13,12 @@
 #include "shell/modStartup.h"
 #include "support/SharedPictures.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QTest>
 
@@ -69,6 +71,8 @@ void ProgramFixture::TearDown() {
     platform::resetPrinter();
     platform::useSystemClock();
     platform::setScreenSizeOverride(0, 0);
+    // The program's icon, where a test applied it, is Qt's again.
+    QApplication::setWindowIcon(QIcon());
     ResetProgramState();
     ReleaseInstanceLock();
     dir_.reset();

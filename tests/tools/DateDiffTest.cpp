@@ -3,7 +3,10 @@
 #include "tools/FrmDateDiff.h"
 #include "tools/ToolsState.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QRect>
+#include <QStyle>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,6 +24,15 @@ protected:
         if (item) EXPECT_TRUE(item->click());
         settle();
         return frmDateDiff();
+    }
+    static int textWidth(QWidget* box, const QString& text) {
+        return QFontMetrics(box->font()).horizontalAdvance(text);
+    }
+    // The width a text box shows its text in: inside its frame and the margins it keeps beside the text.
+    static int textRoom(QWidget* box) {
+        auto* edit = qobject_cast<QLineEdit*>(box);
+        const int frame = edit && edit->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        return box->width() - 2 * frame - 2 * 2;
     }
     static QString calculate(FrmDateDiff& f, const QString& start, const QString& end) {
         typeAndEnter(f.txtInput[0], start);
@@ -217,6 +229,58 @@ TEST_F(DateDiffTest, TheFocusFollowsTheFiveLinesAndStartsInTheIntervalList) {
         EXPECT_TRUE(now == order[i + 1]->widget() || now->parentWidget() == order[i + 1]->widget())
             << "after " << order[i]->name().toStdString() << " " << i;
     }
+}
+
+// A person reads the window in five lines, top to bottom: the interval list with its caption, the unit in force
+// with its caption, the start row, the end row, the button with the result. No control may cover another or
+// leave the window, and every caption and entry must show whole.
+TEST_F(DateDiffTest, ItsControlsStandInFiveLinesAndNoneCoversAnother) {
+    FrmDateDiff& f = openWith("Days");
+    settle();
+    const std::vector<std::vector<Control*>> lines = {
+        {f.Label2, f.cmbInterval},
+        {f.Label1, f.lblInterval},
+        {&f.lblStart[0], &f.lblStart[1], &f.cmbMonth[0], &f.cmbDay[0], &f.cmbYear[0], &f.txtInput[0]},
+        {&f.lblEnd[0], &f.lblEnd[1], &f.cmbMonth[1], &f.cmbDay[1], &f.cmbYear[1], &f.txtInput[1]},
+        {f.cmdDateDiff, f.txtAnswer},
+    };
+    const QRect client = f.client()->rect();
+    std::vector<Control*> all;
+    int lineBottom = client.top();
+    for (size_t n = 0; n < lines.size(); ++n) {
+        int top = client.bottom(), bottom = client.top();
+        for (Control* c : lines[n]) {
+            const QRect r = c->widget()->geometry();
+            EXPECT_TRUE(c->widget()->isVisibleTo(f.window())) << c->name().toStdString();
+            EXPECT_TRUE(client.contains(r)) << c->name().toStdString() << " leaves the window";
+            top = std::min(top, r.top());
+            bottom = std::max(bottom, r.bottom());
+            all.push_back(c);
+        }
+        EXPECT_GT(top, lineBottom) << "line " << n + 1 << " does not stand below line " << n;
+        lineBottom = bottom;
+    }
+    for (size_t a = 0; a < all.size(); ++a)
+        for (size_t b = a + 1; b < all.size(); ++b)
+            EXPECT_FALSE(all[a]->widget()->geometry().intersects(all[b]->widget()->geometry()))
+                << all[a]->name().toStdString() << " " << all[a]->index() << " covers " << all[b]->name().toStdString()
+                << " " << all[b]->index();
+
+    // Every caption whole, the unit's name for each unit the window can show.
+    for (Label* l : {f.Label2, f.Label1, &f.lblStart[0], &f.lblStart[1], &f.lblEnd[0], &f.lblEnd[1]})
+        EXPECT_LE(l->widget()->sizeHint().width(), l->widget()->width()) << l->Caption().toStdString() << " is cut";
+    for (const char* unit : {"Years", "Quarters", "Months", "Weeks", "Days", "Hours", "Minutes", "Seconds"}) {
+        openWith(QString::fromLatin1(unit));
+        EXPECT_LE(f.lblInterval->widget()->sizeHint().width(), f.lblInterval->widget()->width()) << unit << " is cut";
+    }
+    EXPECT_LE(f.cmdDateDiff->widget()->sizeHint().width(), f.cmdDateDiff->widget()->width());
+    // The entries of each list, and the longest texts the boxes hold.
+    for (ComboBox* c : {f.cmbInterval, &f.cmbMonth[0], &f.cmbDay[0], &f.cmbYear[0]})
+        for (int i = 0; i < c->ListCount(); ++i)
+            EXPECT_LE(textWidth(c->combo()->lineEdit(), c->List(i)), textRoom(c->combo()->lineEdit()))
+                << c->List(i).toStdString() << " is cut";
+    EXPECT_LE(textWidth(f.txtInput[0].widget(), "Sep 30, 2010"), textRoom(f.txtInput[0].widget()));
+    EXPECT_LE(textWidth(f.txtAnswer->widget(), "6,311,433,600"), textRoom(f.txtAnswer->widget()));
 }
 
 TEST_F(DateDiffTest, ClosingDestroysTheWindowAndTheUnitOutlivesIt) {

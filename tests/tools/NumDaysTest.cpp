@@ -2,12 +2,15 @@
 #include "calendar/CalendarState.h"
 #include "calendar/FrmYear.h"
 #include "platform/core/Dates.h"
+#include "platform/forms/ProgramIcon.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/ScreenPointer.h"
+#include "support/ProgramIconSizes.h"
 #include "tools/FrmNumDays.h"
 #include "tools/ToolsState.h"
 
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -99,6 +102,17 @@ TEST_F(NumDaysTest, OpensAsAChildAtItsSizeOverTheMaximisedYearView) {
     EXPECT_EQ(f.txtStart->Text(), "");
     EXPECT_EQ(f.lblOccur->Caption(), "");
     if (windowActive(frmMain())) EXPECT_TRUE(hasFocus(*f.txtStart));
+}
+
+// The weekday counter is a child of the main window, as the maximised year view is, whose icon stands in the
+// menu bar's corner: every one of them shows the program's icon, none Qt's.
+TEST_F(NumDaysTest, TheMainWindowAndItsChildWindowsShowTheProgramsIcon) {
+    applyProgramIcon();
+    FrmNumDays& f = open();
+    ASSERT_EQ(frmYear().windowState(), WindowState::Maximized);
+    EXPECT_EQ(frmMain().window()->windowIcon().availableSizes(), programIconSizes());
+    EXPECT_EQ(frmYear().subWindow()->windowIcon().availableSizes(), programIconSizes());
+    EXPECT_EQ(f.subWindow()->windowIcon().availableSizes(), programIconSizes());
 }
 
 TEST_F(NumDaysTest, TooManyOccurrencesStopAtTheCapWithTheNormalPointerBack) {
