@@ -1,4 +1,5 @@
 #include "app/ProgramState.h"
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Overlays.h"
@@ -10,6 +11,7 @@
 #include "notes/NotesState.h"
 #include "reminders/BirthdaysOnViews.h"
 #include "reminders/RemindersState.h"
+#include "shell/FrmMain.h"
 #include "tools/ToolsState.h"
 
 void ResetProgramState() {
@@ -25,6 +27,8 @@ void ConnectSubsystems() {
     static bool connected = false;
     if (connected) return;
     connected = true;
+    RegisterMainWindow([]() -> MainWindowPort& { return frmMain(); }, frmMainLoaded);
+    RegisterSaveQuestions(AskToSaveIconsAndNote);
     ConnectMarkings();
     ConnectBirthdays();
     ConnectNotes();

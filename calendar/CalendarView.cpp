@@ -19,3 +19,11 @@ CalendarView* viewFor(int months) {
 CalendarView* currentView() {
     return viewFor(CurrentView);
 }
+
+void PaintView(int view) {
+    if (CalendarView* v = viewFor(view)) v->paint();
+}
+
+void RepaintCurrentView() {
+    PaintView(CurrentView);
+}

@@ -65,3 +65,8 @@ const std::array<CalendarView*, 3>& allViews();
 CalendarView* viewFor(int months);
 // The view that painted last (CurrentView); none before the first paint.
 CalendarView* currentView();
+
+// Paints a view: 1, 6 or 12 months.
+void PaintView(int view);
+// Paints the open view again (CurrentView); nothing before the first paint.
+void RepaintCurrentView();

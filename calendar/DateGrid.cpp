@@ -153,3 +153,43 @@ void StepToNextDay() {
     }
     CellDate += 1;
 }
+
+namespace {
+
+using platform::monthName;
+
+// The selector's month: a month name of the locale, full or short, in any case.
+int monthOfText(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    for (int m = 1; m <= 12; ++m) {
+        if (t.compare(monthName(m), Qt::CaseInsensitive) == 0 || t.compare(monthName(m, true), Qt::CaseInsensitive) == 0)
+            return m;
+    }
+    return 0;
+}
+
+bool allDigits(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (QChar c : t)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<platform::Date> SelectorTextsDate(const QString& monthText, const QString& dayTyped,
+                                                const QString& yearTyped) {
+    const int m = monthOfText(monthText);
+    const QString dayText = dayTyped.trimmed();
+    const QString yearText = yearTyped.trimmed();
+    if (m == 0 || !allDigits(dayText) || !allDigits(yearText) || dayText.size() > 2 || yearText.size() > 4)
+        return std::nullopt;
+    int y = yearText.toInt();
+    // A year typed with one or two digits goes through the two-digit-year window.
+    if (yearText.size() <= 2) y += (y < 30) ? 2000 : 1900;
+    const int d = dayText.toInt();
+    // A year whose grid cannot be built names no day the views could show.
+    if (!GridHoldsYear(y) || !platform::isValidDay(y, m, d)) return std::nullopt;
+    return platform::dateSerial(y, m, d);
+}

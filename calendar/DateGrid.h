@@ -3,6 +3,8 @@
 #include "platform/core/Dates.h"
 #include <QString>
 
+#include <optional>
+
 // Clearing and filling the date grids of calendar/CalendarState.h, and the date parts of SelectedDate.
 
 // Whether the date grid of this year can be built: dates run from the year 100 to 9999, and filling a year
@@ -31,3 +33,8 @@ QString CellKey(int month, int column, int row);
 bool KeyNamesCell(const QString& key, int month, int column, int row);
 // "dd/mm/yy" of a date, with "/" whatever the locale's separator.
 QString DateCellText(int year, int month, int day);
+
+// The date that texts of a date selector name, read as "month day, year" (a month name of the locale, full
+// or short, a day number and a year of up to four digits); nothing when they name no day.
+std::optional<platform::Date> SelectorTextsDate(const QString& monthText, const QString& dayText,
+                                                const QString& yearText);

@@ -1,5 +1,6 @@
 #include "calendar/DaySelection.h"
 
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"
@@ -10,7 +11,6 @@
 #include "calendar/Overlays.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Menu.h"
-#include "shell/FrmMain.h"
 
 #include <cmath>
 
@@ -39,11 +39,11 @@ void pressOnPicture(const CalendarView& view, bool monthKnown, bool nextYearsGri
     CurrentCellColumn = float(cell.column);
     CurrentCellRow = float(cell.row);
 
-    FrmMain& main = frmMain();
+    MainWindowPort& main = mainWindow();
     if (OnHeadingBand(y)) {
         SelectedDateText.clear();
         SelectedDayText.clear();
-        if (view.clearsDateOnHeadingBand()) main.txtDate->setText(QString());
+        if (view.clearsDateOnHeadingBand()) main.setDateText(QString());
         return;
     }
 
@@ -56,17 +56,16 @@ void pressOnPicture(const CalendarView& view, bool monthKnown, bool nextYearsGri
     SelectedDateText = (!inGrid || IsEmptyDateCell(cellText)) ? QString() : cellText.trimmed();
 
     // The box's change handler records the day in PointedCellDate.
-    main.txtDate->setText(SelectedDateText);
+    main.setDateText(SelectedDateText);
     if (SelectedDateText.isEmpty()) {
         SelectedDayText.clear();
-        main.txtDate->setText(QString());
+        main.setDateText(QString());
         return;
     }
     SelectedDayText = SelectedDateText.left(2);
 
     const bool marked = marks[size_t(month)][size_t(cell.column)][size_t(cell.row)];
-    main.mnuOptDateQuickMark->setEnabled(!marked);
-    main.mnuOptDateClearMark->setEnabled(marked);
+    main.enableMarkCommands(marked);
 
     step([&] { SelectedDate = CellTextDate(SelectedDateText, nextYearsGrids); });
     TaskListDate = SelectedDate;
@@ -80,15 +79,15 @@ void pressOnPicture(const CalendarView& view, bool monthKnown, bool nextYearsGri
 
     if (button != mouse::Right) return;
     // An icon's own right-click enables the item; a day's menu has no icon to remove.
-    if (view.hasIcons()) main.mnuOptDateRemoveIcon->setEnabled(false);
-    PopupMenu(*main.mnuDateOptions);
+    if (view.hasIcons()) main.enableRemoveIcon(false);
+    main.popUpDateMenu();
 }
 
 // The double-click of every view: it opens the note of the day last pressed or pointed at, provided the
 // date selector still shows that day. The pointer's place plays no part.
 void doubleClickOnPicture() {
     // A selector that names no day is told and changes nothing.
-    if (!frmMain().ReadSelectorDate()) return;
+    if (!mainWindow().readSelectorDate()) return;
     if (SelectedDate != PointedCellDate) return;
     SetDateVariables();
     calendarHooks().openNote();

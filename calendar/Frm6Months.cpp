@@ -1,11 +1,11 @@
 #include "calendar/Frm6Months.h"
 
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/MonthPictureDrawing.h"
 #include "calendar/Painters.h"
 #include "calendar/ViewControls.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -66,7 +66,7 @@ std::vector<PictureBox*> SixMonthPicturesOf(int year, int month) {
     return found;
 }
 
-Frm6Months::Frm6Months() : Form(QStringLiteral("frm6Months"), FormKind::MdiChild, &frmMain()) {
+Frm6Months::Frm6Months() : Form(QStringLiteral("frm6Months"), FormKind::MdiChild, &mainWindow().frame()) {
     setCaption(QStringLiteral("6 Month View"));
     KeyPreview = true;
 

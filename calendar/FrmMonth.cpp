@@ -1,5 +1,6 @@
 #include "calendar/FrmMonth.h"
 
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/MonthPictureDrawing.h"
@@ -7,7 +8,6 @@
 #include "calendar/Overlays.h"
 #include "calendar/Painters.h"
 #include "calendar/ViewControls.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -60,7 +60,7 @@ CalendarView& monthView() {
     return view;
 }
 
-FrmMonth::FrmMonth() : Form(QStringLiteral("frmMonth"), FormKind::MdiChild, &frmMain()) {
+FrmMonth::FrmMonth() : Form(QStringLiteral("frmMonth"), FormKind::MdiChild, &mainWindow().frame()) {
     setCaption(QStringLiteral("1 Month View"));
     KeyPreview = true;
 

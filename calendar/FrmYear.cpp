@@ -1,11 +1,11 @@
 #include "calendar/FrmYear.h"
 
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/MonthPictureDrawing.h"
 #include "calendar/Painters.h"
 #include "calendar/ViewControls.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -51,7 +51,7 @@ CalendarView& yearView() {
     return view;
 }
 
-FrmYear::FrmYear() : Form(QStringLiteral("frmYear"), FormKind::MdiChild, &frmMain()) {
+FrmYear::FrmYear() : Form(QStringLiteral("frmYear"), FormKind::MdiChild, &mainWindow().frame()) {
     setCaption(QStringLiteral("12 Month View"));
     KeyPreview = true;
 

@@ -1,5 +1,6 @@
 #include "calendar/HoverTexts.h"
 
+#include "base/MainWindowPort.h"
 #include "base/MarkerPalette.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
@@ -8,7 +9,6 @@
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/Overlays.h"
-#include "shell/FrmMain.h"
 
 #include <array>
 #include <vector>
@@ -46,11 +46,6 @@ struct Hover {
     float& lastY;
 };
 
-void showNoFocusOptions(FrmMain& main) {
-    for (int i = 0; i < 2; ++i)
-        main.imgOpt[i].setPicture(main.imgOptNoFocus[i].Picture());
-}
-
 // The template's two special day colours, explained.
 void explainTemplateDay(PictureBox& picture, float x, float y) {
     for (int64_t colour : readBand(picture, x, y)) {
@@ -70,15 +65,15 @@ void hoverOver(const Hover& h, float x, float y) {
     // The toolkit repeats moves at one place; and one place serves all the pictures of a window.
     if (x == h.lastX && y == h.lastY) return;
 
-    FrmMain& main = frmMain();
+    MainWindowPort& main = mainWindow();
     const PictureCell cell = CellAtPoint(x, y);
     HoverMonth = int16_t(h.month);
     HoverColumn = float(cell.column);
     HoverRow = float(cell.row);
 
-    main.mnuOptDateAttachHoverText->setEnabled(false);
+    main.enableHoverTextCommand(false);
     h.picture.setToolTipText(QString());
-    if (h.view.hoverShowsIdleOptions()) showNoFocusOptions(main);
+    if (h.view.hoverShowsIdleOptions()) main.showIdleOptions();
 
     if (h.view.showsTemplate()) {
         explainTemplateDay(h.picture, x, y);
@@ -94,7 +89,7 @@ void hoverOver(const Hover& h, float x, float y) {
     const int category = ProbeCategory(h.picture, x, y);
     if (category >= 0) {
         text = MarkerNames[size_t(category)];
-        main.mnuOptDateAttachHoverText->setEnabled(true);
+        main.enableHoverTextCommand(true);
         // A hover note counts only while its mark does.
         if (!onBand && inGrid && year.marks[m][c][r] && !year.hoverNotes[m][c][r].isEmpty())
             text += QStringLiteral(": ") + year.hoverNotes[m][c][r];
@@ -102,16 +97,12 @@ void hoverOver(const Hover& h, float x, float y) {
     }
 
     if (!onBand && inGrid && !IsEmptyDateCell(year.dates[m][c][r])) {
-        main.txtDate->setText(year.dates[m][c][r].trimmed());
+        main.setDateText(year.dates[m][c][r].trimmed());
         // The birthdays, then the first holiday, as their subsystems name them.
         for (const DayTextSource& dayText : calendarHooks().dayTexts)
             if (dayText(text, h.nextYear, SheetCell{h.month, cell.column, cell.row})) h.picture.setToolTipText(text);
-        if (h.view.hoverSetsMarkCommands()) {
-            main.mnuOptDateQuickMark->setEnabled(!year.marks[m][c][r]);
-            main.mnuOptDateClearMark->setEnabled(year.marks[m][c][r]);
-        }
-        main.imgOpt[1].setPicture(year.noteFlags[m][c][r] ? main.imgOptExists[1].Picture()
-                                                          : main.imgOptNoFocus[1].Picture());
+        if (h.view.hoverSetsMarkCommands()) main.enableMarkCommands(year.marks[m][c][r]);
+        main.showNoteExists(year.noteFlags[m][c][r]);
     }
 
     h.lastX = x;
@@ -153,8 +144,8 @@ void FrmYear::picMonth_MouseMove(int index, int, int, double x, double y) {
 }
 
 void Frm6Months::picMain_MouseMove() {
-    showNoFocusOptions(frmMain());
+    mainWindow().showIdleOptions();
 }
 void FrmYear::picMain_MouseMove() {
-    showNoFocusOptions(frmMain());
+    mainWindow().showIdleOptions();
 }

@@ -1,7 +1,7 @@
 #include "calendar/MonthPictureDrawing.h"
 
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -79,18 +79,13 @@ QString MonthButtonCaption(Date d) {
 }
 
 void ShowViewButtons(int pressed) {
-    FrmMain& f = frmMain();
-    for (int i = 0; i < 3; ++i)
-        f.imgCal[i].setPicture(i == pressed ? f.imgCalDown[i].Picture() : f.imgCalNoFocus[i].Picture());
+    mainWindow().showViewButtons(pressed);
 }
 
 void DisableMonthOnlyMenus() {
-    FrmMain& f = frmMain();
-    for (Menu* m : {f.mnuFileSaveTemplate, f.mnuFileSaveCalendar, f.mnuFilePrintCalendar, f.mnuFilePrintCalendarNoIcons,
-                    f.mnuOptDateRemoveIcon, f.mnuOptDateShowIcons, f.mnuOptCal, f.mnuOptDateRemoveAll})
-        m->setEnabled(false);
+    mainWindow().disableMonthCommands();
 }
 
 void SetCalendarCaption(const QString& text) {
-    frmMain().setCaption(QStringLiteral("Velmora Aster: ") + text + QStringLiteral(" Calendar"));
+    mainWindow().showCaption(QStringLiteral("Velmora Aster: ") + text + QStringLiteral(" Calendar"));
 }

@@ -2,6 +2,7 @@
 
 #include "base/DateTexts.h"
 #include "base/ErrorReport.h"
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/DayMessages.h"
@@ -11,7 +12,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 #include <algorithm>
 
@@ -70,11 +70,10 @@ void DisplayTTTLabels() {
 }
 
 void ListMonthTasks() {
-    FrmMain& f = frmMain();
+    MainWindowPort& window = mainWindow();
     try {
         const int taskMonth = month(TaskListDate);
-        f.lstTasks->Clear();
-        f.framTasks->setCaption(QStringLiteral("Defined Tasks for ") + monthName(taskMonth));
+        window.startMonthTasks(QStringLiteral("Defined Tasks for ") + monthName(taskMonth));
 
         // While the six-month view crosses New Year, a date in its second year lists from that year's data.
         const bool nextYear = SpansNextYear && SelectedYear == SecondYear;
@@ -99,7 +98,7 @@ void ListMonthTasks() {
                 const int row = MarkLineRow(line);
                 const QString& note = hoverNotes[m][column][row];
                 if (!note.isEmpty() && holdsDay(dates[m][column][row]))
-                    f.lstTasks->AddItem(dates[m][column][row] + QStringLiteral(": ") + note);
+                    window.addMonthTask(dates[m][column][row] + QStringLiteral(": ") + note);
             } catch (const RuntimeError&) {
             }
         }
@@ -115,7 +114,7 @@ void ListMonthTasks() {
                 const auto cell = std::find(column.begin(), column.end(), dayFirst);
                 if (cell == column.end()) continue;
                 // The list's click finds a note item by "Notes" at its eleventh character.
-                f.lstTasks->AddItem(*cell + QStringLiteral(": Notes: ") + left(text, 30) + QStringLiteral("..."));
+                window.addMonthTask(*cell + QStringLiteral(": Notes: ") + left(text, 30) + QStringLiteral("..."));
                 break;
             }
         }

@@ -1,6 +1,7 @@
 // The one-month painter: the month's numbers, then the overlays of the registry (calendar/Overlays.h) over
 // them; or the month template, whose icons the markings show.
 #include "base/ErrorReport.h"
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "base/MarkerPalette.h"
 #include "calendar/CalendarState.h"
@@ -13,7 +14,6 @@
 #include "calendar/Painters.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -34,7 +34,7 @@ void PaintMonth() {
     FrmMonth& f = frmMonth();
     if (!f.Visible()) f.Show();
     PictureBox& pic = *f.picMonth;
-    FrmMain& main = frmMain();
+    MainWindowPort& main = mainWindow();
 
     pic.cls();
     pic.setForeColor(colors::Black);
@@ -45,22 +45,11 @@ void PaintMonth() {
     CurrentView = 1;
 
     ShowViewButtons(TemplateMode ? -1 : 0);
-    main.mnuOptCal->setEnabled(true);
-    main.mnuOptDateRemoveAll->setEnabled(false);
 
     const Date shown = TemplateMode ? TemplateDate : SelectedDate;
-    if (TemplateMode) {
-        main.mnuFileSaveTemplate->setEnabled(true);
-        main.mnuFileSaveCalendar->setEnabled(false);
-    } else {
-        calendarHooks().chooseMonthIconsFile();
-        main.mnuFileSaveTemplate->setEnabled(false);
-        main.mnuFileSaveCalendar->setEnabled(true);
-    }
-    for (Menu* m : {main.mnuFilePrintCalendar, main.mnuFilePrintCalendarNoIcons, main.mnuOptDateRemoveIcon,
-                    main.mnuOptDateShowIcons})
-        m->setEnabled(true);
-    main.mnuEditDeleteMarks->setEnabled(false);
+    if (!TemplateMode) calendarHooks().chooseMonthIconsFile();
+    main.enableMonthCommands(TemplateMode);
+    main.enableDeleteMarks(false);
 
     ThisYear = int16_t(year(shown));
     FirstYearShown = ThisYear;
@@ -68,7 +57,7 @@ void PaintMonth() {
     SecondYear = NextYear;
     SpansNextYear = false;
 
-    if (TemplateMode) main.setCaption(QStringLiteral("Velmora Aster - ") + QStringLiteral("Modifying Template"));
+    if (TemplateMode) main.showCaption(QStringLiteral("Velmora Aster - ") + QStringLiteral("Modifying Template"));
 
     StartMonthWalk(dateSerial(year(shown), month(shown), 1));
 

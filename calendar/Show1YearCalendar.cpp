@@ -1,6 +1,7 @@
 // The twelve-month painter: the year's numbers with today boxed, then the overlays of the registry
 // (calendar/Overlays.h) over them.
 #include "base/ErrorReport.h"
+#include "base/MainWindowPort.h"
 #include "base/MarkerPalette.h"
 #include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
@@ -12,7 +13,6 @@
 #include "calendar/Overlays.h"
 #include "calendar/Painters.h"
 #include "platform/core/RuntimeError.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -33,7 +33,7 @@ void PaintYear() {
 
     ShowViewButtons(2);
     DisableMonthOnlyMenus();
-    frmMain().mnuEditDeleteMarks->setEnabled(true);
+    mainWindow().enableDeleteMarks(true);
 
     ThisYear = int16_t(year(SelectedDate));
     FirstYearShown = ThisYear;
@@ -79,7 +79,7 @@ void PaintYear() {
 
     PaintOverlays(OverlayYear::This, yearView());
 
-    frmMain().lblTemplate->setVisible(false);
+    mainWindow().hideTemplateLabel();
     for (int k = 0; k < Months; ++k) {
         f.picMonth[k].setVisible(true);
         f.cmdMonth[k].setVisible(true);

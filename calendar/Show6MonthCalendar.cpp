@@ -1,6 +1,7 @@
 // The six-month painter: six months' numbers from the selected month on, then the overlays of the registry
 // (calendar/Overlays.h): the displayed year's, and across New Year the following year's.
 #include "base/ErrorReport.h"
+#include "base/MainWindowPort.h"
 #include "base/MarkerPalette.h"
 #include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -40,7 +40,7 @@ void PaintSixMonths() {
 
     ShowViewButtons(1);
     DisableMonthOnlyMenus();
-    frmMain().mnuEditDeleteMarks->setEnabled(false);
+    mainWindow().enableDeleteMarks(false);
 
     SpansNextYear = false;
     PrepareThisYearsCalendar();
@@ -97,7 +97,7 @@ void PaintSixMonths() {
         f.picMonth[i].setVisible(true);
 
     PaintOverlays(OverlayYear::This, sixMonthView());
-    frmMain().lblTemplate->setVisible(false);
+    mainWindow().hideTemplateLabel();
 
     // Across New Year the following year's months are laid over from its own grid and files (the registry
     // paints the marks first there, then the holidays and birthdays, and reads that year's notes).

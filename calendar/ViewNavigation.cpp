@@ -1,6 +1,7 @@
 // Stepping through time in the three view windows, their keys, and the month buttons that open one month.
 
 #include "base/ShellState.h"
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/DaySelection.h"
@@ -11,7 +12,6 @@
 #include "calendar/Painters.h"
 #include "platform/core/Dates.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 #include <functional>
 #include <optional>
@@ -182,7 +182,7 @@ void FrmYear::cmdMonth_Click(int index) {
     // The month comes from the button, the year from the main window's year box as it stands now.
     const QString caption = cmdMonth[index].Caption();
     const std::optional<Date> first =
-        SelectorTextsDate(caption.left(caption.indexOf(QChar(','))), QStringLiteral("1"), frmMain().cmbYear->Text());
+        SelectorTextsDate(caption.left(caption.indexOf(QChar(','))), QStringLiteral("1"), mainWindow().selectorTexts().year);
     if (!first) {
         MsgBox(QStringLiteral("Invalid Date"));
         return;

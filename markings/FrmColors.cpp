@@ -1,11 +1,12 @@
 #include "markings/FrmColors.h"
 
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/Painters.h"
-#include "shell/FrmMain.h"
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
+#include "markings/MonthIcons.h"
 #include "platform/forms/Dialogs.h"
 
 #include <set>

@@ -1,5 +1,6 @@
 #include "markings/FrmMarkers.h"
 
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
@@ -9,8 +10,8 @@
 #include "markings/Holidays.h"
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
+#include "markings/MonthIcons.h"
 #include "reminders/BirthdayMarks.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -109,7 +110,7 @@ void FrmMarkers::chkMarker_Click(int index) {
         return;
     }
     MarkerHidden[size_t(index)] = !ticked;
-    frmMain().mnuEditMark[index].setChecked(ticked);
+    mainWindow().tickCategory(index, ticked);
     if (!StartingUp) RedrawMarkings();
     if (DecidesTodaysMark(index)) {
         ShowTodayMark = !MarkerHidden[size_t(index)];
@@ -122,10 +123,10 @@ void FrmMarkers::cmdCheck_Click(int index) {
     const bool show = index == 0;
     if (!MayRepaintMonthIcons()) return;
     BulkChange = true;
-    FrmMain& main = frmMain();
+    MainWindowPort& main = mainWindow();
     for (int i = 0; i < 14; ++i) {
         chkMarker[i].setValue(show ? 1 : 0);
-        main.mnuEditMark[i].setChecked(show);
+        main.tickCategory(i, show);
         MarkerHidden[size_t(i)] = !show;
     }
     ShowTodayMark = show;

@@ -1,6 +1,7 @@
 // The main window's commands for the icons of the month view and the month template.
 #include "markings/IconCommands.h"
 
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 

@@ -4,6 +4,7 @@
 
 #include "base/ErrorReport.h"
 #include "base/FileNames.h"
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
@@ -18,13 +19,13 @@
 #include "markings/Holidays.h"
 #include "markings/MarkerTable.h"
 #include "markings/MarkingsState.h"
+#include "markings/MonthIcons.h"
 #include "platform/core/Files.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Menu.h"
 #include "reminders/BirthdayMarks.h"
 #include "reminders/FrmBDay.h"
-#include "shell/FrmMain.h"
 
 #include <cmath>
 
@@ -87,10 +88,10 @@ void QuickMarkCurrentDay() {
     storeYear(y.next);
 }
 
-void MarkCurrentDayAs(FrmMain& main, int index) {
+void MarkCurrentDayAs(int index) {
     const auto cell = commandCell();
     if (!cell) return;
-    const QString caption = main.mnuOptDateMarkAs[index].Caption();
+    const QString caption = mainWindow().markAsCaption(index);
     // Birthdays and holidays are kept by their managers; the cell itself is not marked.
     if (caption == QStringLiteral("Birthday")) {
         ShowBirthdayManagerFor(SelectedDate);
@@ -163,11 +164,11 @@ void DeleteThisYearsMarks() {
     Show1YearCalendar();
 }
 
-void ToggleMarkerCategory(FrmMain& main, int index) {
+void ToggleMarkerCategory(int index) {
     if (DecidesTodaysMark(index) && !MayRepaintMonthIcons()) return;
-    Menu& item = main.mnuEditMark[index];
-    item.setChecked(!item.Checked());
-    const bool shown = item.Checked();
+    MainWindowPort& main = mainWindow();
+    main.tickCategory(index, !main.categoryTicked(index));
+    const bool shown = main.categoryTicked(index);
     MarkerHidden[size_t(index)] = !shown;
     // The box's own handler redraws too when its state changes.
     frmMarkers().chkMarker[index].setValue(shown ? 1 : 0);
@@ -187,12 +188,12 @@ void ToggleMarkerCategory(FrmMain& main, int index) {
     if (CalendarView* view = currentView()) view->listMessages();
 }
 
-void SetAllMarkerCategories(FrmMain& main, bool shown) {
+void SetAllMarkerCategories(bool shown) {
     if (!MayRepaintMonthIcons()) return;
     FrmMarkers& markers = frmMarkers();
     markers.BulkChange = true;
     for (int i = 0; i < 14; ++i) {
-        main.mnuEditMark[i].setChecked(shown);
+        mainWindow().tickCategory(i, shown);
         markers.chkMarker[i].setValue(shown ? 1 : 0);
         MarkerHidden[size_t(i)] = !shown;
     }

@@ -2,6 +2,7 @@
 
 #include "base/ErrorReport.h"
 #include "base/FileNames.h"
+#include "base/MainWindowPort.h"
 #include "base/SetMarkerTextColor.h"
 #include "base/ShellState.h"
 #include "formats/MarkerLine.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -52,11 +52,11 @@ void ReadTable(bool displayState) {
             for (QString& n : MarkerNames) n.clear();
         }
 
-        FrmMain& main = frmMain();
+        MainWindowPort& main = mainWindow();
         for (int i = 0; i < Slots; ++i) {
             const QString& line = MarkerNames[size_t(i)];
             if (displayState && MarkerLineHidden(line)) MarkerHidden[size_t(i)] = true;
-            if (displayState) main.mnuEditMark[i].setChecked(!MarkerHidden[size_t(i)]);
+            if (displayState) main.tickCategory(i, !MarkerHidden[size_t(i)]);
             // A slot without its line, or a line without a colour, has no colour to convert.
             const MarkerRecord marker = ParseMarkerLine(line);
             MarkerColors[size_t(i)] = marker.colour;
@@ -73,14 +73,14 @@ void ReadTable(bool displayState) {
             l.setBackColor(MarkerColors[size_t(i)]);
             l.setForeColor(MarkerTextColors[size_t(i)]);
             l.setCaption(MarkerNames[size_t(i)]);
-            main.mnuEditMark[i].setCaption(MarkerNames[size_t(i)]);
+            main.setCategoryCaption(i, MarkerNames[size_t(i)]);
         }
         // Loading the marker options sets its boxes from the hidden flags; the colour editor's read leaves
         // them as they are.
         FrmMarkers* markers = displayState ? &frmMarkers() : frmMarkersIfLoaded();
         if (markers)
             for (int i = 0; i < Slots; ++i) markers->chkMarker[i].setCaption(MarkerNames[size_t(i)]);
-        for (int i = 0; i < 12; ++i) main.mnuOptDateMarkAs[i].setCaption(MarkerNames[size_t(i < 10 ? i : i + 2)]);
+        for (int i = 0; i < 12; ++i) main.setMarkAsCaption(i, MarkerNames[size_t(i < 10 ? i : i + 2)]);
         markingsState.markerTableRead.readWhole();
     } catch (const RuntimeError& e) {
         // The colour editor's labels are what a save writes: unfilled, they must not reach the file.

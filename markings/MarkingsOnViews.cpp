@@ -1,6 +1,7 @@
 #include "markings/MarkingsOnViews.h"
 
 #include "base/FileNames.h"
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/Overlays.h"
@@ -8,7 +9,6 @@
 #include "markings/MarkingsState.h"
 #include "markings/MonthIcons.h"
 #include "platform/core/Files.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -35,31 +35,32 @@ void ResetMonthIcons() {
 
 // Which icons the month shows, decided by the template and the month's own icon file.
 void ShowMonthIconState() {
-    FrmMain& main = frmMain();
+    MainWindowPort& main = mainWindow();
     const bool templateExists = FileExists(AppPath, TemplateFileName);
     const QString yearFolder = AppPath + MonthIconsFolderName(ThisYear);
     const bool monthFileExists = FileExists(yearFolder, MonthIconsFile);
+    QString shown;
     if (templateExists && !monthFileExists) {
-        main.lblTemplate->setCaption(QStringLiteral("Monthly View = Template"));
+        shown = QStringLiteral("Monthly View = Template");
         ReadTemplateTags();
         if (TemplateIconCount > 0) {
             MonthIconCount = TemplateIconCount;
-            main.mnuOptDateRemoveAll->setEnabled(true);
+            main.enableRemoveAllIcons(true);
         }
-        main.mnuFileSaveTemplate->setEnabled(true);
+        main.enableSaveTemplate();
     } else if (monthFileExists && fileLength(resolveNoCase(yearFolder, MonthIconsFile)) == 0) {
-        main.lblTemplate->setCaption(QStringLiteral("Monthly View = Marks Only"));
-        main.mnuOptDateRemoveAll->setEnabled(false);
+        shown = QStringLiteral("Monthly View = Marks Only");
+        main.enableRemoveAllIcons(false);
     } else if (monthFileExists) {
-        main.lblTemplate->setCaption(QStringLiteral("Monthly View = Modified"));
+        shown = QStringLiteral("Monthly View = Modified");
         Read1MonthIcons();
-        if (MonthIconCount > 0) main.mnuOptDateRemoveAll->setEnabled(true);
-        main.mnuFileSaveCalendar->setEnabled(true);
+        if (MonthIconCount > 0) main.enableRemoveAllIcons(true);
+        main.enableSaveCalendar();
     } else {
-        main.lblTemplate->setCaption(QStringLiteral("Monthly View = Modified"));
-        main.mnuFileSaveCalendar->setEnabled(true);
+        shown = QStringLiteral("Monthly View = Modified");
+        main.enableSaveCalendar();
     }
-    main.lblTemplate->setVisible(true);
+    main.showTemplateLabel(shown);
 }
 
 // The month window's icon controls start free, in the slots of a day cell.
@@ -84,7 +85,7 @@ void ConnectMarkings() {
     hooks.chooseMonthIconsFile = [] { MonthIconsFile = MonthIconsFileName(month(SelectedDate)); };
     hooks.showTemplateIcons = [] {
         ReadTemplateTags();
-        if (TemplateIconCount > 0) frmMain().mnuOptDateRemoveAll->setEnabled(true);
+        if (TemplateIconCount > 0) mainWindow().enableRemoveAllIcons(true);
     };
     hooks.iconControlUsed = [](int i) { return IconControlUsed[size_t(i)]; };
 }

@@ -1,5 +1,6 @@
 // Icons dropped onto the days of the month view, and the presses and drags of the icons placed there.
 #include "base/WindowPlacement.h"
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DaySelection.h"
 #include "calendar/FrmMonth.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Menu.h"
-#include "shell/FrmMain.h"
 
 #include <cmath>
 
@@ -114,9 +114,9 @@ void FrmMonth::picIcon_MouseDown(int index, int button, int, double, double) {
         IconDragArmed = true;
         if (IconPaletteOpen) MakeMeTopmost(frmIcons(), true);
     } else if (button == mouse::Right) {
-        FrmMain& main = frmMain();
-        main.mnuOptDateRemoveIcon->setEnabled(true);
-        PopupMenu(*main.mnuDateOptions);
+        MainWindowPort& main = mainWindow();
+        main.enableRemoveIcon(true);
+        main.popUpDateMenu();
     }
 }
 

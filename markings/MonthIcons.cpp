@@ -2,8 +2,10 @@
 
 #include "base/ErrorReport.h"
 #include "base/FileNames.h"
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/DaySelection.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/Painters.h"
@@ -18,7 +20,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -193,4 +194,9 @@ void Save1MonthIcons() {
     }
     IconsChanged = false;
     MsgBox(QStringLiteral("Calendar Saved."));
+}
+
+bool MayRepaintMonthIcons() {
+    const CalendarView* view = currentView();
+    return !IconsChanged || !view || !view->hasIcons() || SaveQuestionsLetGoOn();
 }

@@ -6,3 +6,6 @@ void ReadTemplateTags();
 void Read1MonthIcons();
 void SaveTemplateIcons();
 void Save1MonthIcons();
+// A repaint of the month view rebuilds its icons from their files: unsaved ones are offered for saving
+// first. False when the person cancelled, so the command that would repaint does nothing.
+bool MayRepaintMonthIcons();

@@ -1,6 +1,7 @@
 #include "notes/DisplayThisNote.h"
 
 #include "base/ErrorReport.h"
+#include "base/MainWindowPort.h"
 #include "base/PrinterProbe.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
@@ -10,7 +11,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -37,9 +37,9 @@ void DisplayThisNote() {
         const Date day = dateOnly(SelectedDate);
         const QString key = NoteKeyOf(day);
         ShowDateInCombos();
-        FrmMain& main = frmMain();
-        editor.setCaption(QStringLiteral("Notes for ") + main.cmbMonth->Text() + QChar(' ') + main.cmbDay->Text() +
-                          QStringLiteral(", ") + main.cmbYear->Text());
+        const MainWindowPort::SelectorTexts shown = mainWindow().selectorTexts();
+        editor.setCaption(QStringLiteral("Notes for ") + shown.month + QChar(' ') + shown.day + QStringLiteral(", ") +
+                          shown.year);
         NoteLoading = true;
         QString stored;
         const int y = year(day);

@@ -2,6 +2,7 @@
 
 #include "base/ErrorReport.h"
 #include "base/FileNames.h"
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "formats/ToDoLine.h"
 #include "notes/FrmToDo.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 #include <QStringList>
 
@@ -48,15 +48,12 @@ void fillEditor() {
 }
 
 void refreshPanel() {
-    FrmMain& main = frmMain();
-    for (int i = 0; i < Rows; ++i)
-        main.lblToDo[i].setCaption(QString());
+    MainWindowPort& main = mainWindow();
     for (int i = 0; i < Rows; ++i) {
         const size_t r = size_t(i);
         const QString text = takeMark(ToDoPanelLines[r], ToDoDone[r]);
-        if (!trim(text).isEmpty()) main.lblToDo[i].setCaption(text);
-        main.imgChkBox[i].setPicture(ToDoDone[r] ? main.imgChkBoxChecked->Picture()
-                                                 : main.imgChkBoxUnChecked->Picture());
+        // A row of spaces alone shows nothing.
+        main.showToDoRow(i, trim(text).isEmpty() ? QString() : text, ToDoDone[r]);
     }
 }
 

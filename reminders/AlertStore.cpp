@@ -2,6 +2,7 @@
 
 #include "base/ErrorReport.h"
 #include "base/FileNames.h"
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "formats/AlertLine.h"
 #include "platform/core/Clock.h"
@@ -13,7 +14,6 @@
 #include "reminders/FrmAlert.h"
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
-#include "shell/FrmMain.h"
 
 #include <algorithm>
 
@@ -23,22 +23,7 @@ namespace {
 
 // The main window's button and picture say whether any alert is pending.
 void SetAlertIndicators() {
-    FrmMain& main = frmMain();
-    if (PendingAlertCount > 0) {
-        main.cmdAlert->setBackColor(colors::Yellow);
-        main.cmdAlert->setToolTipText(QStringLiteral("Left Click to View, Right Click to Ignore."));
-        main.cmdAlert->setCaption(QString::number(PendingAlertCount) + (PendingAlertCount == 1
-                                                                            ? QStringLiteral(" Pending Alert")
-                                                                            : QStringLiteral(" Pending Alerts")));
-        main.imgAlert[0].setPicture(main.imgAlert[2].Picture());
-        main.imgAlert[0].setToolTipText(QStringLiteral("Alerts Exist"));
-    } else {
-        main.cmdAlert->setBackColor(colors::ButtonFace);
-        main.cmdAlert->setToolTipText(QStringLiteral("Left Click to view all Alerts."));
-        main.cmdAlert->setCaption(QStringLiteral("No Pending Alerts"));
-        main.imgAlert[0].setPicture(main.imgAlert[1].Picture());
-        main.imgAlert[0].setToolTipText(QStringLiteral("No Alerts Exist"));
-    }
+    mainWindow().showPendingAlertCount(PendingAlertCount);
 }
 
 } // namespace
@@ -140,9 +125,10 @@ bool SaveAlerts() {
     return true;
 }
 
-void ListPendingAlerts(FrmMain& window) {
-    window.lstAlerts->Clear();
+void ListPendingAlerts() {
+    QStringList items;
     const size_t count = std::min({size_t(std::max(AlertCount, 0)), PendingAlertLines.size(), AlertMessages.size()});
     for (size_t i = 0; i < count; ++i)
-        if (!PendingAlertLines[i].isEmpty()) window.lstAlerts->AddItem(PendingListItem(AlertMessages[i], int(i)));
+        if (!PendingAlertLines[i].isEmpty()) items.append(PendingListItem(AlertMessages[i], int(i)));
+    mainWindow().listPendingAlerts(items);
 }

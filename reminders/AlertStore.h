@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-class FrmMain;
 
 // The alerts file (formats/AlertLine.h), its lines kept in the alert manager's order.
 
@@ -16,7 +15,7 @@ void ReadAlerts();
 // could not take the whole file, it writes nothing and reports the reader's error.
 bool SaveAlerts();
 // Fills the window's pending-alert list with one item per pending alert.
-void ListPendingAlerts(FrmMain& window);
+void ListPendingAlerts();
 
 // An alert of day serial `day` with notice `period` days is pending from `period` days before its day to the
 // day itself.

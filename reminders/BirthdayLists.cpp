@@ -1,12 +1,12 @@
 #include "reminders/FrmBDay.h"
 
 #include "base/ErrorReport.h"
+#include "base/MainWindowPort.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "reminders/BirthdayStore.h"
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
-#include "shell/FrmMain.h"
 
 #include <algorithm>
 #include <numeric>
@@ -23,7 +23,7 @@ QString rowTail(size_t i) {
 // The main window's pending list names each birthday by its index, which the master list's order has just
 // set anew.
 void ListPendingInMainWindow() {
-    if (frmMainLoaded()) ListPendingBirthdays(frmMain());
+    if (mainWindowLoaded()) ListPendingBirthdays();
 }
 
 } // namespace

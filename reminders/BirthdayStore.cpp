@@ -2,6 +2,7 @@
 
 #include "base/ErrorReport.h"
 #include "base/FileNames.h"
+#include "base/MainWindowPort.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "platform/core/Clock.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/Dialogs.h"
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
-#include "shell/FrmMain.h"
 
 #include <limits>
 
@@ -28,17 +28,7 @@ int twoDigits(const QString& text) {
 }
 
 void ShowBirthdayIndicator() {
-    FrmMain& f = frmMain();
-    Image& shown = f.imgBDay[0];
-    if (PendingBirthdayCount < 1) {
-        shown.setPicture(f.imgBDay[1].Picture());
-        shown.setToolTipText(QStringLiteral("No Birthdays Pending"));
-    } else {
-        shown.setToolTipText(PendingBirthdayCount == 1
-                                 ? QStringLiteral("1 Birthday is Pending")
-                                 : QString::number(PendingBirthdayCount) + QStringLiteral(" Birthdays are Pending"));
-        shown.setPicture(f.imgBDay[2].Picture());
-    }
+    mainWindow().showPendingBirthdayCount(PendingBirthdayCount);
 }
 
 } // namespace
@@ -139,11 +129,11 @@ bool SaveBirthdays(const QStringList& masterLines) {
     return true;
 }
 
-void ListPendingBirthdays(FrmMain& window) {
-    ListBox& list = window.lstBirthdays[1];
-    list.Clear();
+void ListPendingBirthdays() {
+    QStringList items;
     const size_t n =
         std::min({size_t(std::max(BirthdayCount, 0)), PendingBirthdayLines.size(), BirthdayRecords.size()});
     for (size_t i = 0; i < n; ++i)
-        if (!PendingBirthdayLines[i].isEmpty()) list.AddItem(PendingListItem(BirthdayRecords[i].Name, int(i)));
+        if (!PendingBirthdayLines[i].isEmpty()) items.append(PendingListItem(BirthdayRecords[i].Name, int(i)));
+    mainWindow().listPendingBirthdays(items);
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class FrmMain;
 
 // Reads Birthdays.dat into the birthday arrays, works out which birthdays are pending today and sets the
 // main window's birthday indicator. A failure is reported and leaves the indicator as it was.
@@ -16,7 +15,7 @@ void ReadBirthdays();
 // the last reading could not take the whole file, it writes nothing and reports the reader's error.
 bool SaveBirthdays(const QStringList& masterLines);
 // Fills the window's pending-birthdays list with the names of the pending birthdays.
-void ListPendingBirthdays(FrmMain& window);
+void ListPendingBirthdays();
 
 // The day of a stored "dd/mm" in a year. 29 February in a common year is taken as 1 March, as date
 // arithmetic rolls it over; any other day the year lacks, or a text that is no day and month, throws Type

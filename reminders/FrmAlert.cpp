@@ -2,7 +2,9 @@
 
 #include "base/DateCombos.h"
 #include "base/ErrorReport.h"
+#include "base/MainWindowPort.h"
 #include "calendar/CalendarState.h"
+#include "calendar/DateGrid.h"
 #include "formats/AlertLine.h"
 #include "formats/OneLineText.h"
 #include "platform/core/Clock.h"
@@ -11,7 +13,6 @@
 #include "platform/forms/Dialogs.h"
 #include "reminders/AlertStore.h"
 #include "reminders/RemindersState.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -165,7 +166,7 @@ void FrmAlert::Form_Unload(int&) {
     AlertFormUnloading = true;
     ShowPendingAlertsOnly = false;
     // The main window's list follows the alerts only now, not at every save.
-    if (frmMainLoaded()) ListPendingAlerts(frmMain());
+    if (mainWindowLoaded()) ListPendingAlerts();
 }
 
 void FrmAlert::FillLists() {

@@ -1,5 +1,6 @@
 #include "reminders/FrmBDay.h"
 
+#include "base/MainWindowPort.h"
 #include "formats/BirthdayLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
@@ -8,7 +9,6 @@
 #include "reminders/BirthdayStore.h"
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
-#include "shell/FrmMain.h"
 
 #include <QKeySequence>
 
@@ -137,7 +137,7 @@ void FrmBDay::Form_Unload(int&) {
     }
     QuietBirthdaySave = false;
     // As the alert manager does: the main window's pending list follows the birthdays as they are left.
-    if (frmMainLoaded()) ListPendingBirthdays(frmMain());
+    if (mainWindowLoaded()) ListPendingBirthdays();
 }
 
 QStringList FrmBDay::masterLines() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MainWindowPort.h"
 #include "platform/core/Dates.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -17,10 +18,46 @@
 #include <optional>
 
 // The main window: a frame for the calendar views with the top bar, the right panel (help, pending alerts
-// and birthdays), the lower panel (to-do rows and the month's tasks) and the status strip.
-class FrmMain : public platform::Form {
+// and birthdays), the lower panel (to-do rows and the month's tasks) and the status strip. The subsystems
+// reach it through its port alone (shell/FrmMainPort.cpp).
+class FrmMain : public platform::Form, public MainWindowPort {
 public:
     FrmMain();
+
+    // The port.
+    platform::Form& frame() override;
+    void showCaption(const QString& caption) override;
+    void showSelectedDate() override;
+    SelectorTexts selectorTexts() override;
+    bool readSelectorDate() override;
+    void setDateText(const QString& text) override;
+    void showViewButtons(int pressed) override;
+    void showIdleOptions() override;
+    void showNoteExists(bool exists) override;
+    void enableMarkCommands(bool dayMarked) override;
+    void enableHoverTextCommand(bool enabled) override;
+    void enableRemoveIcon(bool enabled) override;
+    void popUpDateMenu() override;
+    void enableMonthCommands(bool templateMode) override;
+    void disableMonthCommands() override;
+    void enableRemoveAllIcons(bool enabled) override;
+    void enableSaveTemplate() override;
+    void enableSaveCalendar() override;
+    void enableDeleteMarks(bool enabled) override;
+    void showTemplateLabel(const QString& caption) override;
+    void hideTemplateLabel() override;
+    void tickCategory(int slot, bool ticked) override;
+    bool categoryTicked(int slot) override;
+    void setCategoryCaption(int slot, const QString& caption) override;
+    void setMarkAsCaption(int item, const QString& caption) override;
+    QString markAsCaption(int item) override;
+    void startMonthTasks(const QString& heading) override;
+    void addMonthTask(const QString& task) override;
+    void showPendingAlertCount(int count) override;
+    void listPendingAlerts(const QStringList& items) override;
+    void showPendingBirthdayCount(int count) override;
+    void listPendingBirthdays(const QStringList& items) override;
+    void showToDoRow(int row, const QString& text, bool done) override;
 
     // Panels
     platform::PictureBox* picTop = nullptr;
@@ -246,26 +283,10 @@ private:
 FrmMain& frmMain();
 bool frmMainLoaded();
 
-// Paints a view: 1, 6 or 12 months.
-void PaintView(int view);
-// Paints the open view again (CurrentView); nothing before the first paint.
-void RepaintCurrentView();
-// The date that texts of the date selector name, read as "month day, year" (a month name of the locale, full
-// or short, a day number and a year of up to four digits); nothing when they name no day.
-std::optional<platform::Date> SelectorTextsDate(const QString& monthText, const QString& dayText,
-                                                const QString& yearText);
-
 // The main window's procedures that other windows call (shell/modMainHelpers.cpp).
 
-// Shows SelectedDate in the date selector.
-void ShowDateInCombos();
-// Offers unsaved month icons and the open note for saving; CancelPressed when the person cancelled or a save
-// failed.
-void AskToSaveChanges();
-// Asks the save questions; false when the person cancelled (the flag is cleared again), so the caller stops.
-bool SaveQuestionsLetGoOn();
-// A repaint of the month view rebuilds its icons from their files: unsaved ones are offered for saving
-// first. False when the person cancelled, so the command that would repaint does nothing.
-bool MayRepaintMonthIcons();
+// The save questions behind AskToSaveChanges: unsaved month icons and the open note are offered for saving;
+// CancelPressed when the person cancelled or a save failed.
+void AskToSaveIconsAndNote();
 // Makes the cell of SelectedDate on the displayed year's grid the current cell.
 void FindCurrentDateCell();

@@ -77,8 +77,8 @@ void FrmMain::Form_Load() {
     Show1YearCalendar();
 
     ReadHelpTopics();
-    ListPendingBirthdays(*this);
-    ListPendingAlerts(*this);
+    ListPendingBirthdays();
+    ListPendingAlerts();
 
     lblDate->setCaption(QStringLiteral("Today is ") + formatDate(now(), QStringLiteral("Long Date")));
 

@@ -12,7 +12,7 @@ void FrmMain::mnuOptDateQuickMark_Click() {
     QuickMarkCurrentDay();
 }
 void FrmMain::mnuOptDateMarkAs_Click(int index) {
-    MarkCurrentDayAs(*this, index);
+    MarkCurrentDayAs(index);
 }
 void FrmMain::mnuOptDateAttachHoverText_Click() {
     AttachHoverTextToCurrentDay();
@@ -24,13 +24,13 @@ void FrmMain::mnuEditDeleteMarks_Click() {
     DeleteThisYearsMarks();
 }
 void FrmMain::mnuEditMark_Click(int index) {
-    ToggleMarkerCategory(*this, index);
+    ToggleMarkerCategory(index);
 }
 void FrmMain::mnuEditMarksHideAll_Click() {
-    SetAllMarkerCategories(*this, false);
+    SetAllMarkerCategories(false);
 }
 void FrmMain::mnuEditMarksShowAll_Click() {
-    SetAllMarkerCategories(*this, true);
+    SetAllMarkerCategories(true);
 }
 void FrmMain::mnuEditMarkerSaveSettings_Click() {
     SaveMarkerSettings();

@@ -1,10 +1,9 @@
-// The main window's procedures that other windows call: the date selector shown again, the questions
-// before unsaved icons or a note are dropped, and the current cell found for the selected date.
+// The main window's procedures that other windows call: the questions before unsaved icons or a note are
+// dropped, and the current cell found for the selected date.
 #include "shell/FrmMain.h"
 
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
-#include "calendar/CalendarView.h"
 #include "markings/MarkingsState.h"
 #include "markings/MonthIcons.h"
 #include "notes/DisplayThisNote.h"
@@ -15,26 +14,7 @@
 
 using namespace platform;
 
-void ShowDateInCombos() {
-    FrmMain& f = frmMain();
-    f.cmbMonth->setText(formatDate(SelectedDate, QStringLiteral("mmmm")));
-    f.cmbDay->setText(formatDate(SelectedDate, QStringLiteral("dd")));
-    f.cmbYear->setText(formatDate(SelectedDate, QStringLiteral("yyyy")));
-}
-
-bool SaveQuestionsLetGoOn() {
-    AskToSaveChanges();
-    if (!CancelPressed) return true;
-    CancelPressed = false;
-    return false;
-}
-
-bool MayRepaintMonthIcons() {
-    const CalendarView* view = currentView();
-    return !IconsChanged || !view || !view->hasIcons() || SaveQuestionsLetGoOn();
-}
-
-void AskToSaveChanges() {
+void AskToSaveIconsAndNote() {
     if (IconsChanged) {
         MsgResult r = MsgBox(QStringLiteral("Monthly Icons have been changed. Do you want to save those changes?"),
                              MsgButtons::YesNoCancel, QStringLiteral("Month Has Changed"));

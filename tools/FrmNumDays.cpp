@@ -1,10 +1,10 @@
 #include "tools/FrmNumDays.h"
 
+#include "base/MainWindowPort.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ScreenPointer.h"
-#include "shell/FrmMain.h"
 #include "tools/ToolsState.h"
 
 using namespace platform;
@@ -21,7 +21,7 @@ constexpr int maxListed = 31999;
 FrmNumDays& frmNumDays() { return slot.get(); }
 bool frmNumDaysLoaded() { return slot.loaded(); }
 
-FrmNumDays::FrmNumDays() : Form(QStringLiteral("frmNumDays"), FormKind::MdiChild, &frmMain()) {
+FrmNumDays::FrmNumDays() : Form(QStringLiteral("frmNumDays"), FormKind::MdiChild, &mainWindow().frame()) {
     setCaption(QStringLiteral("Number of Specific Weekdays Within a Period"));
     setFixedBorder(true);
     setMinButton(false);

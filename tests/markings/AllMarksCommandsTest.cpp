@@ -5,6 +5,7 @@
 #include "app/ProgramState.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
+#include "calendar/CalendarView.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"

@@ -274,13 +274,13 @@ TEST_F(BirthdayStoreTest, AFailedWriteKeepsTheOldFileAndConfirmsNothing) {
 
 TEST_F(BirthdayStoreTest, PendingListNamesThePendingBirthdaysInNameOrderWithTheirIndex) {
     FrmMain& main = readWith({"15/03:00:zoe:1980", "16/03:07:Ann:****", "20/03:01:Not yet:1980", "17/03:03:bob:1970"});
-    ListPendingBirthdays(main);
+    ListPendingBirthdays();
     const QString tail = QString(5, QChar('\t')) + platform::chr(224);
     EXPECT_EQ(rowsOf(main.lstBirthdays[1]), (QStringList{"Ann" + tail + "1", "bob" + tail + "3", "zoe" + tail + "0"}));
 
     // The list is refilled whole.
     readWith({"15/03:00:Eve:1980"});
-    ListPendingBirthdays(main);
+    ListPendingBirthdays();
     EXPECT_EQ(shownRowsOf(main.lstBirthdays[1]), QStringList{"Eve"});
 }
 
