@@ -17,8 +17,8 @@ struct NotesStateData {
     std::vector<QString> NextYearsNoteDates;
     std::vector<QString> NextYearsNoteTexts;
     int32_t NextYearsNoteCount = 0;
-    int16_t NoteIndex = -1;
-    int16_t NextYearsNoteIndex = -1;
+    int32_t NoteIndex = -1;
+    int32_t NextYearsNoteIndex = -1;
     bool NotesChanged = false;
     bool NotesFormOpen = false;
     bool ShowToDoForm = false;
