@@ -34,8 +34,8 @@ struct NotesStateData {
     // Frequent terms: the current list in file order, the list F3 opened last, and the word being typed in
     // the note with the term offered for it.
     std::vector<QString> FUTTerms;
-    int16_t FUTTermCount = 0;
-    int16_t FUTFileIndex = 0;
+    int32_t FUTTermCount = 0;
+    int32_t FUTFileIndex = 0;
     QString DraggedTerm;
     int32_t NotesCaretPos = 0;
     int32_t TypedWordStart = 0;
