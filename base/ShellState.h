@@ -62,7 +62,7 @@ struct ShellStateData {
 
     // Preferences
     QStringList PrefLines;
-    int16_t PrefLineCount = 0;
+    int32_t PrefLineCount = 0;
     UserPreferencesRecord UserPrefs;
     QString SharedDriveLetter;
 

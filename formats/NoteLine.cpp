@@ -1,6 +1,7 @@
 #include "formats/NoteLine.h"
 
 #include "formats/GridCell.h"
+#include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
@@ -24,6 +25,29 @@ NoteRecord ParseNoteLine(const QString& line) {
     n.date = left(line, 8);
     n.cell = mid(line, 10, 6);
     n.text = line.mid(16);
+    return n;
+}
+
+namespace {
+
+// The number written in two ASCII digits at `at`, or -1.
+int twoDigitsAt(const QString& text, int at) {
+    int n = 0;
+    for (const QChar c : QStringView(text).mid(at, 2)) {
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+} // namespace
+
+NoteRecord ParseYearsNoteLine(const QString& line, int year) {
+    NoteRecord n = ParseNoteLine(line);
+    // A year has one key per day, so its store never holds more slots than the year has days.
+    const QString& key = n.date;
+    const int m = twoDigitsAt(key, 0), d = twoDigitsAt(key, 3), yy = twoDigitsAt(key, 6);
+    if (key.at(2) != u'/' || key.at(5) != u'/' || yy != year % 100 || !isValidDay(year, m, d)) raise(err::TypeMismatch);
     return n;
 }
 

@@ -21,6 +21,9 @@ struct NoteRecord {
 // A line too short for its key and cell, or whose cell is no number (Type mismatch), or names no cell of
 // the grids (Subscript out of range), is unreadable.
 NoteRecord ParseNoteLine(const QString& line);
+// A line of `year`'s file: besides the above, a key that names no day of that year (two digits each for the
+// month, the day and the year's last two, with literal slashes) makes it unreadable (Type mismatch).
+NoteRecord ParseYearsNoteLine(const QString& line, int year);
 QString FormatNoteLine(const NoteRecord& note);
 
 // Line breaks to the stored characters and back.

@@ -1,6 +1,7 @@
 #include "markings/FrmColors.h"
 
 #include "base/MainWindowPort.h"
+#include "base/TakeOutCharacter.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/Painters.h"
@@ -98,17 +99,9 @@ void FrmColors::lblMarker_Click(int index) {
 }
 
 void FrmColors::txtEdit_Change() {
-    const QString text = txtEdit->Text();
     // The file splits each line at its first ":", so a caption can never hold one.
-    if (text.contains(QChar(':'))) {
-        const int at = txtEdit->SelStart();
-        const int before = int(text.left(at).count(QChar(':')));
-        QString clean = text;
-        clean.remove(QChar(':'));
-        txtEdit->setText(clean);
-        txtEdit->setSelStart(at - before);
-        return;
-    }
+    if (TakeOutCharacter(*txtEdit, QChar(':'))) return;
+    const QString text = txtEdit->Text();
     static const QStringList protectedCaptions = {QStringLiteral("Quick Mark"), QStringLiteral("Holiday"),
                                                   QStringLiteral("Today's Date")};
     txtEdit->setEnabled(!protectedCaptions.contains(text));

@@ -127,7 +127,7 @@ void FrmHolidays::LoadHolidayList() {
             holidayFileRead.stoppedAt(e);
             throw;
         }
-        HolidayListCount = int16_t(HolidayListLines.size());
+        HolidayListCount = int32_t(HolidayListLines.size());
         lstHolidays->setVisible(true);
         // A file without a line has no first row to select.
         if (lstHolidays->ListCount() == 0) raise(380);
@@ -139,7 +139,7 @@ void FrmHolidays::LoadHolidayList() {
 }
 
 void FrmHolidays::lstHolidays_Click() {
-    SelectedHolidayRow = int16_t(lstHolidays->ListIndex());
+    SelectedHolidayRow = lstHolidays->ListIndex();
     if (SelectedHolidayRow < 0) return;
     // The row's own line: the list is in text order, the arrays in file order.
     const HolidayRecord row = SplitHolidayLine(lstHolidays->List(SelectedHolidayRow));

@@ -37,8 +37,8 @@ public:
     QStringList HolidayListLines;
     QStringList HolidayListDates;
     QStringList HolidayListDescriptions;
-    int16_t HolidayListCount = 0;
-    int16_t SelectedHolidayRow = 0;
+    int32_t HolidayListCount = 0;
+    int32_t SelectedHolidayRow = 0;
     // The list was saved since the window opened.
     bool HolidayListChanged = false;
     // Whether the list took the whole of its year's file: while it did not, a save writes nothing.

@@ -114,7 +114,7 @@ void FrmNoteList::DeleteListed(const QStringList& listedDates, bool missingWrite
         const int i = NoteKeyIndex(ReverseDate(listed, true));
         if (i < 0 || i >= NoteCount) continue;
         NoteTexts[size_t(i)].clear();
-        NoteIndex = int16_t(i);
+        NoteIndex = i;
         blanked = true;
     }
     if (blanked || !missingWritesNothing) {

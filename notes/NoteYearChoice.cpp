@@ -89,7 +89,7 @@ void OpenListedNote(const QString& listed, int year, bool highlight) {
         MsgBox(QStringLiteral("Couldn't find note to open."));
         return;
     }
-    NoteIndex = int16_t(i);
+    NoteIndex = i;
     if (highlight) SearchHighlight = true;
     DisplayThisNote();
 }

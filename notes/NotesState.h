@@ -17,8 +17,8 @@ struct NotesStateData {
     std::vector<QString> NextYearsNoteDates;
     std::vector<QString> NextYearsNoteTexts;
     int32_t NextYearsNoteCount = 0;
-    int16_t NoteIndex = -1;
-    int16_t NextYearsNoteIndex = -1;
+    int32_t NoteIndex = -1;
+    int32_t NextYearsNoteIndex = -1;
     bool NotesChanged = false;
     bool NotesFormOpen = false;
     bool ShowToDoForm = false;
@@ -34,8 +34,8 @@ struct NotesStateData {
     // Frequent terms: the current list in file order, the list F3 opened last, and the word being typed in
     // the note with the term offered for it.
     std::vector<QString> FUTTerms;
-    int16_t FUTTermCount = 0;
-    int16_t FUTFileIndex = 0;
+    int32_t FUTTermCount = 0;
+    int32_t FUTFileIndex = 0;
     QString DraggedTerm;
     int32_t NotesCaretPos = 0;
     int32_t TypedWordStart = 0;

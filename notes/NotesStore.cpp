@@ -32,7 +32,7 @@ struct NoteStore {
     std::vector<QString>& cells;
     std::vector<QString>& texts;
     int32_t& count;
-    int16_t& index;
+    int32_t& index;
     YearSheet& sheet;
     ListBox* keys;
     int16_t& year;
@@ -99,7 +99,8 @@ void ReadStore(NoteStore s, int year) {
     try {
         const QStringList lines = readLines(resolveNoCase(AppPath, fileName));
         // A bad line costs only itself: the first is reported, every one is left out, the rest is read.
-        // A second line for a day is bad too, so that one day has one slot. A line holding a line feed is
+        // A line whose key is no day of the year is bad, and so is a second line for a day, so that each day
+        // of the year has one slot and no more slots than days. A line holding a line feed is
         // several lines that did not end the Windows way: it is left out too, and the file is not written
         // over while it holds one.
         std::vector<NoteRecord> read;
@@ -112,7 +113,7 @@ void ReadStore(NoteStore s, int year) {
         for (const QString& line : lines) {
             if (holdsLineFeed(line)) continue;
             try {
-                NoteRecord n = ParseNoteLine(line);
+                NoteRecord n = ParseYearsNoteLine(line, year);
                 if (seen.contains(n.date)) raise(err::TypeMismatch);
                 seen.insert(n.date);
                 read.push_back(std::move(n));
@@ -189,7 +190,7 @@ bool SaveStore(NoteStore s, bool preset) {
             // the last slot while the key list has sorted its date into place.
             s.index = NoteSlotOf(s.dates, s.count, key);
             if (s.index == -1) {
-                s.index = int16_t(s.count);
+                s.index = s.count;
                 s.dates.resize(size_t(s.count) + 1);
                 s.cells.resize(size_t(s.count) + 1);
                 s.texts.resize(size_t(s.count) + 1);
@@ -274,9 +275,9 @@ void ReadNotesSavedUnread() {
     if (NextYearsNotesUnread) ReadStore(nextYearsStore(), NextYearsNotesYear);
 }
 
-int16_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QString& key) {
+int32_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QString& key) {
     for (int32_t i = 0; i < count && i < int32_t(dates.size()); ++i)
-        if (dates[size_t(i)] == key) return int16_t(i);
+        if (dates[size_t(i)] == key) return i;
     return -1;
 }
 

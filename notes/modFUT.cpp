@@ -18,9 +18,6 @@
 using namespace platform;
 
 namespace {
-// A list holds as many terms as its 16-bit count can number.
-constexpr int MaxTerms = 32767;
-
 QString listPath() {
     return AppPath + FUTFileName;
 }
@@ -48,10 +45,9 @@ void ReadFrequentlyUsedTerms() {
         f.setCaption(TermListName(FUTFileName));
         // A line ends at CR LF or a lone CR; a lone LF stays in its term, as a term pasted with one is saved.
         const QStringList lines = readLines(listPath());
-        if (lines.size() > MaxTerms) raise(err::Overflow);
         FUTRead.readWhole();
         FUTTerms.assign(lines.begin(), lines.end());
-        FUTTermCount = int16_t(lines.size());
+        FUTTermCount = int32_t(lines.size());
         f.mnuFile->setEnabled(true);
         if (FUTFormShown) {
             f.lstFUT->Clear();

@@ -64,7 +64,7 @@ void GetUserPreferences() {
         const auto path = platform::findNoCase(AppPath, PreferencesFileName, false);
         if (!path) platform::raise(err::FileNotFound);
         PrefLines = platform::readLines(*path);
-        PrefLineCount = int16_t(std::min<qsizetype>(PrefLines.size(), INT16_MAX));
+        PrefLineCount = int32_t(PrefLines.size());
 
         UserPrefs.SharedDirectory = lineValue(1);
         UserPrefs.CompanyName = lineValue(2);

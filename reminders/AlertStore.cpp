@@ -67,11 +67,9 @@ void ReadAlerts() {
         SortAlertLines(AlertLines);
         AlertCount = int32_t(AlertLines.size());
         if (lineFeedAt >= 0) throw lineFeedError(AlertsFileName, lineFeedAt);
-        // Every line is at hand from here on, so a save keeps them all, a damaged one and those past the
-        // count too.
+        // Every line is at hand from here on, so a save keeps them all, a damaged one too.
         whole = true;
         AlertsFileRead.readWhole();
-        if (AlertCount > 32767) raise(err::Overflow);
         PendingAlertLines.assign(size_t(AlertCount), QString());
         AlertDates.reserve(AlertLines.size());
         AlertPeriods.reserve(AlertLines.size());
@@ -82,7 +80,7 @@ void ReadAlerts() {
             AlertPeriods.push_back(alert.Period);
             AlertMessages.push_back(alert.Message);
         }
-        int16_t pending = 0;
+        int32_t pending = 0;
         for (size_t i = 0; i < AlertLines.size(); ++i) {
             if (!AlertIsPending(int64_t(AlertDates[i]), AlertPeriods[i], today)) continue;
             PendingAlertLines[i] = AlertLines[i];

@@ -14,8 +14,6 @@
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
 
-#include <limits>
-
 using namespace platform;
 
 namespace {
@@ -63,10 +61,7 @@ void ReadBirthdays() {
     try {
         const QStringList lines = readLines(resolveNoCase(AppPath, BirthdaysFileName));
         const qsizetype lineFeedAt = firstLineHoldingLineFeed(lines);
-        constexpr qsizetype MaxCount = std::numeric_limits<int16_t>::max();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            // The count is a 16-bit number, as the file has always been read.
-            if (i >= MaxCount) raise(err::Overflow);
             // No field holds a line feed: this is several lines of a file not ended the Windows way.
             if (i == lineFeedAt) throw lineFeedError(BirthdaysFileName, i);
             BirthdayLines.push_back(lines[i]);

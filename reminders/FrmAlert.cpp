@@ -302,7 +302,7 @@ std::optional<Date> FrmAlert::DateBoxDay() const {
 
 void FrmAlert::lstAlerts_Click(int index) {
     if (SelectingQuietly) return;
-    SelectedAlertRow = int16_t(lstAlerts[index].ListIndex());
+    SelectedAlertRow = lstAlerts[index].ListIndex();
     if (SelectedAlertRow == -1) return;
     AddingNewAlert = false;
     ParseAlert();
@@ -418,7 +418,7 @@ bool FrmAlert::SaveAndReload() {
         lstAlerts[1].setListIndex(row);
         lstAlerts[2].setListIndex(row);
         SelectingQuietly = false;
-        SelectedAlertRow = int16_t(row);
+        SelectedAlertRow = row;
     }
     return false;
 }

@@ -56,7 +56,7 @@ public:
     platform::Menu* mnuSortMessage = nullptr;
 
     // The row of the columns that Save and Delete act on; -1 for none.
-    int16_t SelectedAlertRow = -1;
+    int32_t SelectedAlertRow = -1;
     bool AlertFormUnloading = false;
 
     void Form_Load() override;

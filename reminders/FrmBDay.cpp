@@ -1,6 +1,7 @@
 #include "reminders/FrmBDay.h"
 
 #include "base/MainWindowPort.h"
+#include "base/TakeOutCharacter.h"
 #include "formats/BirthdayLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
@@ -85,8 +86,10 @@ FrmBDay::FrmBDay() : Form(QStringLiteral("frmBDay")) {
     cmdSave->Click = [this] { cmdSave_Click(); };
     cmdDelete->Click = [this] { cmdDelete_Click(); };
     cmdClear->Click = [this] { cmdClear_Click(); };
-    for (int k = 0; k <= 1; ++k)
+    for (int k = 0; k <= 1; ++k) {
+        txt[k].Change = [this, k] { txt_Change(k); };
         txt[k].LostFocus = [this, k] { txt_LostFocus(k); };
+    }
 
     std::vector<Control*> order{&txt[0], &txt[1], chkRememberAge};
     for (int k = 0; k < 7; ++k)
@@ -302,6 +305,12 @@ void FrmBDay::lstData_KeyDown(int index, int& keyCode, int shift) {
     keyCode = 0;
     if (neighbour < 0 || neighbour >= list.ListCount()) return;
     list.setSelected(neighbour, !list.Selected(neighbour));
+}
+
+void FrmBDay::txt_Change(int index) {
+    // The file parts a line's fields at ":", so a name holding one would end there at the next reading.
+    if (index != 0 || !TakeOutCharacter(txt[0], QChar(':'))) return;
+    MsgBox(QStringLiteral("A name cannot include a colon (:)."));
 }
 
 void FrmBDay::txt_LostFocus(int index) {

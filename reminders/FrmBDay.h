@@ -62,6 +62,7 @@ public:
     void mnuFilePrintSelected_Click();
     void lstData_Click(int index);
     void lstData_KeyDown(int index, int& keyCode, int shift);
+    void txt_Change(int index);
     void txt_LostFocus(int index);
     void CalculateAge(int index);
     void LoadListBoxes();

@@ -9,7 +9,7 @@
 
 // The variables of the alerts and birthdays that other windows read or set.
 struct RemindersStateData {
-    int16_t PendingAlertCount = 0;
+    int32_t PendingAlertCount = 0;
     int32_t AlertCount = 0;
     // The alerts file's lines in the alert manager's order, and each alert's day and notice period.
     std::vector<QString> AlertLines;
@@ -25,7 +25,7 @@ struct RemindersStateData {
     // The birthdays file's lines, same index as BirthdayRecords; a pending one's line, else "".
     std::vector<QString> BirthdayLines;
     std::vector<QString> PendingBirthdayLines;
-    int16_t PendingBirthdayCount = 0;
+    int32_t PendingBirthdayCount = 0;
     // The next save that writes the birthdays file confirms nothing (the first after the manager opens).
     bool QuietBirthdaySave = false;
     // The birthday manager lists only the pending birthdays.

@@ -85,6 +85,22 @@ TEST_F(HolidaysTest, RemovingTheLastHolidayDeletesTheFileAndRemoveNeedsARow) {
     EXPECT_EQ(h.txtDate->Text(), "04 May, 2011");
 }
 
+// A hand-made year's file of more lines than a 16-bit row can number: a row far down the list is the one that
+// is shown and removed, and every other line is kept.
+TEST_F(HolidaysTest, ARowPastWhereA16BitRowReachesIsTheOneRemoved) {
+    QByteArray bytes;
+    for (int i = 0; i < 40000; ++i)
+        bytes += "17/03/10:Holiday " + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
+    writeFile("Holidays/2010Holidays.dat", bytes);
+    FrmHolidays& h = openManager();
+    ASSERT_EQ(h.lstHolidays->ListCount(), 40000);
+    h.lstHolidays->clickItem(39999);
+    EXPECT_EQ(h.txtDesc->Text(), "Holiday 39999");
+    h.cmdDelete->click();
+    EXPECT_EQ(holidayFile(2010), bytes.chopped(24));
+    EXPECT_EQ(h.lstHolidays->ListCount(), 39999);
+}
+
 TEST_F(HolidaysTest, AFailedSaveIsReportedAndKeepsTheListUnsaved) {
     QDir(path("Holidays")).removeRecursively();
     FrmHolidays& h = openManager();

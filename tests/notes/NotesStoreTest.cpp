@@ -138,6 +138,65 @@ TEST_F(NotesStoreTest, ABadLineCostsOnlyItselfAndSlotsStayInKeyOrder) {
                                    noteLine("05/01/10", "040600", "May"));
 }
 
+// A year has at most 366 days, so its store has at most 366 slots: a line whose key names no day of the
+// file's year is a bad line like any other, however many there are.
+TEST_F(NotesStoreTest, LinesWhoseKeyIsNoDayOfTheYearCostOnlyThemselves) {
+    struct BadKey {
+        const char* key;
+        const char* why;
+    };
+    const BadKey bad[] = {{"NNNNNNNN", "no date at all"},   {"03/17/09", "a day of another year"},
+                          {"02/29/10", "a day 2010 lacks"}, {"13/01/10", "month 13"},
+                          {"00/10/10", "month 0"},          {"03/00/10", "day 0"},
+                          {"03-17-10", "no slashes"},       {" 3/17/10", "a blank for a digit"}};
+    const QByteArray good = noteLine("03/04/10", "020400", "March 4");
+    QByteArray file;
+    for (const BadKey& b : bad)
+        file += noteLine(b.key, "020302", b.why);
+    dialogs().setAutoAcknowledge(true);
+    writeNotes(2010, file + good);
+
+    EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
+    EXPECT_TRUE(boxes().value(0).contains("Error Number: 13"));
+    EXPECT_EQ(itemsOf(*frmMain().lstNotes), QStringList({"03/04/10"}));
+    EXPECT_FALSE(ThisYearsNoteFlags[2][3][2]) << "no bad line flags its cell";
+
+    // The next save keeps the good note and drops the bad lines.
+    dialogs().clear();
+    openDay(dateSerial(2010, 3, 17));
+    frmNotes().txtNotes->setText("Dentist");
+    ASSERT_TRUE(frmNotes().mnuFileSave_Click());
+    EXPECT_EQ(notesFile(2010), good + dayLine(dateSerial(2010, 3, 17), "Dentist"));
+}
+
+// Forty thousand lines of no date, then one real note: the note is opened, typed into and saved by its keys.
+TEST_F(NotesStoreTest, AYearFileOfFortyThousandJunkLinesStillSavesTheTypedNote) {
+    QByteArray file;
+    for (int i = 0; i < 40000; ++i)
+        file += QByteArray::number(i).rightJustified(8, '0') + ":000003:junk\r\n";
+    const Date party = dateSerial(2026, 12, 16);
+    file += dayLine(party, "Party");
+    writeFile(notesPath(2026), file);
+
+    dialogs().setAutoAcknowledge(true);
+    openDay(party);
+    FrmNotes& e = frmNotes();
+    EXPECT_EQ(e.txtNotes->Text(), "Party");
+    EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1);
+    EXPECT_EQ(NoteCount, 1);
+    e.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.window()));
+    editorBox()->setFocus();
+    QTest::keyClick(editorBox(), Qt::Key_End, Qt::ControlModifier);
+    type(" at 8");
+    dialogs().clear();
+    QTest::keyClick(editorBox(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(boxes(), QStringList({"Notes Saved"}));
+    EXPECT_EQ(notesFile(2026), dayLine(party, "Party at 8"));
+    EXPECT_FALSE(NotesChanged);
+}
+
 TEST_F(NotesStoreTest, AReadOnlyFileFailsTheSaveAndTheCloseQuestionKeepsTheEdits) {
     const QByteArray file = noteLine("03/17/10", "020302", "Dentist");
     writeNotes(2010, file);

@@ -411,61 +411,40 @@ TEST_F(TermListsTest, AResizeLaysTheListsOutAndStoresTheRectangle) {
 
 } // namespace
 
-// A list longer than the terms a list can hold is reported and never written over: not by an added term,
-// a removed one or a cleared list, each saying why under the save's name. Another list saves as usual.
-TEST_F(TermListsTest, AListOfMoreTermsThanAListHoldsIsNeverWrittenOver) {
+// A list of more terms than a 16-bit count can number is read whole, and every save writes all of them back.
+TEST_F(TermListsTest, AListOfFortyThousandTermsIsReadWholeAndEverySaveKeepsThemAll) {
     QByteArray big;
     for (int i = 0; i < 40000; ++i)
-        big += "term" + QByteArray::number(i) + "\r\n";
+        big += "term" + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
     writeFile("Big.fut", big);
-    writeFile("Small.fut", "a\r\nb");
-    const QString overflow = "Error Number: 6\r\nError Description: Overflow";
 
     FrmFUT& f = open("Big.fut");
-    EXPECT_EQ(errorReportsOf("ReadFrequentlyUsedTerms"), 1);
-    EXPECT_TRUE(dialogs().texts().join("\n").contains(overflow));
-    EXPECT_EQ(f.Caption(), "Big");
+    EXPECT_EQ(errorReportsOf("ReadFrequentlyUsedTerms"), 0) << qPrintable(dialogs().texts().join("\n"));
+    EXPECT_EQ(FUTTermCount, 40000);
+    EXPECT_EQ(f.lstFUT->ListCount(), 40000);
+    EXPECT_EQ(termsInMemory().value(39999), "term39999");
 
     f.cmdOpt[1].click(); // Add New Term to List
     frmAddFUT().txtAddFUT->setText("new");
-    dialogs().clear();
     frmAddFUT().cmdSave->click();
-    EXPECT_EQ(errorReportsOf("SaveFrequentlyUsedTerms"), 1) << qPrintable(dialogs().texts().join("\n"));
-    EXPECT_TRUE(dialogs().texts().join("\n").contains(overflow));
-    EXPECT_EQ(readFile("Big.fut"), big);
+    EXPECT_EQ(readFile("Big.fut"), "new\r\n" + big.chopped(2));
+    EXPECT_EQ(FUTTermCount, 40001);
 
-    // The terms of the list shown before stay in the window when the big list cannot be read; removing one
-    // of them or clearing them all writes nothing either.
-    f.mnuFileShowAll->click();
-    f.lstMoreFUT->clickItem(1);
-    ASSERT_EQ(FUTFileName, "Small.fut");
-    ASSERT_EQ(itemsOf(*f.lstFUT), QStringList({"a", "b"}));
-    f.mnuFileShowAll->click();
-    f.lstMoreFUT->clickItem(0);
-    ASSERT_EQ(FUTFileName, "Big.fut");
-    dialogs().clear();
-    f.lstFUT->setListIndex(0);
+    // The last term, far past where a 16-bit row would reach, is the one removed.
+    f.lstFUT->setListIndex(40000);
     f.cmdOpt[3].click(); // Remove Selected Term
-    dialogs().answer(MsgResult::Yes);
-    f.mnuEditClear->click();
-    EXPECT_EQ(errorReportsOf("SaveFrequentlyUsedTerms"), 2) << qPrintable(dialogs().texts().join("\n"));
-    EXPECT_EQ(readFile("Big.fut"), big);
-
-    f.mnuFileShowAll->click();
-    f.lstMoreFUT->clickItem(1);
-    frmAddFUT().txtAddFUT->setText("c");
-    frmAddFUT().cmdSave->click();
-    EXPECT_EQ(readFile("Small.fut"), QByteArray("a\r\nb\r\nc"));
+    EXPECT_EQ(readFile("Big.fut"), "new\r\n" + big.chopped(2 + 11));
+    EXPECT_EQ(errorReportsOf("SaveFrequentlyUsedTerms"), 0) << qPrintable(dialogs().texts().join("\n"));
 }
 
-// A new list made under the name of one that could not be read replaces it, as the person agreed to.
+// A new list made under the name of a big one replaces it, as the person agreed to.
 TEST_F(TermListsTest, ANewListOverABigOneIsWrittenOnceThePersonAgreed) {
     QByteArray big;
     for (int i = 0; i < 40000; ++i)
         big += "t" + QByteArray::number(i) + "\r\n";
     writeFile("Big.fut", big);
     FrmFUT& f = open("Big.fut");
-    ASSERT_EQ(errorReportsOf("ReadFrequentlyUsedTerms"), 1);
+    ASSERT_EQ(FUTTermCount, 40000);
     dialogs().answerInput("Big");
     dialogs().answer(MsgResult::Yes); // overwrite?
     f.mnuFileNewFUT->click();

@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"HighBytesInTheKey", "\xE0\xE9\xFF\xF1\xE0:0001:Odd\r\n", 13, 1, Mend::DeleteDamagedRow},
         DamagedCase{"HighBytesInTheMessage", "45000:0001:Caf\xE9 \xE0 la carte \xFF\r\n", 0, 1, Mend::Nothing},
         DamagedCase{"AnUnterminatedLastLine", "45000:0001:First\r\n45001:0002:Last", 0, 2, Mend::Nothing},
-        DamagedCase{"MoreLinesThanACountHolds", manyLines(32768), 6, 32768, Mend::DeleteFirstRow}),
+        DamagedCase{"MoreLinesThanA16BitCountHoldsAreNoFault", manyLines(32768), 0, 32768, Mend::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AlertStoreTest, AFileWithHighBytesIsWrittenBackByteForByte) {

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"HighBytesInTheDay", "\xE0\xE9/03:07:Ann:1980\r\n", {"ReadBirthdays: 13"}, 1},
                       DamagedCase{"HighBytesInTheNameAreAName", "15/03:00:Ren\xE9\xE0:1980\r\n", {}, 1},
                       DamagedCase{"UnterminatedLastLine", "15/03:00:Ann:1980\r\n16/03:00:Bob:1980", {}, 2},
-                      DamagedCase{"MoreLinesThanTheCountHolds", manyLines(32768), {"ReadBirthdays: 6"}, 32767}),
+                      DamagedCase{"MoreLinesThanA16BitCountHoldsAreNoFault", manyLines(32768), {}, 32768}),
     [](const ::testing::TestParamInfo<DamagedCase>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------------------

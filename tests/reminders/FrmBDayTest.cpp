@@ -11,6 +11,8 @@
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QTest>
 
@@ -331,6 +333,42 @@ TEST_F(FrmBDayTest, LeavingTheDateBoxOnANonDateWarnsButLetsTheFocusGo) {
     f.cmdSave->click();
     EXPECT_TRUE(dialogs().asked().empty());
     EXPECT_TRUE(f.txt[0].widget()->hasFocus());
+}
+
+// The file parts a line's fields at ":", so a name never takes one: typed or pasted, it is taken out where
+// it came in, with a word to say why, and the whole name survives the next reading and the next edit.
+TEST_F(FrmBDayTest, AColonTypedOrPastedIntoTheNameIsRefusedThereAndTheNameStaysWhole) {
+    const QString refused = "A name cannot include a colon (:).";
+    FrmBDay& f = open({});
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    f.txt[0].SetFocus();
+    QTest::keyClicks(f.txt[0].widget(), "Mary: Jane");
+    EXPECT_EQ(f.txt[0].Text(), "Mary Jane");
+    EXPECT_EQ(dialogs().texts(), QStringList{refused});
+    // Typed between other letters, it leaves the caret where it stood.
+    QTest::keyClick(f.txt[0].widget(), Qt::Key_Home);
+    QTest::keyClicks(f.txt[0].widget(), "Dr:");
+    QTest::keyClicks(f.txt[0].widget(), " ");
+    EXPECT_EQ(f.txt[0].Text(), "Dr Mary Jane");
+    QApplication::clipboard()->setText(":Smith:");
+    QTest::keyClick(f.txt[0].widget(), Qt::Key_End);
+    QTest::keyClicks(f.txt[0].widget(), " ");
+    QTest::keyClick(f.txt[0].widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txt[0].Text(), "Dr Mary Jane Smith");
+    EXPECT_EQ(dialogs().texts(), QStringList({refused, refused, refused}));
+
+    f.txt[1].SetFocus();
+    QTest::keyClicks(f.txt[1].widget(), "01/02/80");
+    dialogs().clear();
+    f.cmdSave->click();
+    EXPECT_EQ(file(), "01/02:07:Dr Mary Jane Smith:1980\r\n");
+    f.lstData[2].clickItem(0);
+    EXPECT_EQ(f.txt[0].Text(), "Dr Mary Jane Smith");
+    f.optNotify[6].setValue(true);
+    f.cmdSave->click();
+    EXPECT_EQ(file(), "01/02:10:Dr Mary Jane Smith:1980\r\n");
+    EXPECT_EQ(dialogs().texts(), QStringList{"Birthdays Updated."}) << "no name was refused since";
 }
 
 TEST_F(FrmBDayTest, ItsShortcutsActInTheManagerAndNotInTheMainWindow) {

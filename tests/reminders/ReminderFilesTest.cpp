@@ -1,5 +1,5 @@
-// Alerts and birthdays files that could not be read whole: what the readers say, and what a save through the
-// managers does with them afterwards.
+// Alerts and birthdays files that could not be read whole, and files of more lines than a 16-bit count holds:
+// what the readers say, and what a save through the managers does with them afterwards.
 
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LineFeedCase>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------------------
-// More lines than a 16-bit count holds
+// More lines than a 16-bit count holds: the counts and rows are as wide as the lists, so every line is read,
+// listed and kept.
 
 // `n` lines in the order the managers keep them, each one different.
 QByteArray sortedLines(const char* before, int n, const char* after) {
@@ -160,39 +161,45 @@ QByteArray sortedLines(const char* before, int n, const char* after) {
     return bytes;
 }
 
-TEST_F(ReminderFilesTest, ABirthdaysFileTooLongForTheCountIsNotCutAtTheNextSave) {
+// The file without its line `i` (counted from 0) of `n` equal-length lines.
+QByteArray withoutLine(const QByteArray& bytes, int n, int i) {
+    const qsizetype length = bytes.size() / n;
+    return bytes.left(i * length) + bytes.mid((i + 1) * length);
+}
+
+TEST_F(ReminderFilesTest, ABirthdaysFileLongerThanA16BitCountIsReadWholeAndKeptAtTheNextSave) {
     const QByteArray bytes = sortedLines("01/06:-1:Someone ", 40000, ":1970");
     writeFile("Birthdays.dat", bytes);
     frmMain();
-    EXPECT_EQ(reportsIn(dialogs()), QStringList{"ReadBirthdays: 6"});
-    const QString readerSaid = lastDescriptionOf("ReadBirthdays");
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_EQ(BirthdayCount, 40000);
 
     ASSERT_TRUE(frmMain().mnuManageBDays->click());
     FrmBDay& m = frmBDay();
+    ASSERT_EQ(m.lstData[2].ListCount(), 40000);
     dialogs().clear();
     m.txt[0].setText("New One");
     m.txt[1].setText("07/08/90");
     m.cmdSave->click();
-    EXPECT_EQ(reportsIn(dialogs()), (QStringList{"SaveBirthdays: 6", "ReadBirthdays: 6"}));
-    EXPECT_EQ(lastDescriptionOf("SaveBirthdays"), readerSaid);
-    EXPECT_EQ(readFile("Birthdays.dat"), bytes);
-    // What was typed stays for another try.
-    EXPECT_EQ(m.txt[0].Text(), "New One");
-    EXPECT_FALSE(m.ListChanged);
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_EQ(readFile("Birthdays.dat"), bytes + "07/08:07:New One:1990\r\n");
 
-    // Deleting what the manager shows removes nothing from the file either.
-    dialogs().clear();
-    m.lstData[2].clickItem(0);
+    // The last person, far past where a 16-bit index would reach, is the one deleted.
+    const QStringList shown = rowsOf(m.lstData[2]);
+    const auto last = std::find_if(shown.begin(), shown.end(), [](const QString& r) { return r.startsWith("39999,"); });
+    ASSERT_NE(last, shown.end());
+    m.lstData[2].clickItem(int(last - shown.begin()));
+    ASSERT_EQ(m.txt[0].Text(), "Someone 39999");
     m.cmdDelete->click();
-    EXPECT_EQ(reportsIn(dialogs()), (QStringList{"SaveBirthdays: 6", "ReadBirthdays: 6"}));
-    EXPECT_EQ(readFile("Birthdays.dat"), bytes);
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_EQ(readFile("Birthdays.dat"), withoutLine(bytes, 40000, 39999) + "07/08:07:New One:1990\r\n");
 }
 
-TEST_F(ReminderFilesTest, AnAlertsFileTooLongForTheCountKeepsEveryLineAtTheNextSave) {
+TEST_F(ReminderFilesTest, AnAlertsFileLongerThanA16BitCountIsReadWholeAndKeptAtTheNextSave) {
     const QByteArray bytes = sortedLines("45000:0001:Alert ", 40000, "");
     writeFile("Alerts.dat", bytes);
     frmMain();
-    EXPECT_EQ(reportsIn(dialogs()), QStringList{"ReadAlerts: 6"});
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
     EXPECT_EQ(AlertLines.size(), 40000u);
 
     ASSERT_TRUE(frmMain().mnuManageAlerts->click());
@@ -205,8 +212,31 @@ TEST_F(ReminderFilesTest, AnAlertsFileTooLongForTheCountKeepsEveryLineAtTheNextS
     // Today's alert sorts before the others; every line of the file is written back after it.
     EXPECT_EQ(readFile("Alerts.dat"), "40252:0007:A new one\r\n" + bytes);
     EXPECT_TRUE(dialogs().texts().contains("Alert List Updated."));
-    EXPECT_EQ(reportsIn(dialogs()), QStringList{"ReadAlerts: 6"});
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
     EXPECT_EQ(AlertLines.size(), 40001u);
+}
+
+// Forty thousand alerts due today: the button counts them all, and a row far down the manager's list is the
+// alert it shows and deletes.
+TEST_F(ReminderFilesTest, FortyThousandPendingAlertsAreCountedAndEachRowIsItsOwnAlert) {
+    const QByteArray bytes = sortedLines("40252:0000:Alert ", 40000, "");
+    writeFile("Alerts.dat", bytes);
+    FrmMain& main = frmMain();
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_EQ(PendingAlertCount, 40000);
+    EXPECT_EQ(main.cmdAlert->Caption(), "40000 Pending Alerts");
+
+    ASSERT_TRUE(main.mnuManageAlerts->click());
+    FrmAlert& m = frmAlert();
+    ASSERT_EQ(m.lstAlerts[2].ListCount(), 40000);
+    dialogs().clear();
+    m.lstAlerts[2].clickItem(39999);
+    EXPECT_EQ(m.txtMessage->Text(), "Alert 39999");
+    m.cmdDelete->click();
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_EQ(readFile("Alerts.dat"), withoutLine(bytes, 40000, 39999));
+    EXPECT_EQ(PendingAlertCount, 39999);
+    EXPECT_EQ(main.cmdAlert->Caption(), "39999 Pending Alerts");
 }
 
 } // namespace

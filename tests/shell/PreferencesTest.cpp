@@ -156,6 +156,22 @@ TEST_F(PreferencesTest, ALoneLineFeedInAReservedLineStaysInItsLineAndIsWrittenBa
     EXPECT_EQ(readFile(FileName), before);
 }
 
+// Lines after the twentieth mean nothing to the program, but they are the person's: however many there are,
+// a save writes every one of them back.
+TEST_F(PreferencesTest, AFileOfFortyThousandLinesIsWrittenBackWhole) {
+    QStringList lines = fullLines();
+    for (int i = lines.size(); i < 40000; ++i)
+        lines << QStringLiteral("Kept:%1").arg(i);
+    writePreferences(lines);
+    const QByteArray before = readFile(FileName);
+
+    GetUserPreferences();
+    EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    EXPECT_EQ(PrefLineCount, 40000);
+    SaveUserPreferences();
+    EXPECT_EQ(readFile(FileName), before);
+}
+
 TEST_F(PreferencesTest, EmptyValuesReadWithoutReportAndChangeNothing) {
     QStringList lines = fullLines();
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 17, 19})
