@@ -106,7 +106,7 @@ void FrmMain::buildTopBar() {
     cmdAlert->MouseDown = [this](int b, int s, double x, double y) { cmdAlert_MouseDown(b, s, x, y); };
 
     auto indicator = [&](ControlArray<Image>& arr, const char* name, double left, const QString& tip,
-                         QPixmap (*draw)(bool)) {
+                         QPixmap (*draw)(bool, double)) {
         auto* shown = new Image(bar, QString::fromLatin1(name));
         shown->Move(left, 60, 270, 270);
         shown->setBorder(true);
@@ -115,7 +115,7 @@ void FrmMain::buildTopBar() {
         for (int k = 1; k <= 2; ++k) {
             auto* h = new Image(bar, QString::fromLatin1(name));
             h->setVisible(false);
-            h->setPicture(draw(k == 2));
+            h->setPicture(draw(k == 2, screenPixelRatio()));
             arr.add(k, h);
         }
         shown->setPicture(arr[1].Picture());

@@ -1,5 +1,6 @@
 #include "ImageSurface.h"
 
+#include "PixelFrame.h"
 #include "QtColor.h"
 #include "SurfaceFont.h"
 #include <QPainter>
@@ -16,10 +17,34 @@ QStringList textLines(const QString& text) {
     return plain.split(QLatin1Char('\n'));
 }
 
+// The pixels from one corner's to the other's, both included. From the corners' own pixels: Qt 6's
+// QRect::normalized() shifts a reversed rectangle by one.
+QRect pixelBox(QPoint a, QPoint b) {
+    return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
+}
+
+// A slanting line above a ratio of one: drawn one device pixel to the pixel on a picture of its own, where Qt
+// clips it as it clips it there, then enlarged over the device pixels, so that it covers the pixels it covers
+// at one and reads back the same.
+void drawEnlargedLine(QPainter& painter, QSize picture, QPoint a, QPoint b, const QColor& colour) {
+    const QRect bounds = pixelBox(a, b).intersected(QRect(QPoint(0, 0), picture));
+    if (bounds.isEmpty()) return;
+    QImage line(picture, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    {
+        QPainter p(&line);
+        p.setPen(QPen(colour, 1));
+        p.drawLine(a, b);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(bounds), line, QRectF(bounds));
+}
+
 } // namespace
 
-ImageSurface::ImageSurface(int widthPx, int heightPx, double twipsPerPixel)
-    : size_(std::max(widthPx, 0), std::max(heightPx, 0)),
+ImageSurface::ImageSurface(int widthPx, int heightPx, double twipsPerPixel, double devicePixelRatio)
+    : size_(std::max(widthPx, 0), std::max(heightPx, 0)), ratio_(devicePixelRatio > 0 ? devicePixelRatio : 1.0),
       scale_(std::max(widthPx, 0), std::max(heightPx, 0), twipsPerPixel) {
     blank_ = backColor_;
 }
@@ -28,11 +53,18 @@ ImageSurface::~ImageSurface() {
     endPainting();
 }
 
-QImage ImageSurface::blankImage(int widthPx, int heightPx, Color colour) const {
-    QImage image(std::max(widthPx, 0), std::max(heightPx, 0), QImage::Format_RGB32);
-    // 72 dpi, so that the fonts' point sizes are pixel sizes (see surfacePixelFont).
+QSize ImageSurface::deviceSize(QSize sizePx) const {
+    // Whole device pixels over the whole picture; a fractional ratio leaves part of the last one outside it.
+    return {int(std::ceil(sizePx.width() * ratio_ - 1e-9)), int(std::ceil(sizePx.height() * ratio_ - 1e-9))};
+}
+
+QImage ImageSurface::blankImage(QSize sizePx, Color colour) const {
+    QImage image(deviceSize(sizePx), QImage::Format_RGB32);
+    // 72 dpi, so that the fonts' point sizes are pixel sizes (see surfacePixelFont). The ratio does not change
+    // that: a painter on the image draws in the picture's pixels and Qt enlarges them to the device's.
     image.setDotsPerMeterX(SurfaceDotsPerMeter);
     image.setDotsPerMeterY(SurfaceDotsPerMeter);
+    image.setDevicePixelRatio(ratio_);
     image.fill(toQColor(colour));
     return image;
 }
@@ -40,10 +72,10 @@ QImage ImageSurface::blankImage(int widthPx, int heightPx, Color colour) const {
 void ImageSurface::bringUpToDate() const {
     if (!blank_ || !imageStale_) return;
     endPainting();
-    if (image_.size() == size_)
+    if (image_.size() == deviceSize(size_) && image_.devicePixelRatio() == ratio_)
         image_.fill(toQColor(*blank_));
     else
-        image_ = blankImage(size_.width(), size_.height(), *blank_);
+        image_ = blankImage(size_, *blank_);
     imageStale_ = false;
 }
 
@@ -174,10 +206,19 @@ double ImageSurface::textHeight(const QString& text) const {
 
 void ImageSurface::line(double x1, double y1, double x2, double y2, Color c) {
     if (hasArea()) {
+        const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
         QPainter& painter = this->painter();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(toQColor(c), 1));
-        painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+        if (a.x() == b.x() || a.y() == b.y()) {
+            // A one-pixel line across or down covers the pixels from one end to the other, both ends included:
+            // filled as that box, it covers them whole at any ratio.
+            painter.fillRect(pixelBox(a, b), toQColor(c));
+        } else if (ratio_ == 1.0) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(QPen(toQColor(c), 1));
+            painter.drawLine(a, b);
+        } else {
+            drawEnlargedLine(painter, size_, a, b, toQColor(c));
+        }
     }
     x_ = x2;
     y_ = y2;
@@ -185,20 +226,13 @@ void ImageSurface::line(double x1, double y1, double x2, double y2, Color c) {
 
 void ImageSurface::box(double x1, double y1, double x2, double y2, Color c, bool filled) {
     if (hasArea()) {
-        // From the corners' own pixels: Qt 6's QRect::normalized() shifts a reversed rectangle by one.
-        const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
-        const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                      QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        const QRect r = pixelBox(toPixel(x1, y1), toPixel(x2, y2));
         const QColor colour = toQColor(c);
         QPainter& painter = this->painter();
         if (filled) {
             painter.fillRect(r, colour);
         } else {
-            // Four one-pixel edges: drawRect() of a QRect reaches one pixel past its right and bottom.
-            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
-            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
-            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
-            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+            fillPixelFrame(painter, r, colour);
         }
     }
     x_ = x2;
@@ -226,7 +260,10 @@ int64_t ImageSurface::point(double x, double y) const {
     const QPoint p = toPixel(x, y);
     if (!QRect(QPoint(0, 0), size_).contains(p)) return -1;
     if (blank_) return int64_t(fromQRgb(toQColor(*blank_).rgb()));
-    return int64_t(fromQRgb(image_.pixel(p)));
+    // The device pixel under the pixel's centre: every line, box and picture covers it whole at any ratio.
+    const QPoint device(std::min(int((p.x() + 0.5) * ratio_), image_.width() - 1),
+                        std::min(int((p.y() + 0.5) * ratio_), image_.height() - 1));
+    return int64_t(fromQRgb(image_.pixel(device)));
 }
 
 void ImageSurface::resize(int widthPx, int heightPx) {
@@ -237,7 +274,7 @@ void ImageSurface::resize(int widthPx, int heightPx) {
         size_ = grownSize;
         imageStale_ = true;
     } else {
-        QImage grown = blankImage(grownSize.width(), grownSize.height(), backColor_);
+        QImage grown = blankImage(grownSize, backColor_);
         if (!grown.isNull() && hasArea()) {
             QPainter painter(&grown);
             painter.drawImage(0, 0, image());
@@ -248,6 +285,27 @@ void ImageSurface::resize(int widthPx, int heightPx) {
         imageStale_ = false;
     }
     scale_.setDeviceSize(size_.width(), size_.height());
+}
+
+void ImageSurface::setDevicePixelRatio(double ratio) {
+    if (ratio <= 0 || ratio == ratio_) return;
+    endPainting();
+    if (blank_) {
+        // Still one colour: made anew at the new ratio when it is read or drawn on.
+        ratio_ = ratio;
+        imageStale_ = true;
+        return;
+    }
+    const QImage old = image();
+    ratio_ = ratio;
+    QImage image = blankImage(size_, backColor_);
+    {
+        // Each old device pixel over the new ones under it, unsmoothed: the colours stay as they were drawn.
+        QPainter painter(&image);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size_)), old);
+    }
+    image_ = std::move(image);
+    imageStale_ = false;
 }
 
 } // namespace platform

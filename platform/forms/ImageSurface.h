@@ -14,10 +14,14 @@ namespace platform {
 
 // A picture's drawing: a persistent image that keeps what was drawn until it is cleared. Nothing is
 // antialiased, so a colour reads back through point() exactly as it was drawn.
+//
+// The image is made for a screen of `devicePixelRatio` device pixels to the picture's pixel. A line, a box or a
+// picture covers the pixels it covers at a ratio of one, each of them whole, so a colour reads back at the same
+// point at every ratio; text is drawn at the device's resolution.
 class ImageSurface : public Surface {
 public:
     // The size in pixels; 15 twips per pixel is 96 dpi.
-    ImageSurface(int widthPx, int heightPx, double twipsPerPixel = 15.0);
+    ImageSurface(int widthPx, int heightPx, double twipsPerPixel = 15.0, double devicePixelRatio = 1.0);
     ~ImageSurface() override;
 
     void scale(double left, double top, double right, double bottom) override;
@@ -61,7 +65,11 @@ public:
     // Keeps the drawing at the top-left; new area gets the back colour. A user scale is stretched over the
     // new size, as the picture's scale follows its size.
     void resize(int widthPx, int heightPx);
+    // At the device's resolution, with the ratio set on it.
     const QImage& image() const;
+    // The drawing is kept, enlarged or reduced to the new ratio.
+    void setDevicePixelRatio(double ratio);
+    double devicePixelRatio() const { return ratio_; }
     int widthPx() const { return size_.width(); }
     int heightPx() const { return size_.height(); }
     // The one colour of a drawing that is nothing but that colour (cleared, or never drawn on), else none.
@@ -83,7 +91,8 @@ private:
     FontInUse& fontInUse() const;
     double textWidthPx(const QString& text) const;
     void printLine(const QString& text);
-    QImage blankImage(int widthPx, int heightPx, Color colour) const;
+    QImage blankImage(QSize sizePx, Color colour) const;
+    QSize deviceSize(QSize sizePx) const;
     bool hasArea() const { return !size_.isEmpty(); }
     // The image made to match the drawing, for reading it.
     void bringUpToDate() const;
@@ -101,6 +110,7 @@ private:
     mutable bool imageStale_ = true; // image_ does not yet show blank_
     std::optional<Color> blank_;
     QSize size_;
+    double ratio_ = 1.0;
     SurfaceScale scale_;
     double x_ = 0;
     double y_ = 0;

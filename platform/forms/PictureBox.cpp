@@ -1,5 +1,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ImageSurface.h"
+#include "platform/forms/PixelFrame.h"
 #include "platform/forms/QtColor.h"
 #include "platform/forms/Screen.h"
 
@@ -38,9 +39,7 @@ protected:
             p.drawPixmap(edge, edge, owner->picture_);
         }
         if (edge) {
-            p.setPen(Qt::black);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
+            fillPixelFrame(p, rect(), Qt::black);
         }
     }
     void resizeEvent(QResizeEvent* e) override {
@@ -53,7 +52,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : Control(new Widge
     static_cast<Widget*>(widget())->owner = this;
     // The drawing starts as one pixel and grows to the control at its first use: a new child widget's
     // default size would cost an image that many small pictures (the month's icons) never draw on.
-    surface_ = std::make_unique<ImageSurface>(1, 1, twipsPerPixelX());
+    surface_ = std::make_unique<ImageSurface>(1, 1, twipsPerPixelX(), widget()->devicePixelRatioF());
 }
 
 // The box dies with its widget, while the widget is already half destroyed: nothing here may touch it.
@@ -61,7 +60,10 @@ PictureBox::~PictureBox() = default;
 
 // The drawing grows with the control and keeps what was drawn; a smaller control shows part of it. A
 // hidden control gets its resize events only when shown, so every drawing call makes sure of the size too.
+// It is made for the screen the control is on, and follows it to a screen of another device pixel ratio.
 void PictureBox::ensureSize() const {
+    const double ratio = widget()->devicePixelRatioF();
+    if (ratio != surface_->devicePixelRatio()) surface_->setDevicePixelRatio(ratio);
     const int w = std::max(surface_->widthPx(), widget()->width());
     const int h = std::max(surface_->heightPx(), widget()->height());
     if (w != surface_->widthPx() || h != surface_->heightPx()) surface_->resize(w, h);

@@ -37,6 +37,8 @@ double screenHeightTwips() {
     return (s ? s->geometry().height() : 768) * twipsPerPixelY();
 }
 
+double screenPixelRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
 void setScreenSizeOverride(int widthPx, int heightPx) {
     overrideW = widthPx;
     overrideH = heightPx;

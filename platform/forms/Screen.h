@@ -7,6 +7,8 @@ double twipsPerPixelX();
 double twipsPerPixelY();
 double screenWidthTwips();
 double screenHeightTwips();
+// The most device pixels to a pixel of any screen: a picture drawn before it knows its window is drawn for it.
+double screenPixelRatio();
 // Tests pretend to another screen size (in pixels); 0, 0 restores the real one.
 void setScreenSizeOverride(int widthPx, int heightPx);
 

@@ -1,5 +1,5 @@
 // A line drawn from a kept layout has every pixel that the painter's own drawText gives it, the first time
-// and every time after, in every font and at every resolution.
+// and every time after, in every font, at every resolution and at every device pixel ratio.
 
 #include "platform/forms/SurfaceFont.h"
 
@@ -11,17 +11,18 @@ using namespace platform;
 
 namespace {
 
-QImage blank(int dotsPerMeter) {
-    QImage image(260, 60, QImage::Format_RGB32);
+QImage blank(int dotsPerMeter, double ratio) {
+    QImage image(int(260 * ratio), int(60 * ratio), QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
 
 // One line as a picture prints it: its own painter, no antialiasing, a baseline that is seldom whole.
-QImage drawn(const QFont& font, const QString& text, int dotsPerMeter, bool kept) {
-    QImage image = blank(dotsPerMeter);
+QImage drawn(const QFont& font, const QString& text, int dotsPerMeter, double ratio, bool kept) {
+    QImage image = blank(dotsPerMeter, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -51,17 +52,20 @@ TEST(DrawLineTest, EveryTextDrawsAsDrawTextDrawsItTheFirstTimeAndFromTheKeptLayo
                                QString::fromUtf8("שלום 12"),
                                QString::fromUtf8("abc مرحبا def"),
                                QString::fromUtf8("日本 ☺")};
-    // The pictures' 72 dpi, and a picture loaded from a file at 96.
-    for (const int dotsPerMeter : {SurfaceDotsPerMeter, 3780}) {
-        for (const QFont& font : fonts) {
-            for (const QString& text : texts) {
-                SCOPED_TRACE((font.family() + " " + QString::number(font.pointSizeF()) + " " + text + " at " +
-                              QString::number(dotsPerMeter))
-                                 .toStdString());
-                const QImage expected = drawn(font, text, dotsPerMeter, false);
-                EXPECT_EQ(drawn(font, text, dotsPerMeter, true), expected) << "laid out";
-                EXPECT_EQ(drawn(font, text, dotsPerMeter, true), expected) << "kept";
-                EXPECT_NE(expected, blank(dotsPerMeter)) << "something was drawn";
+    // The pictures' 72 dpi, and a picture loaded from a file at 96; on a screen of one device pixel to the
+    // pixel, then of two, where the layouts kept at one are met again.
+    for (const double ratio : {1.0, 2.0}) {
+        for (const int dotsPerMeter : {SurfaceDotsPerMeter, 3780}) {
+            for (const QFont& font : fonts) {
+                for (const QString& text : texts) {
+                    SCOPED_TRACE((font.family() + " " + QString::number(font.pointSizeF()) + " " + text + " at " +
+                                  QString::number(dotsPerMeter) + " ratio " + QString::number(ratio))
+                                     .toStdString());
+                    const QImage expected = drawn(font, text, dotsPerMeter, ratio, false);
+                    EXPECT_EQ(drawn(font, text, dotsPerMeter, ratio, true), expected) << "laid out";
+                    EXPECT_EQ(drawn(font, text, dotsPerMeter, ratio, true), expected) << "kept";
+                    EXPECT_NE(expected, blank(dotsPerMeter, ratio)) << "something was drawn";
+                }
             }
         }
     }

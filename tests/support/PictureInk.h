@@ -26,18 +26,21 @@ inline double unitY(const platform::PictureBox& pic) {
     return pic.scaleHeight() / pic.imageSurface().heightPx();
 }
 
+// Each of the picture's pixels is read at the device pixel under its centre, as point() reads it, whatever the
+// picture's device pixel ratio.
 inline Ink inkIn(const platform::PictureBox& pic, double x1, double y1, double x2, double y2,
                  platform::Color background = platform::colors::White) {
     const QImage& img = pic.imageSurface().image();
+    const double ratio = img.devicePixelRatio();
     const double ux = unitX(pic), uy = unitY(pic);
     Ink ink;
-    for (int py = 0; py < img.height(); ++py) {
+    for (int py = 0; py < pic.imageSurface().heightPx(); ++py) {
         const double y = (py + 0.5) * uy;
         if (y < y1 || y >= y2) continue;
-        for (int px = 0; px < img.width(); ++px) {
+        for (int px = 0; px < pic.imageSurface().widthPx(); ++px) {
             const double x = (px + 0.5) * ux;
             if (x < x1 || x >= x2) continue;
-            const platform::Color c = platform::fromQRgb(img.pixel(px, py));
+            const platform::Color c = platform::fromQRgb(img.pixel(int((px + 0.5) * ratio), int((py + 0.5) * ratio)));
             if (c == background) continue;
             ink.colours.insert(c);
             ++ink.pixels;

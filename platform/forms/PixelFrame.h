@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+namespace platform {
+
+// The outline of a rectangle one pixel wide, its four edges filled: the pixels of the rectangle's border and
+// no others, at any device pixel ratio. (A pen's outline reaches a pixel past the right and bottom, and above
+// a ratio of one stands half a pixel off the edges.)
+void fillPixelFrame(QPainter& painter, const QRect& r, const QColor& colour);
+
+} // namespace platform
