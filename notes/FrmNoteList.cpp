@@ -10,7 +10,6 @@
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -85,9 +84,8 @@ void FrmNoteList::PopulateListBoxes() {
     ListedYear = choice->year;
     lst[0].Clear();
     ListSelection = -1;
-    const ListBox& keys = *frmMain().lstNotes;
-    for (int i = 0; i < keys.ListCount(); ++i)
-        if (KeyInChoice(keys.List(i), *choice)) lst[0].AddItem(ReverseDate(keys.List(i), true));
+    for (const QString& key : NoteKeys)
+        if (KeyInChoice(key, *choice)) lst[0].AddItem(ReverseDate(key, true));
 }
 
 void FrmNoteList::cmdLoad_Click() {

@@ -11,7 +11,6 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/FrmMain.h"
 
 using namespace platform;
 
@@ -116,12 +115,12 @@ void FrmSearch::cmdSearch_Click() {
     SearchedYear = choice->year;
     // Over the stored text, where a line break is two characters of its own: a phrase never spans one.
     const QString phrase = SearchPhrase.toUpper();
-    const ListBox& keys = *frmMain().lstNotes;
     int found = 0;
-    for (int i = 0; i < keys.ListCount() && i < NoteCount; ++i) {
-        if (!KeyInChoice(keys.List(i), *choice)) continue;
+    for (int i = 0; i < int(NoteKeys.size()) && i < NoteCount; ++i) {
+        const QString& key = NoteKeys[size_t(i)];
+        if (!KeyInChoice(key, *choice)) continue;
         if (!NoteTexts[size_t(i)].toUpper().contains(phrase)) continue;
-        lstResults->AddItem(ReverseDate(keys.List(i), true));
+        lstResults->AddItem(ReverseDate(key, true));
         ++found;
     }
     if (found == 0)

@@ -12,7 +12,6 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ListBox.h"
-#include "shell/FrmMain.h"
 
 #include <algorithm>
 
@@ -61,10 +60,8 @@ bool KeyInChoice(const QString& key, const NoteYearChoice& choice) {
 }
 
 int NoteKeyIndex(const QString& key) {
-    const ListBox& keys = *frmMain().lstNotes;
-    for (int i = 0; i < keys.ListCount(); ++i)
-        if (keys.List(i) == key) return i;
-    return -1;
+    const auto found = std::find(NoteKeys.begin(), NoteKeys.end(), key);
+    return found == NoteKeys.end() ? -1 : int(found - NoteKeys.begin());
 }
 
 void ReadChosenYear(int year) {

@@ -17,6 +17,10 @@ struct NotesStateData {
     std::vector<QString> NextYearsNoteDates;
     std::vector<QString> NextYearsNoteTexts;
     int32_t NextYearsNoteCount = 0;
+    // Each store's keys in case-blind order, as a search or a list walks them. Slot i of a store is key i
+    // after every read; a note saved since (a new day's slot is the last) is in its sorted place here.
+    std::vector<QString> NoteKeys;
+    std::vector<QString> NextYearsNoteKeys;
     int32_t NoteIndex = -1;
     int32_t NextYearsNoteIndex = -1;
     bool NotesChanged = false;
@@ -75,7 +79,7 @@ struct NotesStateData {
     platform::WholeRead ToDoRead;
     platform::WholeRead FUTRead;
     // A notes store saved while the program was closing is not read back; if the close is then cancelled
-    // the store is read again, so that its slots follow its key list once more.
+    // the store is read again, so that its slots follow its keys once more.
     bool ThisYearsNotesUnread = false;
     bool NextYearsNotesUnread = false;
     QString SearchPhrase;
@@ -92,6 +96,8 @@ inline auto& NoteCount = notesState.NoteCount;
 inline auto& NextYearsNoteDates = notesState.NextYearsNoteDates;
 inline auto& NextYearsNoteTexts = notesState.NextYearsNoteTexts;
 inline auto& NextYearsNoteCount = notesState.NextYearsNoteCount;
+inline auto& NoteKeys = notesState.NoteKeys;
+inline auto& NextYearsNoteKeys = notesState.NextYearsNoteKeys;
 inline auto& NoteIndex = notesState.NoteIndex;
 inline auto& NextYearsNoteIndex = notesState.NextYearsNoteIndex;
 inline auto& NotesChanged = notesState.NotesChanged;

@@ -14,8 +14,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/forms/ListBox.h"
-#include "shell/FrmMain.h"
 
 #include <QSet>
 #include <algorithm>
@@ -34,20 +32,13 @@ struct NoteStore {
     int32_t& count;
     int32_t& index;
     YearSheet& sheet;
-    ListBox* keys;
+    std::vector<QString>& keys;
     int16_t& year;
     WholeRead& whole;
     bool& unread;
     QString readName;
     QString saveName;
 };
-
-// The key lists are the main window's; a store read before the main window exists (its own load reads
-// again) keeps none, and a read never opens the main window.
-ListBox* KeyList(bool nextYear) {
-    if (!frmMainLoaded()) return nullptr;
-    return nextYear ? frmMain().lstNotes2 : frmMain().lstNotes;
-}
 
 NoteStore thisYearsStore() {
     return {NoteDates,
@@ -56,7 +47,7 @@ NoteStore thisYearsStore() {
             NoteCount,
             NoteIndex,
             ThisYearsSheet,
-            KeyList(false),
+            NoteKeys,
             NotesYear,
             ThisYearsNotesRead,
             ThisYearsNotesUnread,
@@ -71,7 +62,7 @@ NoteStore nextYearsStore() {
             NextYearsNoteCount,
             NextYearsNoteIndex,
             NextYearsSheet,
-            KeyList(true),
+            NextYearsNoteKeys,
             NextYearsNotesYear,
             NextYearsNotesRead,
             NextYearsNotesUnread,
@@ -88,7 +79,7 @@ void ReadStore(NoteStore s, int year) {
         for (auto& column : month)
             column.fill(false);
     // Emptied before the file is looked for: a year without notes lists no other year's keys.
-    if (s.keys) s.keys->Clear();
+    s.keys.clear();
     s.year = int16_t(year);
     s.unread = false;
     s.whole.readWhole();
@@ -131,8 +122,8 @@ void ReadStore(NoteStore s, int year) {
             s.texts.push_back(n.text);
             s.sheet.noteFlags[size_t(n.month)][size_t(n.column)][size_t(n.row)] = true;
         }
-        // The emptied key list takes the dates, already in its order, in one step.
-        if (s.keys) s.keys->AddItems(QStringList(s.dates.begin(), s.dates.end()));
+        // The dates are in the keys' order already.
+        s.keys = s.dates;
         s.count = int32_t(read.size());
         if (firstBad) ReportError(s.readName, firstBad->number(), firstBad->description());
     } catch (const RuntimeError& e) {
@@ -141,25 +132,19 @@ void ReadStore(NoteStore s, int year) {
     }
 }
 
-bool KeyListHolds(const ListBox* keys, const QString& key) {
-    for (int i = 0; keys && i < keys->ListCount(); ++i)
-        if (keys->List(i) == key) return true;
-    return false;
+// A new key goes before the first key greater than it, case-blind.
+void InsertKey(std::vector<QString>& keys, const QString& key) {
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return;
+    const auto place = std::upper_bound(keys.begin(), keys.end(), key, [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    keys.insert(place, key);
 }
 
-// The file's bytes: the store in key-list order, blank notes left out.
+// The file's bytes: the store in the keys' order, blank notes left out.
 QByteArray StoreFileBytes(const NoteStore& s) {
-    QStringList order;
-    if (s.keys) {
-        for (int i = 0; i < s.keys->ListCount(); ++i)
-            order << s.keys->List(i);
-    } else {
-        for (int k = 0; k < s.count; ++k)
-            order << s.dates[size_t(k)];
-        order.sort(Qt::CaseInsensitive);
-    }
     QString text;
-    for (const QString& key : order) {
+    for (const QString& key : s.keys) {
         for (int k = 0; k < s.count; ++k) {
             if (s.dates[size_t(k)] != key) continue;
             if (!trim(s.texts[size_t(k)]).isEmpty())
@@ -197,7 +182,7 @@ bool SaveStore(NoteStore s, bool preset) {
                 ++s.count;
             }
             s.dates[size_t(s.index)] = key;
-            if (s.keys && !KeyListHolds(s.keys, key)) s.keys->AddItem(key);
+            InsertKey(s.keys, key);
             s.cells[size_t(s.index)] = cell;
             s.texts[size_t(s.index)] = EncodeNoteText(typed);
             s.sheet.noteFlags[size_t(cell.left(2).toInt())][size_t(cell.mid(2, 2).toInt())]

@@ -128,11 +128,6 @@ void FrmMain::buildTopBar() {
     lblTemplate = new Label(bar, QStringLiteral("lblTemplate"), QStringLiteral("Template = Standard"));
     lblTemplate->Move(9300, 120);
     lblTemplate->setAutoSize(true);
-
-    lstNotes = new ListBox(bar, QStringLiteral("lstNotes"), true);
-    lstNotes->setVisible(false);
-    lstNotes2 = new ListBox(bar, QStringLiteral("lstNotes2"), true);
-    lstNotes2->setVisible(false);
 }
 
 void FrmMain::buildBottomPanels() {

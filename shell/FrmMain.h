@@ -76,8 +76,6 @@ public:
     platform::ControlArray<platform::Image> imgAlert;
     platform::ControlArray<platform::Image> imgBDay;
     platform::Label* lblTemplate = nullptr;
-    platform::ListBox* lstNotes = nullptr;
-    platform::ListBox* lstNotes2 = nullptr;
     // The button pictures, held unseen and copied onto the buttons.
     platform::ControlArray<platform::Image> imgCalNoFocus;
     platform::ControlArray<platform::Image> imgCalUp;

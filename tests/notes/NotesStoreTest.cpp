@@ -32,7 +32,7 @@ TEST_F(NotesStoreTest, AWindowsFileReadsWholeAndIsWrittenBackByteForByte) {
     EXPECT_EQ(NoteTexts[0], "Call: Bob at 10:30");
     EXPECT_EQ(NoteTexts[2], "Year end");
     EXPECT_EQ(NoteCells[1], "020302");
-    EXPECT_EQ(itemsOf(*frmMain().lstNotes), QStringList({"03/02/10", "03/17/10", "12/31/10"}));
+    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()), QStringList({"03/02/10", "03/17/10", "12/31/10"}));
     EXPECT_TRUE(ThisYearsNoteFlags[2][3][2]);
     EXPECT_TRUE(ThisYearsNoteFlags[11][5][4]);
     EXPECT_FALSE(ThisYearsNoteFlags[2][4][2]);
@@ -70,7 +70,7 @@ TEST_P(NotesSavedTextTest, TheLineHoldsTheTextAsTheWindowsProgramWroteIt) {
     const QByteArray expected = c.stored ? "03/17/10:020302:" + *c.stored + "\r\n" + other : other;
     EXPECT_EQ(notesFile(2010), expected);
     EXPECT_EQ(ThisYearsNoteFlags[2][3][2], c.stored.has_value()) << "after the re-read";
-    EXPECT_EQ(itemsOf(*frmMain().lstNotes).contains("03/17/10"), c.stored.has_value());
+    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()).contains("03/17/10"), c.stored.has_value());
     EXPECT_FALSE(NotesChanged);
 }
 
@@ -106,9 +106,9 @@ TEST_F(NotesStoreTest, AnEmptyNoteOfAYearWithoutNotesWritesAZeroByteFileInANewFo
 TEST_F(NotesStoreTest, AYearWithoutAFileEmptiesTheKeyList) {
     writeNotes(2010, noteLine("03/17/10", "020302", "Dentist"));
     ReadNotesOfYear(2010);
-    ASSERT_EQ(frmMain().lstNotes->ListCount(), 1);
+    ASSERT_EQ(int(NoteKeys.size()), 1);
     ReadNotesOfYear(2012);
-    EXPECT_EQ(frmMain().lstNotes->ListCount(), 0);
+    EXPECT_EQ(int(NoteKeys.size()), 0);
     EXPECT_EQ(NoteCount, 0);
     EXPECT_FALSE(ThisYearsNoteFlags[2][3][2]);
 }
@@ -125,7 +125,7 @@ TEST_F(NotesStoreTest, ABadLineCostsOnlyItselfAndSlotsStayInKeyOrder) {
     EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
     EXPECT_TRUE(boxes().value(0).contains("Error Number: 13"));
     ASSERT_EQ(NoteCount, 2);
-    EXPECT_EQ(itemsOf(*frmMain().lstNotes), QStringList({"03/04/10", "05/01/10"}));
+    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()), QStringList({"03/04/10", "05/01/10"}));
     EXPECT_EQ(NoteDates[0], "03/04/10");
     EXPECT_EQ(NoteTexts[1], "May");
 
@@ -356,7 +356,7 @@ TEST_P(NotesLineFeedTest, AFileWithLineFeedLinesIsReportedAndNeverWrittenOver) {
     writeNotes(2010, c.bytes);
     EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
     EXPECT_TRUE(boxes().join("\n").contains(lineError)) << qPrintable(boxes().join("\n"));
-    EXPECT_EQ(itemsOf(*frmMain().lstNotes), c.readDays);
+    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()), c.readDays);
 
     dialogs().clear();
     openDay(c.openedDay);

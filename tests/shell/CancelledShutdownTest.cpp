@@ -110,7 +110,7 @@ TEST_F(CancelledShutdownTest, ANoteSavedByACancelledCloseLeavesTheNextSaveItsOwn
     EXPECT_FALSE(ClosingProgram);
     EXPECT_EQ(notesFile(), noteLine(d17, "Dentist") + noteLine(d20, "Party") + noteLine(d25, "Christmas"));
     // The program runs on, so the store is read back as after every other save.
-    EXPECT_EQ(storeDates(), itemsOf(*frmMain().lstNotes));
+    EXPECT_EQ(storeDates(), QStringList(NoteKeys.begin(), NoteKeys.end()));
 
     // 20 December, more text, Ctrl+S.
     dialogs().clear();
