@@ -162,3 +162,19 @@ void FrmMonth::Form_Unload(int&) {
     // The icon pictures go with the window.
     calendarHooks().monthWindowUnloaded();
 }
+
+void FrmMonth::picMonth_DragDrop(Control&, double x, double y) {
+    calendarHooks().monthDrop(*this, x, y);
+}
+
+void FrmMonth::picIcon_MouseDown(int index, int button, int, double, double) {
+    calendarHooks().iconPressed(*this, index, button);
+}
+
+void FrmMonth::picIcon_MouseMove(int index, int button, int, double, double) {
+    calendarHooks().iconMoved(*this, index, button);
+}
+
+void FrmMonth::picIcon_MouseUp(int, int, int, double, double) {
+    calendarHooks().iconReleased(*this);
+}

@@ -50,9 +50,6 @@ public:
     void picIcon_MouseDown(int index, int button, int shift, double x, double y);
     void picIcon_MouseMove(int index, int button, int shift, double x, double y);
     void picIcon_MouseUp(int index, int button, int shift, double x, double y);
-
-    // Sets CurrentIcon to a control for a new icon: a free one, else a new one.
-    void GetAvailableIcon();
 };
 
 FrmMonth& frmMonth();

@@ -18,6 +18,8 @@
 // that crosses New Year.
 enum class OverlayYear { This, Next };
 
+class FrmMonth;
+
 // One subsystem's days laid over a view after its painter drew the day numbers.
 using OverlayPainter = void (*)(CalendarView& view);
 
@@ -84,6 +86,12 @@ struct CalendarHooks {
     std::function<void()> chooseMonthIconsFile;
     std::function<void()> showTemplateIcons;
     std::function<bool(int)> iconControlUsed;
+    // What lands on the month view (an icon dragged from the palette or moved), and the presses, moves and
+    // releases of the icons on it: the markings place and move them.
+    std::function<void(FrmMonth& view, double x, double y)> monthDrop;
+    std::function<void(FrmMonth& view, int icon, int button)> iconPressed;
+    std::function<void(FrmMonth& view, int icon, int button)> iconMoved;
+    std::function<void(FrmMonth& view)> iconReleased;
 
     std::vector<OverlayPainter> thisYearsOverlays;
     std::vector<OverlayPainter> nextYearsOverlays;

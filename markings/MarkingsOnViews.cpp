@@ -7,6 +7,7 @@
 #include "calendar/Overlays.h"
 #include "formats/MonthIconFiles.h"
 #include "markings/MarkingsState.h"
+#include "markings/MonthIconDrop.h"
 #include "markings/MonthIcons.h"
 #include "platform/core/Files.h"
 
@@ -88,6 +89,10 @@ void ConnectMarkings() {
         if (TemplateIconCount > 0) mainWindow().enableRemoveAllIcons(true);
     };
     hooks.iconControlUsed = [](int i) { return IconControlUsed[size_t(i)]; };
+    hooks.monthDrop = DropOnMonth;
+    hooks.iconPressed = PressIcon;
+    hooks.iconMoved = DragIcon;
+    hooks.iconReleased = ReleaseIcon;
 }
 
 void PaintMonthIcons(CalendarView& view) {

@@ -1,6 +1,7 @@
-// Icons dropped onto the days of the month view, and the presses and drags of the icons placed there.
-#include "base/WindowPlacement.h"
+#include "markings/MonthIconDrop.h"
+
 #include "base/MainWindowPort.h"
+#include "base/WindowPlacement.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DaySelection.h"
 #include "calendar/FrmMonth.h"
@@ -38,13 +39,34 @@ int DropDay(int column, int row) {
     return d;
 }
 
+// Sets CurrentIcon to a control for a new icon: a free one, else a new one.
+void GetAvailableIcon(FrmMonth& view) {
+    for (int i = 0; i < IconControlCount; ++i) {
+        if (IconControls[size_t(i)].Free) {
+            IconControls[size_t(i)].Free = false;
+            CurrentIcon = int16_t(i);
+            return;
+        }
+    }
+    if (IconControlCount >= MostIconControls) {
+        CurrentIcon = -1;
+        return;
+    }
+    const int i = IconControlCount;
+    if (!view.picIcon.exists(i)) view.picIcon.Load(i);
+    IconControlUsed[size_t(i)] = true;
+    IconControls.push_back(MarkingsStateData::IconControlRecord{});
+    CurrentIcon = int16_t(i);
+    ++IconControlCount;
+}
+
 } // namespace
 
-void FrmMonth::picMonth_DragDrop(Control&, double x, double y) {
+void DropOnMonth(FrmMonth& view, double x, double y) {
     const bool moving = DragSource == MovedIcon;
     // A refused drop leaves a moved icon where it stood.
     auto refuse = [&] {
-        if (moving) IconSlotUsed[size_t(MovedIconDay)][size_t(MovedIconSlot)] = true;
+        if (moving) IconSlotUsed[size_t(view.MovedIconDay)][size_t(view.MovedIconSlot)] = true;
         DragSource.clear();
     };
     if (DragSource.isEmpty()) return;
@@ -62,10 +84,10 @@ void FrmMonth::picMonth_DragDrop(Control&, double x, double y) {
 
     int control = 0;
     if (moving) {
-        if (PressedIcon < 0 || !picIcon.exists(PressedIcon)) return refuse();
+        if (PressedIcon < 0 || !view.picIcon.exists(PressedIcon)) return refuse();
         control = PressedIcon;
     } else if (IconControlCount > 0) {
-        GetAvailableIcon();
+        GetAvailableIcon(view);
         // Every control the icon files can hold is taken.
         if (CurrentIcon < 0) return refuse();
         control = CurrentIcon;
@@ -77,7 +99,7 @@ void FrmMonth::picMonth_DragDrop(Control&, double x, double y) {
     }
     CurrentIcon = int16_t(control);
 
-    PictureBox& icon = picIcon[control];
+    PictureBox& icon = view.picIcon[control];
     icon.setPicture(QPixmap::fromImage(DragPicture));
     StandIconControl(control, dayIndex, slot, column, row);
     const QString tag = FormatIconPlacementLine({dayIndex, slot, DragIconNumber});
@@ -88,30 +110,10 @@ void FrmMonth::picMonth_DragDrop(Control&, double x, double y) {
     DragSource.clear();
 }
 
-void FrmMonth::GetAvailableIcon() {
-    for (int i = 0; i < IconControlCount; ++i) {
-        if (IconControls[size_t(i)].Free) {
-            IconControls[size_t(i)].Free = false;
-            CurrentIcon = int16_t(i);
-            return;
-        }
-    }
-    if (IconControlCount >= MostIconControls) {
-        CurrentIcon = -1;
-        return;
-    }
-    const int i = IconControlCount;
-    if (!picIcon.exists(i)) picIcon.Load(i);
-    IconControlUsed[size_t(i)] = true;
-    IconControls.push_back(MarkingsStateData::IconControlRecord{});
-    CurrentIcon = int16_t(i);
-    ++IconControlCount;
-}
-
-void FrmMonth::picIcon_MouseDown(int index, int button, int, double, double) {
+void PressIcon(FrmMonth& view, int index, int button) {
     PressedIcon = int16_t(index);
     if (button == mouse::Left) {
-        IconDragArmed = true;
+        view.IconDragArmed = true;
         if (IconPaletteOpen) MakeMeTopmost(frmIcons(), true);
     } else if (button == mouse::Right) {
         MainWindowPort& main = mainWindow();
@@ -120,8 +122,8 @@ void FrmMonth::picIcon_MouseDown(int index, int button, int, double, double) {
     }
 }
 
-void FrmMonth::picIcon_MouseMove(int index, int button, int, double, double) {
-    PictureBox& icon = picIcon[index];
+void DragIcon(FrmMonth& view, int index, int button) {
+    PictureBox& icon = view.picIcon[index];
     IconPlacement placed;
     try {
         placed = ParseIconPlacementLine(icon.Tag);
@@ -130,24 +132,24 @@ void FrmMonth::picIcon_MouseMove(int index, int button, int, double, double) {
         return;
     }
     DragIconNumber = int16_t(placed.palette);
-    if (!(button & mouse::Left) || !IconDragArmed || size_t(index) >= IconControls.size()) return;
+    if (!(button & mouse::Left) || !view.IconDragArmed || size_t(index) >= IconControls.size()) return;
     const auto& record = IconControls[size_t(index)];
     if (record.Day < 0 || record.Slot < 0) return;
-    MovedIconDay = record.Day;
-    MovedIconSlot = record.Slot;
+    view.MovedIconDay = record.Day;
+    view.MovedIconSlot = record.Slot;
     DragSource = MovedIcon;
-    IconSlotUsed[size_t(MovedIconDay)][size_t(MovedIconSlot)] = false;
+    IconSlotUsed[size_t(view.MovedIconDay)][size_t(view.MovedIconSlot)] = false;
     DragPicture = icon.Picture().toImage();
-    IconDragArmed = false;
+    view.IconDragArmed = false;
     icon.setDragIcon(icon.Picture());
     icon.Drag();
     // A drag that ended anywhere but on the month picture leaves the icon where it stood.
     if (DragSource == MovedIcon) {
-        IconSlotUsed[size_t(MovedIconDay)][size_t(MovedIconSlot)] = true;
+        IconSlotUsed[size_t(view.MovedIconDay)][size_t(view.MovedIconSlot)] = true;
         DragSource.clear();
     }
 }
 
-void FrmMonth::picIcon_MouseUp(int, int, int, double, double) {
-    IconDragArmed = false;
+void ReleaseIcon(FrmMonth& view) {
+    view.IconDragArmed = false;
 }
