@@ -1,4 +1,5 @@
 #include "platform/core/Clock.h"
+#include "platform/core/DateNames.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 
@@ -11,8 +12,9 @@ namespace platform {
 namespace {
 
 struct Token {
-    enum Kind { Number, Word, Colon, Separator } kind;
-    QString text;
+    enum Kind { Number, Name, Colon, Separator } kind;
+    QString text;                   // a number's digits
+    const DateName* name = nullptr; // what a name names
 };
 
 bool isBlank(QChar c) {
@@ -23,34 +25,37 @@ bool isSeparator(QChar c) {
     return c == u'/' || c == u'-' || c == u'.' || c == u',' || dateSeparator().contains(c);
 }
 
-// Numbers, words, colons and the separators between fields. Blanks only part tokens.
+// Numbers, names, colons and the separators between fields. Blanks only part tokens. A name is taken whole as the
+// locale writes it before anything else, since some begin with the month's number ("3月") or hold a blank.
 std::optional<std::vector<Token>> tokenize(const QString& text) {
     std::vector<Token> tokens;
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar c = text.at(i);
-        if (c.unicode() < 128 && c.isDigit()) {
+        qsizetype length = 0;
+        if (isBlank(c)) {
+            ++i;
+        } else if (const DateName* name = dateNameAt(text, i, length)) {
+            // A weekday, which is passed over, stands as a word of its own: "13月" is no 13 and a Monday.
+            const bool weekdayOnly = !name->month && !name->marker;
+            if (weekdayOnly && i > 0 && text.at(i - 1).isDigit()) return std::nullopt;
+            tokens.push_back({Token::Name, QString(), name});
+            i += length;
+            // An abbreviated name may carry its full stop ("Okt.").
+            if (i < text.size() && text.at(i) == u'.' && text.at(i - 1) != u'.') ++i;
+        } else if (c.unicode() < 128 && c.isDigit()) {
             const qsizetype start = i;
             while (i < text.size() && text.at(i).unicode() < 128 && text.at(i).isDigit())
                 ++i;
             tokens.push_back({Token::Number, text.mid(start, i - start)});
-        } else if (c.isLetter()) {
-            const qsizetype start = i;
-            while (i < text.size() && text.at(i).isLetter())
-                ++i;
-            tokens.push_back({Token::Word, text.mid(start, i - start)});
-            // An abbreviated name may carry its full stop ("Okt.").
-            if (i < text.size() && text.at(i) == u'.') ++i;
         } else if (c == u':') {
             tokens.push_back({Token::Colon, QString()});
             ++i;
         } else if (isSeparator(c)) {
             tokens.push_back({Token::Separator, QString(c)});
             ++i;
-        } else if (isBlank(c)) {
-            ++i;
         } else {
-            return std::nullopt;
+            return std::nullopt; // a word that is no month, weekday or AM/PM, or any other character
         }
     }
     return tokens;
@@ -72,44 +77,6 @@ std::optional<std::vector<Token>> fields(const std::vector<Token>& tokens) {
     return kept;
 }
 
-bool sameWord(const QString& word, const QString& name) {
-    QString n = name;
-    if (n.endsWith(u'.')) n.chop(1);
-    return !n.isEmpty() && word.compare(n, Qt::CaseInsensitive) == 0;
-}
-
-// Month names of the locale, in every form it has, and the English ones, which the program's own texts use.
-int monthOf(const QString& word) {
-    const QLocale locale;
-    const QLocale english = QLocale::c();
-    for (int m = 1; m <= 12; ++m) {
-        for (const QLocale& l : {locale, english}) {
-            for (const auto form : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                if (sameWord(word, l.monthName(m, form)) || sameWord(word, l.standaloneMonthName(m, form))) return m;
-            }
-        }
-    }
-    return 0;
-}
-
-bool isDayName(const QString& word) {
-    const QLocale locale;
-    const QLocale english = QLocale::c();
-    for (int d = 1; d <= 7; ++d)
-        for (const QLocale& l : {locale, english})
-            for (const auto form : {QLocale::LongFormat, QLocale::ShortFormat})
-                if (sameWord(word, l.dayName(d, form)) || sameWord(word, l.standaloneDayName(d, form))) return true;
-    return false;
-}
-
-// 0 for none, 1 morning, 2 afternoon.
-int designatorOf(const QString& word) {
-    const QLocale locale;
-    if (sameWord(word, locale.amText()) || word.compare(u"AM", Qt::CaseInsensitive) == 0) return 1;
-    if (sameWord(word, locale.pmText()) || word.compare(u"PM", Qt::CaseInsensitive) == 0) return 2;
-    return 0;
-}
-
 struct Number {
     int value;
     int digits;
@@ -128,8 +95,9 @@ int fullYear(const Number& n, YearRule rule, int knownYear) {
     raise(err::TypeMismatch);
 }
 
-Date parse(const QString& text, YearRule rule, int knownYear) {
-    const auto all = tokenize(text.trimmed());
+// The text field by field: numbers day first, a month's name, weekdays passed over, a time with its marker.
+Date readFields(const QString& text, YearRule rule, int knownYear) {
+    const auto all = tokenize(text);
     if (!all) mismatch();
     const auto tokens = fields(*all);
     if (!tokens || tokens->empty()) mismatch();
@@ -141,6 +109,7 @@ Date parse(const QString& text, YearRule rule, int knownYear) {
     int minutes = 0;
     int seconds = 0;
     int designator = 0;
+    size_t timeEnd = 0; // the token after the time
     const auto& t = *tokens;
     auto number = [&](size_t k) {
         if (t[k].text.size() > 4) mismatch();
@@ -151,7 +120,7 @@ Date parse(const QString& text, YearRule rule, int knownYear) {
             const bool timeFollows =
                 k + 2 < t.size() && t[k + 1].kind == Token::Colon && t[k + 2].kind == Token::Number;
             const bool designatorFollows =
-                k + 1 < t.size() && t[k + 1].kind == Token::Word && designatorOf(t[k + 1].text);
+                k + 1 < t.size() && t[k + 1].kind == Token::Name && t[k + 1].name->marker && !t[k + 1].name->month;
             if (timeFollows || designatorFollows) {
                 if (hasTime) mismatch();
                 hasTime = true;
@@ -166,18 +135,19 @@ Date parse(const QString& text, YearRule rule, int knownYear) {
                         k += 2;
                     }
                 }
+                timeEnd = k + 1;
                 continue;
             }
             numbers.push_back(number(k));
-        } else if (t[k].kind == Token::Word) {
-            if (const int des = designatorOf(t[k].text)) {
+        } else if (t[k].kind == Token::Name) {
+            const DateName& name = *t[k].name;
+            // A name that is a month's and a marker's too is the marker right after a time.
+            if (name.marker && (!name.month || (hasTime && k == timeEnd))) {
                 if (designator || !hasTime) mismatch();
-                designator = des;
-            } else if (const int m = monthOf(t[k].text)) {
+                designator = name.marker;
+            } else if (name.month) {
                 if (monthWord) mismatch();
-                monthWord = m;
-            } else if (!isDayName(t[k].text)) {
-                mismatch();
+                monthWord = name.month;
             }
         } else {
             mismatch(); // a colon that joins no time
@@ -235,6 +205,125 @@ Date parse(const QString& text, YearRule rule, int knownYear) {
     const Date date = dateSerial(y, m, d);
     const Date time = timeSerial(hours, minutes, seconds);
     return date >= 0 ? date + time : date - time;
+}
+
+// The long date as the locale writes it: its pattern's fields ("d", "MMMM", "yyyy", ...) and texts in between.
+struct Piece {
+    enum Kind { Text, Day, Month, Year } kind;
+    QString text; // the text between fields, folded
+    int letters = 0;
+};
+
+std::vector<Piece> piecesOf(const QString& pattern) {
+    std::vector<Piece> pieces;
+    auto text = [&](QChar c) {
+        if (pieces.empty() || pieces.back().kind != Piece::Text) pieces.push_back({Piece::Text, QString()});
+        pieces.back().text += c.toCaseFolded();
+    };
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') {
+            // Two quotes are a quote, in quoted text or out of it.
+            if (i + 1 < pattern.size() && pattern.at(i + 1) == u'\'') {
+                text(c);
+                i += 2;
+            } else {
+                quoted = !quoted;
+                ++i;
+            }
+            continue;
+        }
+        if (!quoted && (c == u'd' || c == u'M' || c == u'y')) {
+            qsizetype end = i;
+            while (end < pattern.size() && pattern.at(end) == c)
+                ++end;
+            const Piece::Kind kind = c == u'd' ? Piece::Day : c == u'M' ? Piece::Month : Piece::Year;
+            pieces.push_back({kind, QString(), int(end - i)});
+            i = end;
+            continue;
+        }
+        text(c);
+        ++i;
+    }
+    return pieces;
+}
+
+struct LongDate {
+    int day = 0;
+    int month = 0;
+    Number year{0, 0};
+};
+
+// Digits of any script, as the locale writes its numbers (Arabic-Indic in Egypt).
+Number digitsAt(QStringView text, qsizetype& at, int most) {
+    Number n{0, 0};
+    while (at < text.size() && n.digits < most) {
+        char32_t c = text.at(at).unicode();
+        qsizetype width = 1;
+        if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            width = 2;
+        }
+        if (QChar::category(c) != QChar::Number_DecimalDigit) break;
+        n.value = n.value * 10 + QChar::digitValue(c);
+        ++n.digits;
+        at += width;
+    }
+    return n;
+}
+
+// Field by field from `p`, trying each name that fits, since a name need not end a word here ("במרץ": "ב" and
+// the month).
+bool readPieces(const std::vector<Piece>& pieces, size_t p, QStringView text, qsizetype at, LongDate& found) {
+    if (p == pieces.size()) return at == text.size();
+    const Piece& piece = pieces[p];
+    if (piece.kind == Piece::Text) {
+        const qsizetype n = foldedLengthAt(text, at, piece.text);
+        return n >= 0 && readPieces(pieces, p + 1, text, at + n, found);
+    }
+    if (piece.letters >= 3 && piece.kind != Piece::Year) {
+        for (const DateName& name : dateNames()) {
+            if (piece.kind == Piece::Month ? !name.month : !name.weekday) continue;
+            const qsizetype n = foldedLengthAt(text, at, name.folded);
+            if (n <= 0) continue;
+            LongDate next = found;
+            if (piece.kind == Piece::Month) next.month = name.month;
+            if (readPieces(pieces, p + 1, text, at + n, next)) {
+                found = next;
+                return true;
+            }
+        }
+        return false;
+    }
+    qsizetype end = at;
+    const Number n = digitsAt(text, end, piece.kind == Piece::Year ? 4 : 2);
+    if (n.digits == 0) return false;
+    if (piece.kind == Piece::Day) found.day = n.value;
+    if (piece.kind == Piece::Month) found.month = n.value;
+    if (piece.kind == Piece::Year) found.year = n;
+    return readPieces(pieces, p + 1, text, end, found);
+}
+
+std::optional<Date> readLongDate(const QString& text, YearRule rule, int knownYear) {
+    const std::vector<Piece> pieces = piecesOf(QLocale().dateFormat(QLocale::LongFormat));
+    LongDate found;
+    if (!readPieces(pieces, 0, text, 0, found)) return std::nullopt;
+    const int y = found.year.digits ? fullYear(found.year, rule, knownYear)
+                                    : (rule == YearRule::KnownCentury ? knownYear : year(today()));
+    if (!isValidDay(y, found.month, found.day)) return std::nullopt;
+    return dateSerial(y, found.month, found.day);
+}
+
+Date parse(const QString& text, YearRule rule, int knownYear) {
+    const QString trimmed = text.trimmed();
+    try {
+        return readFields(trimmed, rule, knownYear);
+    } catch (const RuntimeError&) {
+        // The locale's long date need not part its words ("2010年3月15日月曜日") and may write its own digits.
+        if (const auto date = readLongDate(trimmed, rule, knownYear)) return *date;
+        throw;
+    }
 }
 
 } // namespace

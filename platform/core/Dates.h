@@ -47,11 +47,13 @@ QString dateSeparator();
 
 // Text to date, in the order day, month, year for numbers; a month name anywhere names the month
 // ("October 16, 2008", "16 Oct 2008"); a leading year of more than two digits reads year, month, day ("2010-03-15").
-// Weekday names are passed over. An optional time ("9:30", "9:30:15", "7 PM", "07:00 PM") may stand with it,
-// and a time alone has the date part 0. A two-digit or one-digit year goes through the 1930-2029 window; a
-// missing year is the current year. Throws Type mismatch (13) when the text names no day: an invalid day
-// (31 April), a month without its day ("Oct 2008"), a field left empty ("March 5, ", "15//2010"), or any
-// word that is no month, weekday or AM/PM.
+// The names are the locale's in every form it writes them, and the English ones, each read whole: "3月 11, 2010"
+// is 11 March. A weekday name is passed over when it stands as a word of its own. The locale's long date reads
+// as it is written, its own digits too ("2010年3月15日月曜日", "١٥ مارس ٢٠١٠").
+// An optional time ("9:30", "9:30:15", "7 PM", "07:00 PM") may stand with it, and a time alone has the date
+// part 0. A two-digit or one-digit year goes through the 1930-2029 window; a missing year is the current year.
+// Throws Type mismatch (13) when the text names no day: an invalid day (31 April), a month without its day
+// ("Oct 2008"), a field left empty ("March 5, ", "15//2010"), or any word that is no month, weekday or AM/PM.
 Date cDate(const QString& text);
 bool isDate(const QString& text);
 

@@ -172,3 +172,101 @@ TEST_F(DateParseTest, TheLocalesNamesAndSeparatorAreRead) {
     // The English names the program's own texts may hold still count.
     EXPECT_DOUBLE_EQ(cDate(QStringLiteral("March 15, 2010")), at(2010, 3, 15));
 }
+
+namespace {
+
+// Every text the program writes with the locale's names, read back in the year it belongs to and, when it holds
+// the whole year, as a person's text too.
+class WrittenDatesReadBack : public DateParseTest, public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
+TEST_P(WrittenDatesReadBack, AsTheSameDayOverWholeYears) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    struct Pattern {
+        const char* pattern;
+        bool wholeYear;
+    };
+    // The date boxes and lists, the combos joined ("mmmm d, yyyy"), the status line and the stored forms.
+    const Pattern patterns[] = {{"mmm dd, yyyy", true}, {"dd mmm, yyyy", true},  {"dd mmm yyyy", true},
+                                {"mmmm d, yyyy", true}, {"mmmm dd, yyyy", true}, {"d mmmm yyyy", true},
+                                {"Long Date", true},    {"Short Date", true},    {"General Date", true},
+                                {"dd/mm/yyyy", true},   {"Medium Date", false},  {"dd/mm/yy", false}};
+    // A common year, a leap year and the first and last years of the calendar.
+    for (const int y : {2010, 2012, 100, 9999}) {
+        for (Date d = dateSerial(y, 1, 1); d <= dateSerial(y, 12, 31); d += 1) {
+            for (const Pattern& p : patterns) {
+                const QString text = formatDate(d, QString::fromLatin1(p.pattern));
+                Date inYear = 0;
+                Date typed = 0;
+                const int inYearError = errorNumberOf([&] { inYear = cDateInYear(text, y); });
+                const int typedError = p.wholeYear ? errorNumberOf([&] { typed = cDate(text); }) : 0;
+                if (inYearError == 0 && inYear == d && typedError == 0 && (!p.wholeYear || typed == d)) continue;
+                ADD_FAILURE() << p.pattern << ": \"" << text.toStdString() << "\" reads as "
+                              << (inYearError ? "error " + std::to_string(inYearError)
+                                              : formatDate(inYear, QStringLiteral("yyyy-mm-dd")).toStdString())
+                              << " in its year and as "
+                              << (typedError ? "error " + std::to_string(typedError)
+                                             : formatDate(typed, QStringLiteral("yyyy-mm-dd")).toStdString());
+                return; // one day tells the fault; the rest would repeat it
+            }
+        }
+    }
+    // The times written with the locale's designators.
+    for (int minutes = 0; minutes < 24 * 60; minutes += 7) {
+        const Date moment = dateSerial(2010, 3, 15) + timeSerial(minutes / 60, minutes % 60, 0);
+        const QString text = formatDate(moment, QStringLiteral("hh:mm AMPM"));
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_EQ(errorNumberOf([&] { cDate(text); }), 0);
+        ASSERT_DOUBLE_EQ(cDate(text), timeSerial(minutes / 60, minutes % 60, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WrittenDatesReadBack,
+                         ::testing::Values("C", "en_US", "de_DE", "fr_FR", "ru_RU", "ja_JP", "ko_KR", "zh_CN", "ar_EG",
+                                           "he_IL"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+TEST_F(DateParseTest, ANameIsReadWholeAsTheLocaleWritesIt) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        Date expected; // 0: no day
+    };
+    const Case cases[] = {
+        {"ja_JP", "3月 11, 2010", at(2010, 3, 11)}, // not 3 November with "月" for Monday
+        {"ja_JP", "3月 15, 2010", at(2010, 3, 15)},
+        {"ja_JP", "1月 10, 2010", at(2010, 1, 10)},
+        {"ja_JP", "11月 1, 2010", at(2010, 11, 1)},
+        {"ja_JP", "15 3月 2010", at(2010, 3, 15)},
+        {"ja_JP", "March 15, 2010", at(2010, 3, 15)}, // the English names still count
+        {"ja_JP", "2010年3月15日月曜日", at(2010, 3, 15)},
+        {"ja_JP", "13月 5, 2010", 0},
+        {"ja_JP", "3月曜 5, 2010", 0},
+        {"zh_CN", "三月 15, 2010", at(2010, 3, 15)},
+        {"zh_CN", "3月 15, 2010", at(2010, 3, 15)},
+        {"zh_CN", "十一月 5, 2010", at(2010, 11, 5)},
+        {"zh_CN", "十月 5, 2010", at(2010, 10, 5)},
+        {"ko_KR", "3월 11, 2010", at(2010, 3, 11)},
+        {"vi_VN", "thg 1 10, 2010", at(2010, 1, 10)}, // a name holding a number
+        {"vi_VN", "thg 10 1, 2010", at(2010, 10, 1)},
+        {"he_IL", "15 ינו׳ 2010", at(2010, 1, 15)},
+        {"he_IL", "יום שני, 15 במרץ 2010", at(2010, 3, 15)},
+        {"es_ES", "lunes, 15 de marzo de 2010", at(2010, 3, 15)},
+        {"es_ES", "15/03/2010 7:05 p. m.", at(2010, 3, 15, 19, 5)},
+        {"es_ES", "mar 15, 2010", at(2010, 3, 15)}, // March, though Tuesday is "mar" too
+        {"C", "Marches 5, 2010", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const QString text = QString::fromUtf8(c.text);
+        if (c.expected == 0) {
+            EXPECT_EQ(errorNumberOf([&] { cDate(text); }), err::TypeMismatch);
+            continue;
+        }
+        const int error = errorNumberOf([&] { cDate(text); });
+        EXPECT_EQ(error, 0);
+        if (error == 0) EXPECT_DOUBLE_EQ(cDate(text), c.expected);
+    }
+}

@@ -209,3 +209,41 @@ TEST_F(HolidaysTest, TheHiddenSaveCommandRepaintsAndItsShortcutIsTheManagersOwn)
 }
 
 } // namespace
+
+namespace {
+
+// The manager in a locale whose month names hold the month's number ("3月").
+class HolidaysInLocale : public HolidaysTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        HolidaysTest::SetUp();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    }
+    void TearDown() override {
+        QLocale::setDefault(QLocale::c());
+        HolidaysTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_P(HolidaysInLocale, TheDatesItShowsAreSavedOnTheirOwnDay) {
+    dialogs().setAutoAcknowledge(true);
+    FrmHolidays& h = openManager();
+    const auto shown = [](int m, int d) { return platform::formatDate(dateSerial(2010, m, d), "mmm dd, yyyy"); };
+    save(h, shown(3, 11), "Eleventh");
+    save(h, shown(3, 15), "Fifteenth");
+    // The box as the manager opens on a day, and the full month name a person picks from a list.
+    h.OpenForDate(dateSerial(2010, 12, 24));
+    h.txtDesc->setText("Christmas Eve");
+    h.cmdSave->click();
+    save(h, platform::formatDate(dateSerial(2010, 2, 1), "mmmm d, yyyy"), "First");
+    EXPECT_EQ(dialogs().texts(), QStringList{"There is no Holiday List for 2010"}) << "no date was refused";
+    EXPECT_EQ(holidayFile(2010),
+              "01/02/10:First\r\n11/03/10:Eleventh\r\n15/03/10:Fifteenth\r\n24/12/10:Christmas Eve\r\n");
+    h.lstHolidays->clickItem(1);
+    EXPECT_EQ(h.txtDate->Text(), shown(3, 11));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, HolidaysInLocale, ::testing::Values("ja_JP", "zh_CN"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });

@@ -293,3 +293,41 @@ TEST_F(DateDiffTest, ClosingDestroysTheWindowAndTheUnitOutlivesIt) {
     FrmDateDiff& again = openWith("Weeks");
     EXPECT_EQ(again.txtInput[0].Text(), "Mar 15, 2010") << "every opening starts from today";
 }
+
+namespace {
+
+// The window in a locale whose month names hold the month's number ("3月").
+class DateDiffInLocale : public DateDiffTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        DateDiffTest::SetUp();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    }
+};
+
+} // namespace
+
+TEST_P(DateDiffInLocale, OpensOnTodayAndCountsFromItsOwnBoxes) {
+    FrmDateDiff& f = openWith("Days");
+    EXPECT_TRUE(f.Visible());
+    const QString today = formatDate(dateSerial(2010, 3, 15), QStringLiteral("mmm dd, yyyy"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(f.cmbMonth[i].Text(), formatDate(dateSerial(2010, 3, 15), QStringLiteral("mmmm")));
+        EXPECT_EQ(f.txtInput[i].Text(), today);
+    }
+    f.cmdDateDiff->click();
+    EXPECT_EQ(f.txtAnswer->Text(), "") << "zero days";
+    // A pick in the end row's day list rebuilds its box: 11 March, not 3 November.
+    f.cmbDay[1].setListIndex(10);
+    EXPECT_EQ(f.txtInput[1].Text(), formatDate(dateSerial(2010, 3, 11), QStringLiteral("mmm dd, yyyy")));
+    f.cmdDateDiff->click();
+    EXPECT_EQ(f.txtAnswer->Text(), "-4");
+    typeAndEnter(f.txtInput[0], formatDate(dateSerial(2010, 1, 10), QStringLiteral("mmm dd, yyyy")));
+    EXPECT_EQ(f.cmbDay[0].Text(), "10");
+    f.cmdDateDiff->click();
+    EXPECT_EQ(f.txtAnswer->Text(), "60");
+    EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DateDiffInLocale, ::testing::Values("ja_JP", "zh_CN"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
