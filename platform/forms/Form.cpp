@@ -254,6 +254,7 @@ protected:
         Form* form = owner_(w);
         if (!form || !form->KeyPreview || form->unloading()) return false;
         auto* e = static_cast<QKeyEvent*>(event);
+        if (movesFocus(e)) return false;
         int code = keyCodeOf(e);
         if (code == 0) return false;
         runHandler(QStringLiteral("Form_KeyDown"), [&] { form->Form_KeyDown(code, shiftOf(e->modifiers())); });
