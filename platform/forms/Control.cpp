@@ -208,6 +208,11 @@ int keyCodeOf(const QKeyEvent* e) {
     return e->key() & 0xFFFF;
 }
 
+bool movesFocus(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 QPixmap Control::DragIcon() const { return dragIcon_.isNull() ? defaultDragIcon() : dragIcon_; }
 
 namespace {
@@ -302,7 +307,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyRelease: {
         auto* e = static_cast<QKeyEvent*>(event);
-        if (e->isAutoRepeat() || !KeyUp) break;
+        if (e->isAutoRepeat() || !KeyUp || movesFocus(e)) break;
         int code = keyCodeOf(e);
         if (code != 0) runHandler(handlerName("KeyUp"), [&] { KeyUp(code, shiftOf(e->modifiers())); });
         break;
@@ -350,6 +355,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
+        // The widget moves the focus on.
+        if (movesFocus(e)) break;
         int code = keyCodeOf(e);
         if (KeyDown && code != 0 && !resendingKey_) {
             const int pressed = code;

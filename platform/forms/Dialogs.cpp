@@ -1,11 +1,16 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/core/ProgramInfo.h"
+#include "platform/forms/DialogWindows.h"
 #include "platform/forms/HandlerGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -37,6 +42,24 @@ bool fits(MsgResult result, MsgButtons buttons) {
 
 DialogScriptError scriptError(const char* what, const QString& text) {
     return DialogScriptError(std::string(what) + text.toStdString());
+}
+
+// Every box opens above every window of the program, those kept on top of the others too, and is wide enough
+// for its whole title. Called once the box is otherwise made.
+void openAsTheProgramsBox(QDialog& box) {
+    if (mustOpenOnTop(&box)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // A box fixes its own size to its layout's as it shows, whatever least size it is given: the title's width is
+    // an item of that layout. An input box makes its layout only when it is first measured.
+    (void)box.sizeHint();
+    QLayout* layout = box.layout();
+    if (!layout) return;
+    const QMargins margins = layout->contentsMargins();
+    auto* room = new QSpacerItem(std::max(0, titleBarWidth(box.windowTitle()) - margins.left() - margins.right()), 0,
+                                 QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(room);
 }
 
 } // namespace
@@ -108,6 +131,7 @@ MsgResult QtDialogService::msgBox(const QString& text, MsgButtons buttons, const
     box.setDefaultButton(first);
     if (buttons == MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
 
+    openAsTheProgramsBox(box);
     ModalLoopScope modal;
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
@@ -129,11 +153,13 @@ MsgResult QtDialogService::msgBox(const QString& text, MsgButtons buttons, const
 }
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    bool ok = false;
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    openAsTheProgramsBox(box);
     ModalLoopScope modal;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 // ---- Scripted dialogs for tests ----

@@ -1,6 +1,9 @@
 #include "platform/forms/EditingKeys.h"
+#include "platform/forms/KeyCodes.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace platform {
 
@@ -27,6 +30,13 @@ bool editsWith(const QKeyEvent* e) {
 bool yieldShortcutToMenus(const QObject* watched, const QObject* box, QEvent* event) {
     if (watched != box || event->type() != QEvent::ShortcutOverride) return false;
     event->ignore();
+    return true;
+}
+
+bool passFocusKeysOn(const QObject* watched, QWidget* box, QEvent* event) {
+    if (watched != box || event->type() != QEvent::KeyPress || !movesFocus(static_cast<QKeyEvent*>(event)))
+        return false;
+    if (QWidget* container = box->parentWidget()) QCoreApplication::sendEvent(container, event);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 class QEvent;
 class QObject;
+class QWidget;
 
 namespace platform {
 
@@ -14,6 +15,10 @@ namespace platform {
 // The box claims no key before the window's shortcuts, so a key that one of them takes is the menu's.
 // Answers whether the event is used up.
 bool yieldShortcutToMenus(const QObject* watched, const QObject* box, QEvent* event);
+
+// Tab and Shift+Tab are never the box's, a multi-line one's neither: its container moves the focus on with
+// them, and a box alone in its window keeps the focus and types no tab. Answers whether the event is used up.
+bool passFocusKeysOn(const QObject* watched, QWidget* box, QEvent* event);
 
 // Once the control's own handlers have heard a key press: whether the box must not see it, as one the
 // box does not edit with.

@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 #include "platform/core/Prefault.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/DialogWindows.h"
 #include "platform/forms/HandlerGuard.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Menu.h"
@@ -254,6 +255,7 @@ protected:
         Form* form = owner_(w);
         if (!form || !form->KeyPreview || form->unloading()) return false;
         auto* e = static_cast<QKeyEvent*>(event);
+        if (movesFocus(e)) return false;
         int code = keyCodeOf(e);
         if (code == 0) return false;
         runHandler(QStringLiteral("Form_KeyDown"), [&] { form->Form_KeyDown(code, shiftOf(e->modifiers())); });
@@ -333,6 +335,7 @@ void Form::setCaption(const QString& text) {
     caption_ = text;
     window_->setWindowTitle(text);
     if (sub_) sub_->setWindowTitle(text);
+    if (dialogFrame_) resizeFrame(frameWidget()->size());
 }
 
 double Form::Left() const { return pixelsToTwipsX(frameWidget()->frameGeometry().x()); }
@@ -375,8 +378,10 @@ void Form::applyWantedFrameSize() {
 }
 
 // A fixed window is held at its size by its minimum and maximum, which every size the program sets moves along.
+// A dialog is never narrower than its title needs.
 void Form::resizeFrame(QSize size) {
     QWidget* f = frameWidget();
+    if (dialogFrame_ && !sub_) size.setWidth(std::max(size.width(), titleBarWidth(caption_)));
     if (fixedBorder_) f->setFixedSize(size);
     else f->resize(size);
 }
@@ -388,8 +393,8 @@ void Form::setClientSizeCentred(double width, double height) {
     const QSize size(twipsToPixelsX(width) + around.width(), twipsToPixelsY(height) + around.height());
     wantedFrameSize_ = QSize();
     resizeFrame(size);
-    f->move(std::max(0, twipsToPixelsX(screenWidthTwips() / 2) - size.width() / 2),
-            std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - size.height() / 2));
+    f->move(std::max(0, twipsToPixelsX(screenWidthTwips() / 2) - f->width() / 2),
+            std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - f->height() / 2));
 }
 
 void Form::setLeft(double twips) { Move(twips, Top()); }
@@ -486,9 +491,11 @@ void Form::setFixedBorder(bool on) {
 }
 
 void Form::setDialogFrame() {
+    dialogFrame_ = true;
     setMaxButton(false);
     setMinButton(false);
     setFixedBorder(true);
+    resizeFrame(frameWidget()->size());
 }
 
 void Form::setToolWindow(bool on) {
@@ -501,7 +508,13 @@ void Form::setToolWindow(bool on) {
 
 bool Form::ToolWindow() const { return (frameWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool; }
 
+// A dialog opens above every window of the program, those kept on top of the others too.
+void Form::openAboveTheProgramsWindows() {
+    if (dialogFrame_ && !sub_ && !Topmost() && mustOpenOnTop(window_)) setTopmost(true);
+}
+
 void Form::Show() {
+    openAboveTheProgramsWindows();
     if (sub_) {
         window_->show();
         sub_->show();
@@ -517,6 +530,7 @@ void Form::Show() {
 void Form::Hide() { frameWidget()->hide(); }
 
 void Form::showWithoutActivating() {
+    openAboveTheProgramsWindows();
     QWidget* f = frameWidget();
     const bool keep = f->testAttribute(Qt::WA_ShowWithoutActivating);
     f->setAttribute(Qt::WA_ShowWithoutActivating, true);

@@ -63,7 +63,8 @@ public:
     // A fixed border: the window keeps the size the program gives it, and the person cannot resize it.
     void setFixedBorder(bool on);
     bool FixedBorder() const { return fixedBorder_; }
-    // The frame of the program's dialogs: a fixed border, no minimise or maximise button.
+    // The frame of the program's dialogs: a fixed border, no minimise or maximise button. A dialog is at least
+    // as wide as its title needs, and opens above every window of the program, those kept on top too.
     void setDialogFrame();
     // A tool window: it has no entry of its own in the desktop's task bar.
     void setToolWindow(bool on);
@@ -112,6 +113,7 @@ private:
     void settleLayout() const;
     void resizeFrame(QSize size);
     void customiseSubWindowButtons();
+    void openAboveTheProgramsWindows();
     QString name_;
     QString caption_;
     FormKind kind_;
@@ -125,6 +127,7 @@ private:
     bool unloading_ = false;
     bool destroyed_ = false;
     bool fixedBorder_ = false;
+    bool dialogFrame_ = false;
     QSize wantedFrameSize_; // the outer size asked for before the window had a frame
 };
 

@@ -8,5 +8,8 @@ namespace platform {
 // 39 Right, 27 Escape, ...; 0 for keys the program has no code for).
 int keyCodeOf(const QKeyEvent* e);
 int shiftOf(Qt::KeyboardModifiers m);
+// Tab and Shift+Tab, without Ctrl or Alt: in every window they move the focus to the next or the previous
+// control, and no key handler, no key preview and no box ever has them.
+bool movesFocus(const QKeyEvent* e);
 
 } // namespace platform

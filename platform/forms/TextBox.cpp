@@ -79,6 +79,7 @@ void TextBox::setLocked(bool on) {
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     if (yieldShortcutToMenus(watched, widget(), event)) return true;
+    if (passFocusKeysOn(watched, widget(), event)) return true;
     if (Control::eventFilter(watched, event)) return true;
     return keyNotForBox(watched, widget(), event);
 }

@@ -1,15 +1,22 @@
 #include "support/CaseName.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/core/ProgramInfo.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Screen.h"
+#include "support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -246,4 +253,158 @@ TEST(QtInputBoxTest, OkAnswersTheTextAndCancelAnEmptyText) {
         dlg->reject();
     });
     EXPECT_EQ(qt.inputBox("Name of the new list:", "New List", "List1"), "");
+}
+
+// ---- Boxes and dialogs over the program's windows ----
+
+namespace {
+
+// A window of the program, kept on top of the others or not.
+class FrmPlain : public Form {
+public:
+    FrmPlain() : Form(QStringLiteral("frmPlain")) { Move(600, 600, 4000, 3000); }
+};
+class FrmOnTop : public Form {
+public:
+    FrmOnTop() : Form(QStringLiteral("frmOnTop")) {
+        setCaption(QStringLiteral("Frequent Terms"));
+        Move(6000, 600, 2800, 6000);
+    }
+};
+// A small dialog of the program, sized as its window is specified.
+class FrmSmallDialog : public Form {
+public:
+    FrmSmallDialog() : Form(QStringLiteral("frmSmallDialog")) {
+        setCaption(QStringLiteral("Add Frequently Used Term(s)"));
+        setDialogFrame();
+        setClientSizeCentred(3615, 1290);
+    }
+};
+
+class BoxesOverWindowsTest : public ProgramFixture {
+protected:
+    // What a box looked like while it was up: its window flags, its width and its title.
+    struct Seen {
+        Qt::WindowFlags flags;
+        int width = 0;
+        QString title;
+    };
+    static Seen messageBox(const QString& text, const QString& title, MsgButtons buttons = MsgButtons::OK) {
+        Seen seen;
+        whenModalShows([&](QWidget* box) {
+            seen = {box->windowFlags(), box->frameGeometry().width(), box->windowTitle()};
+        });
+        QtDialogService().msgBox(text, buttons, title, MsgIcon::None);
+        return seen;
+    }
+    static Seen inputBox(const QString& prompt, const QString& title) {
+        Seen seen;
+        whenModalShows([&](QWidget* box) {
+            seen = {box->windowFlags(), box->frameGeometry().width(), box->windowTitle()};
+        });
+        QtDialogService().inputBox(prompt, title, QString());
+        return seen;
+    }
+    static void showActive(Form& f) {
+        f.Show();
+        QApplication::setActiveWindow(f.window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    }
+    // The least width a title bar needs to show a title whole: the title in the title bars' font as Qt knows it
+    // and in the desktop's font (the window manager's own is most likely one of them), bold as most window
+    // managers draw it, and beside it the window's icon and three buttons, each as wide as a bar one and a
+    // half lines of the title high.
+    static int leastTitleBarWidth(const QString& title) {
+        int least = 0;
+        for (QFont font :
+             {QApplication::font("QMdiSubWindowTitleBar"), QFontDatabase::systemFont(QFontDatabase::GeneralFont)}) {
+            font.setBold(true);
+            const QFontMetrics metrics(font);
+            least = std::max(least, metrics.horizontalAdvance(title) + 4 * (metrics.height() * 3 / 2));
+        }
+        return least;
+    }
+    FormSlot<FrmPlain> plain;
+    FormSlot<FrmOnTop> onTop;
+    FormSlot<FrmSmallDialog> dialog;
+};
+
+} // namespace
+
+// With a window kept on top of the others on the screen, every message box, input box and dialog of the program
+// opens kept on top as well, above it, whichever window was active; with none, they open as ordinary windows.
+TEST_F(BoxesOverWindowsTest, EveryBoxAndDialogOpensAboveAWindowKeptOnTop) {
+    FrmPlain& notes = plain.get();
+    showActive(notes);
+    ASSERT_FALSE(messageBox(QStringLiteral("Saved."), QStringLiteral("Velmora Aster")).flags &
+                 Qt::WindowStaysOnTopHint);
+    FrmOnTop& terms = onTop.get();
+    terms.setTopmost(true);
+    terms.showWithoutActivating();
+
+    for (Form* active : std::vector<Form*>{&notes, &terms}) {
+        SCOPED_TRACE(active->name().toStdString() + " active");
+        showActive(*active);
+        const Seen question = messageBox(QStringLiteral("Text has been changed. Do you want to save the changes?"),
+                                         QStringLiteral("Text Has Been Changed."), MsgButtons::YesNoCancel);
+        EXPECT_EQ(question.title, "Text Has Been Changed.");
+        EXPECT_TRUE(question.flags & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(inputBox(QStringLiteral("Name of the new list:"), QStringLiteral("New List")).flags &
+                    Qt::WindowStaysOnTopHint);
+    }
+    FrmSmallDialog& add = dialog.get();
+    add.Show();
+    EXPECT_TRUE(add.window()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(add.Visible());
+    Unload(add);
+
+    // Once no window is kept on top, a box or dialog keeps no other window from the person either.
+    Unload(terms);
+    showActive(notes);
+    EXPECT_FALSE(messageBox(QStringLiteral("Saved."), QStringLiteral("Velmora Aster")).flags &
+                 Qt::WindowStaysOnTopHint);
+    FrmSmallDialog& again = dialog.get();
+    again.Show();
+    EXPECT_FALSE(again.window()->windowFlags() & Qt::WindowStaysOnTopHint);
+    Unload(again);
+    Unload(notes);
+}
+
+// A message box, and an input box, is at least as wide as its title needs in the title bar, beside its icon and
+// buttons.
+TEST_F(BoxesOverWindowsTest, AMessageBoxIsAsWideAsItsTitleNeeds) {
+    struct Case {
+        const char* title;
+        const char* text;
+    };
+    for (const Case& c : {Case{"Velmora Aster", "Alert List Updated."}, Case{"Velmora Aster", "File not found."},
+                          Case{"Existing Alert has been Changed", "?"}, Case{"Preparing to Clear List", "OK"}}) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromLatin1(c.title);
+        const Seen box = messageBox(QString::fromLatin1(c.text), title);
+        EXPECT_EQ(box.title, title);
+        EXPECT_GE(box.width, leastTitleBarWidth(title));
+    }
+    const QString title = QStringLiteral("Starting New Frequent Terms File");
+    const Seen input = inputBox(QStringLiteral("Please enter a name for the Frequent Terms File."), title);
+    EXPECT_EQ(input.title, title);
+    EXPECT_GE(input.width, leastTitleBarWidth(title));
+}
+
+// A dialog of the program is as wide as its window is specified, or as its title needs where that is more; its
+// client area keeps its height, and a new title that needs more widens it.
+TEST_F(BoxesOverWindowsTest, ADialogIsAsWideAsItsTitleNeeds) {
+    FrmSmallDialog& d = dialog.get();
+    d.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.window()));
+    EXPECT_GE(d.window()->frameGeometry().width(), leastTitleBarWidth(d.Caption()));
+    EXPECT_NEAR(d.ScaleHeight(), 1290, twipsPerPixelY());
+    EXPECT_GE(d.ScaleWidth(), 3615 - twipsPerPixelX());
+
+    d.setCaption(QStringLiteral("A"));
+    d.setClientSizeCentred(3615, 1290);
+    EXPECT_NEAR(d.ScaleWidth(), 3615, twipsPerPixelX()) << "a short title leaves the specified size";
+    d.setCaption(QStringLiteral("Edit Frequently Used Term, once more and at length"));
+    EXPECT_GE(d.window()->frameGeometry().width(), leastTitleBarWidth(d.Caption()));
+    Unload(d);
 }

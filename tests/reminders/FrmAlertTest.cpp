@@ -447,6 +447,46 @@ TEST_F(FrmAlertTest, LeavingAnOverlongPeriodSaysSoOnceAndKeepsTheFocus) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The keyboard alone
+
+// A person who types the period, tabs on to the message, types it and tabs on to the buttons: Tab leaves the
+// period box, types nothing into the message, and "Save and Exit" is reached and saves the message as typed.
+TEST_F(FrmAlertTest, TabWalksFromThePeriodThroughTheMessageToTheButtonsAndTypesNothing) {
+    dialogs().setAutoAcknowledge(true);
+    FrmAlert& m = openAllAlerts();
+    QApplication::setActiveWindow(m.window());
+    if (!QTest::qWaitForWindowActive(m.window())) GTEST_SKIP() << "this platform cannot activate a window";
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    m.txtValue->SetFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), m.txtValue->widget());
+    typeInto(*m.txtValue, "7");
+    tab();
+    EXPECT_NE(QApplication::focusWidget(), m.txtValue->widget()) << "Tab walks on from the period";
+    EXPECT_EQ(m.txtValue->Text(), "7");
+
+    for (int i = 0; i < 8 && QApplication::focusWidget() != m.txtMessage->widget(); ++i)
+        tab();
+    ASSERT_EQ(QApplication::focusWidget(), m.txtMessage->widget()) << "Tab reaches the message";
+    QTest::keyClicks(m.txtMessage->widget(), QStringLiteral("Pay the rent"));
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), m.cmdDelete->widget());
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), m.cmdSave[0].widget());
+    tab();
+    ASSERT_EQ(QApplication::focusWidget(), m.cmdSave[1].widget());
+    EXPECT_EQ(m.txtMessage->Text(), "Pay the rent");
+
+    QTest::keyClick(m.cmdSave[1].widget(), Qt::Key_Space);
+    EXPECT_EQ(alertsFile(), fileOf({line(today(), 7, "Pay the rent")}));
+    EXPECT_EQ(dialogs().texts(), QStringList({Updated}));
+    EXPECT_FALSE(frmAlertLoaded());
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Deleting
 
 TEST_F(FrmAlertTest, DeleteWithoutASelectedRowChangesNothing) {

@@ -9,19 +9,26 @@
 #include "markings/FrmIcons.h"
 #include "markings/MarkingsState.h"
 #include "notes/DisplayThisNote.h"
+#include "notes/FrmFUT.h"
 #include "notes/FrmNotes.h"
+#include "notes/FrmPref.h"
+#include "notes/FrmSearch.h"
 #include "notes/FrmToDo.h"
 #include "notes/NotesState.h"
 #include "platform/core/Dates.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "reminders/FrmAlert.h"
 #include "reminders/FrmBDay.h"
+#include "shell/FrmHelp.h"
 #include "shell/FrmMain.h"
 #include "support/ProgramFixture.h"
 #include "support/RealBoxes.h"
+#include "tools/FrmAlarm.h"
+#include "tools/FrmDateDiff.h"
 #include "tools/FrmNumDays.h"
 
 #include <QAction>
@@ -37,6 +44,8 @@
 // The shortcut cases run on the headless platform and once more on a real X display (see tests/CMakeLists.txt),
 // where Qt's text boxes bind Ctrl+U and other keys of the menus for themselves.
 
+using platform::ComboBox;
+using platform::Control;
 using platform::Form;
 using platform::Menu;
 using platform::MsgResult;
@@ -306,6 +315,174 @@ TEST_F(KeysInBoxesOverWindowsTest, AKeyTypedInABoxNeverReachesTheWindowBelow) {
         // The next row opens its window afresh.
         NotesChanged = false;
         if (frmNotesIfLoaded() == &f) Unload(f);
+    }
+}
+
+class TabInWindowsTest : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        dialogs().setAutoAcknowledge(true);
+        showMainWindow();
+    }
+};
+
+// The controls of a window that Tab reaches and that a key filter or a multi-line box stands on: those with key
+// handlers, the multi-line boxes, and in a window that previews its keys every one of them.
+std::vector<Control*> keyedControls(Form& f) {
+    std::vector<Control*> out;
+    for (QObject* o : f.window()->findChildren<QObject*>()) {
+        auto* c = dynamic_cast<Control*>(o);
+        if (!c || formWindowOf(c->widget()) != f.window()) continue;
+        const QWidget* w = c->widget();
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        const auto* box = dynamic_cast<TextBox*>(c);
+        if (c->KeyDown || c->KeyPress || c->KeyUp || (box && box->multiLine()) || f.KeyPreview) out.push_back(c);
+    }
+    return out;
+}
+
+// Whether a control is the only one of its window that Tab reaches.
+bool aloneInItsWindow(const Control& c) {
+    QWidget* window = formWindowOf(c.widget());
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w != c.widget() && !c.widget()->isAncestorOf(w) && formWindowOf(w) == window && w->isVisible() &&
+            w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return false;
+    return true;
+}
+
+bool holdsFocus(const Control& c) {
+    QWidget* w = QApplication::focusWidget();
+    return w && (w == c.widget() || c.widget()->isAncestorOf(w));
+}
+
+QString textOf(const Control& c) {
+    if (const auto* box = dynamic_cast<const TextBox*>(&c)) return box->Text();
+    if (const auto* combo = dynamic_cast<const ComboBox*>(&c)) return combo->Text();
+    return QString();
+}
+
+// In every window with a key filter or a multi-line box, Tab walks on from each such control and Shift+Tab
+// comes back to it; no handler of the control hears Tab, and a box keeps its text.
+TEST_F(TabInWindowsTest, TabAndShiftTabMoveOnFromEveryControlWithAKeyFilterOrSeveralLines) {
+    struct Row {
+        const char* window;
+        std::function<Form&()> open;
+    };
+    const auto click = [](Menu* item) { EXPECT_TRUE(item->click()); };
+    const std::vector<Row> rows = {
+        {"frmMain", []() -> Form& { return frmMain(); }},
+        {"frmAlert",
+         [&]() -> Form& {
+             click(frmMain().mnuManageAlerts);
+             return frmAlert();
+         }},
+        {"frmBDay", []() -> Form& { return frmBDay(); }},
+        {"frmToDo",
+         [&]() -> Form& {
+             click(frmMain().mnuManageToDo);
+             return frmToDo();
+         }},
+        {"frmHolidays",
+         [&]() -> Form& {
+             click(frmMain().mnuManageHolidays);
+             return frmHolidays();
+         }},
+        {"frmNotes",
+         []() -> Form& {
+             openNote();
+             return frmNotes();
+         }},
+        {"frmFUT",
+         []() -> Form& {
+             openNote();
+             return frmFUT();
+         }},
+        {"frmPref", []() -> Form& { return frmPref(); }},
+        {"frmSearch", []() -> Form& { return frmSearch(); }},
+        {"frmHelp",
+         [&]() -> Form& {
+             click(frmMain().mnuHelpContents);
+             return frmHelp();
+         }},
+        {"frmAlarm",
+         [&]() -> Form& {
+             click(frmMain().mnuToolsAlarm);
+             return frmAlarm();
+         }},
+        {"frmDateDiff",
+         [&]() -> Form& {
+             click(frmMain().mnuDateDiff->find(QStringLiteral("mnuDateDiffSDays")));
+             return frmDateDiff();
+         }},
+        {"frmNumDays", []() -> Form& { return frmNumDays(); }},
+        {"frmMonth",
+         []() -> Form& {
+             Show1MonthCalendar();
+             return frmMonth();
+         }},
+        {"frm6Months",
+         []() -> Form& {
+             Show6MonthCalendar();
+             return frm6Months();
+         }},
+        {"frmYear",
+         []() -> Form& {
+             Show1YearCalendar();
+             return frmYear();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        Form& f = row.open();
+        activate(f);
+        const std::vector<Control*> controls = keyedControls(f);
+        EXPECT_FALSE(controls.empty());
+        for (Control* c : controls) {
+            SCOPED_TRACE(c->name().toStdString() + "(" + std::to_string(c->index()) + ")");
+            std::vector<int> heard; // code 9, the code of Tab, as a handler heard it
+            const auto keyDown = c->KeyDown;
+            const auto keyPress = c->KeyPress;
+            const auto keyUp = c->KeyUp;
+            if (keyDown)
+                c->KeyDown = [&heard, keyDown](int& k, int s) {
+                    if (k == 9) heard.push_back(k);
+                    keyDown(k, s);
+                };
+            if (keyPress)
+                c->KeyPress = [&heard, keyPress](int& k) {
+                    if (k == 9) heard.push_back(k);
+                    keyPress(k);
+                };
+            if (keyUp)
+                c->KeyUp = [&heard, keyUp](int& k, int s) {
+                    if (k == 9) heard.push_back(k);
+                    keyUp(k, s);
+                };
+            c->SetFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(holdsFocus(*c));
+            const QString text = textOf(*c);
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            // A control alone in its window (the notes editor's box) keeps the focus.
+            EXPECT_EQ(holdsFocus(*c), aloneInItsWindow(*c)) << "Tab walks on";
+            EXPECT_EQ(textOf(*c), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(holdsFocus(*c)) << "Shift+Tab comes back";
+            EXPECT_EQ(textOf(*c), text);
+            EXPECT_EQ(heard, std::vector<int>{});
+            c->KeyDown = keyDown;
+            c->KeyPress = keyPress;
+            c->KeyUp = keyUp;
+        }
+        // The next row opens its window afresh.
+        NotesChanged = false;
+        if (&f != &frmMain()) Unload(f);
+        if (frmNotesIfLoaded()) Unload(*frmNotesIfLoaded());
     }
 }
 

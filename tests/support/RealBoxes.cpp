@@ -44,6 +44,7 @@ void RealBoxes::tick() {
     if (!typed_ && !typing_) {
         first_ = up;
         typing_ = true;
+        if (onFirstBox) onFirstBox(*up);
         // Typed from a timer of its own: a box that a key opens runs its own loop inside the typing, and
         // this timer goes on ticking there to close it.
         QTimer::singleShot(0, [this, box = QPointer<QWidget>(up)] {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     RealBoxes(const RealBoxes&) = delete;
     RealBoxes& operator=(const RealBoxes&) = delete;
 
+    // Called with the first box as it comes up, before a key is typed into it.
+    std::function<void(QWidget& box)> onFirstBox;
     // Whether the first box came up and took the keystrokes.
     bool typed() const { return typed_; }
     // The texts of the boxes that came up after the first one.
