@@ -1,4 +1,4 @@
-// first_paint [--timeout SECONDS] -- PROGRAM [ARGS...]
+// first_paint [--timeout SECONDS] [--double-click X,Y [--settle MS]] -- PROGRAM [ARGS...]
 //
 // Starts a program on the X display and watches it from outside: every top-level window created after the
 // launch gets a Damage object, and the first damage of a mapped one is the first paint of the program's
@@ -7,11 +7,21 @@
 //   paint_ms=<launch to first paint> map_ms=<launch to map> peak_rss_kb=<VmHWM> width=<w> height=<h>
 //   damaged=<w>x<h> title=<window name>
 //
+// With --double-click it goes on as a person would after the start: it waits until none of the program's
+// windows has been painted for SETTLE ms (1000 unless told), rests the pointer on the point X,Y of the main
+// window (pixels from its top left corner), double-clicks there through XTest and watches for the first
+// damage of a window mapped after the second press: the window that the double-click opened. The peak RSS
+// is then sampled and a second line printed:
+//
+//   open_ms=<second press to first paint> open_map_ms=<second press to map> width=<w> height=<h>
+//   damaged=<w>x<h> title=<window name>
+//
 // The program is told nothing and needs no switch: the measure is the same for any X client.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <cerrno>
@@ -20,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <poll.h>
 #include <string>
@@ -98,19 +109,121 @@ struct Watched {
     double mappedAt = 0;
 };
 
+struct Paint {
+    Window window = 0;
+    double at = 0;
+    XRectangle area{};
+};
+
+// The program's top-level windows and what has been painted of them.
+class Watcher {
+public:
+    Watcher(Display* dpy, int damageEvent, pid_t pid) : dpy_(dpy), damageEvent_(damageEvent), pid_(pid) {}
+
+    const Watched& window(Window w) { return windows_[w]; }
+    double lastPaintAt() const { return lastPaintAt_; }
+
+    // Reads the events until `done` holds, the program ends or the deadline passes; answers whether `done`
+    // held. The first paint that `wanted` takes is kept in `first`.
+    bool waitFor(const std::function<bool()>& done, double deadline, const std::function<bool(Window)>& wanted,
+                 Paint& first) {
+        for (;;) {
+            while (XPending(dpy_)) {
+                XEvent e;
+                XNextEvent(dpy_, &e);
+                handle(e, wanted, first);
+            }
+            if (done()) return true;
+            if (exited()) return false;
+            if (nowMs() > deadline) return false;
+            pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
+            const double left = deadline - nowMs();
+            poll(&p, 1, left < 20 ? int(left > 0 ? left : 0) + 1 : 20);
+        }
+    }
+
+    bool exited() {
+        if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+        return exited_;
+    }
+
+private:
+    void handle(const XEvent& e, const std::function<bool(Window)>& wanted, Paint& first) {
+        if (e.type == CreateNotify) {
+            const XCreateWindowEvent& c = e.xcreatewindow;
+            // Pop-ups and tooltips are no main window.
+            if (c.parent != DefaultRootWindow(dpy_) || c.override_redirect) return;
+            Watched& w = windows_[c.window];
+            // A window manager may take it into a frame of its own: its map is watched on itself.
+            XSelectInput(dpy_, c.window, StructureNotifyMask);
+            w.damage = XDamageCreate(dpy_, c.window, XDamageReportNonEmpty);
+        } else if (e.type == MapNotify) {
+            auto it = windows_.find(e.xmap.window);
+            if (it != windows_.end() && !it->second.mapped) {
+                it->second.mapped = true;
+                it->second.mappedAt = nowMs();
+            }
+        } else if (e.type == UnmapNotify) {
+            auto it = windows_.find(e.xunmap.window);
+            if (it != windows_.end()) it->second.mapped = false;
+        } else if (e.type == DestroyNotify) {
+            windows_.erase(e.xdestroywindow.window);
+        } else if (e.type == damageEvent_ + XDamageNotify) {
+            const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+            auto it = windows_.find(d.drawable);
+            if (it == windows_.end()) return;
+            // Emptied, so that the next paint is told of too.
+            XDamageSubtract(dpy_, it->second.damage, None, None);
+            if (!it->second.mapped) return;
+            const long owner = windowPid(dpy_, d.drawable);
+            if (owner != 0 && owner != long(pid_)) return;
+            lastPaintAt_ = nowMs();
+            if (first.window || !wanted(d.drawable)) return;
+            first.window = d.drawable;
+            first.at = lastPaintAt_;
+            first.area = d.area;
+        }
+    }
+
+    Display* dpy_;
+    int damageEvent_;
+    pid_t pid_;
+    std::map<Window, Watched> windows_;
+    double lastPaintAt_ = 0;
+    bool exited_ = false;
+    int status_ = 0;
+};
+
+struct Point {
+    int x = -1;
+    int y = -1;
+};
+
 int usage() {
-    std::fprintf(stderr, "usage: first_paint [--timeout SECONDS] -- PROGRAM [ARGS...]\n");
+    std::fprintf(stderr,
+                 "usage: first_paint [--timeout SECONDS] [--double-click X,Y [--settle MS]] -- PROGRAM [ARGS...]\n");
     return 2;
+}
+
+void press(Display* dpy, bool down) {
+    XTestFakeButtonEvent(dpy, 1, down ? True : False, CurrentTime);
+    XFlush(dpy);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     double timeoutS = 60;
+    double settleMs = 1000;
+    Point click;
     int i = 1;
     for (; i < argc; ++i) {
         if (std::strcmp(argv[i], "--timeout") == 0 && i + 1 < argc) {
             timeoutS = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--double-click") == 0 && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%d,%d", &click.x, &click.y) != 2 || click.x < 0 || click.y < 0) return usage();
+        } else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc) {
+            settleMs = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--") == 0) {
             ++i;
             break;
@@ -130,6 +243,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first_paint: the display has no Damage extension\n");
         return 1;
     }
+    int xtestEvent = 0, xtestError = 0, xtestMajor = 0, xtestMinor = 0;
+    if (click.x >= 0 && !XTestQueryExtension(dpy, &xtestEvent, &xtestError, &xtestMajor, &xtestMinor)) {
+        std::fprintf(stderr, "first_paint: the display has no XTest extension\n");
+        return 1;
+    }
     XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
@@ -137,6 +255,7 @@ int main(int argc, char** argv) {
     fcntl(ConnectionNumber(dpy), F_SETFD, FD_CLOEXEC);
 
     const double launched = nowMs();
+    const double deadline = launched + timeoutS * 1e3;
     const pid_t pid = fork();
     if (pid < 0) {
         std::perror("first_paint: fork");
@@ -148,76 +267,78 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
-    std::map<Window, Watched> windows;
-    Window painted = 0;
-    double paintedAt = 0;
-    XRectangle area{};
-    bool exited = false;
-    int status = 0;
-    while (!painted) {
-        while (!painted && XPending(dpy)) {
-            XEvent e;
-            XNextEvent(dpy, &e);
-            if (e.type == CreateNotify) {
-                const XCreateWindowEvent& c = e.xcreatewindow;
-                // Pop-ups and tooltips are no main window.
-                if (c.parent != root || c.override_redirect) continue;
-                Watched& w = windows[c.window];
-                // A window manager may take it into a frame of its own: its map is watched on itself.
-                XSelectInput(dpy, c.window, StructureNotifyMask);
-                w.damage = XDamageCreate(dpy, c.window, XDamageReportNonEmpty);
-            } else if (e.type == MapNotify) {
-                auto it = windows.find(e.xmap.window);
-                if (it != windows.end() && !it->second.mapped) {
-                    it->second.mapped = true;
-                    it->second.mappedAt = nowMs();
-                }
-            } else if (e.type == DestroyNotify) {
-                windows.erase(e.xdestroywindow.window);
-            } else if (e.type == damageEvent + XDamageNotify) {
-                const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
-                auto it = windows.find(d.drawable);
-                if (it == windows.end() || !it->second.mapped) continue;
-                const long owner = windowPid(dpy, d.drawable);
-                if (owner != 0 && owner != long(pid)) continue;
-                painted = d.drawable;
-                paintedAt = nowMs();
-                area = d.area;
-            }
-        }
-        if (painted) break;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            exited = true;
-            break;
-        }
-        if (nowMs() - launched > timeoutS * 1e3) break;
-        pollfd p{ConnectionNumber(dpy), POLLIN, 0};
-        poll(&p, 1, 20);
-    }
-
-    if (!painted) {
-        if (!exited) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        std::fprintf(stderr, exited ? "first_paint: the program ended before it painted a window\n"
-                                    : "first_paint: no window painted within the time allowed\n");
+    Watcher watcher(dpy, damageEvent, pid);
+    const auto fail = [&](const char* why) {
+        if (!watcher.exited()) kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::fprintf(stderr, "first_paint: %s\n", why);
         XCloseDisplay(dpy);
         return 1;
+    };
+    const auto any = [](Window) { return true; };
+    const auto none = [](Window) { return false; };
+    Paint main;
+    if (!watcher.waitFor([&] { return main.window != 0; }, deadline, any, main))
+        return fail(watcher.exited() ? "the program ended before it painted a window"
+                                     : "no window painted within the time allowed");
+
+    Paint opened;
+    double secondPress = 0;
+    if (click.x >= 0) {
+        // The start-up may go on painting after its first paint: the person clicks once it is still.
+        Paint ignored;
+        if (!watcher.waitFor([&] { return nowMs() - watcher.lastPaintAt() >= settleMs; }, deadline, none, ignored))
+            return fail("the program did not come to rest");
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(dpy, main.window, root, click.x, click.y, &x, &y, &child);
+        XTestFakeMotionEvent(dpy, DefaultScreen(dpy), x, y, CurrentTime);
+        XFlush(dpy);
+        // The pointer comes to rest before the first press, and the second press follows as a person's does.
+        const auto pause = [&](double ms) {
+            const double until = nowMs() + ms;
+            watcher.waitFor([&] { return nowMs() >= until; }, deadline, none, ignored);
+        };
+        pause(300);
+        press(dpy, true);
+        press(dpy, false);
+        pause(80);
+        secondPress = nowMs();
+        press(dpy, true);
+        press(dpy, false);
+        const auto openedWindow = [&](Window w) {
+            const Watched& watched = watcher.window(w);
+            return w != main.window && watched.mapped && watched.mappedAt >= secondPress;
+        };
+        if (!watcher.waitFor([&] { return opened.window != 0; }, deadline, openedWindow, opened))
+            return fail(watcher.exited() ? "the program ended before the double-click opened a window"
+                                         : "the double-click opened no window within the time allowed");
     }
 
-    // The peak so far is the peak of the start-up: sampled before the kill, while the figures still exist.
+    // The peak so far is the peak of what was measured: sampled before the kill, while the figures still exist.
     const long peakKb = statusField(pid, "VmHWM");
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(dpy, painted, &attributes);
-    const std::string title = windowName(dpy, painted);
+    const auto describe = [&](const Paint& p) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(dpy, p.window, &attributes);
+        char line[160];
+        std::snprintf(line, sizeof line, "width=%d height=%d damaged=%dx%d title=", attributes.width, attributes.height,
+                      p.area.width, p.area.height);
+        return std::string(line) + windowName(dpy, p.window);
+    };
+    const std::string mainText = describe(main);
+    const std::string openedText = opened.window ? describe(opened) : std::string();
+    const double mainMappedAt = watcher.window(main.window).mappedAt;
+    const double openedMappedAt = opened.window ? watcher.window(opened.window).mappedAt : 0;
     kill(pid, SIGKILL);
     rusage usage{};
+    int status = 0;
     wait4(pid, &status, 0, &usage);
 
-    std::printf("paint_ms=%.1f map_ms=%.1f peak_rss_kb=%ld width=%d height=%d damaged=%dx%d title=%s\n",
-                paintedAt - launched, windows[painted].mappedAt - launched, peakKb > 0 ? peakKb : usage.ru_maxrss,
-                attributes.width, attributes.height, area.width, area.height, title.c_str());
+    std::printf("paint_ms=%.1f map_ms=%.1f peak_rss_kb=%ld %s\n", main.at - launched, mainMappedAt - launched,
+                peakKb > 0 ? peakKb : usage.ru_maxrss, mainText.c_str());
+    if (opened.window)
+        std::printf("open_ms=%.1f open_map_ms=%.1f %s\n", opened.at - secondPress, openedMappedAt - secondPress,
+                    openedText.c_str());
     XCloseDisplay(dpy);
     return 0;
 }

@@ -26,7 +26,7 @@ program_dir="$build/program"
 bench_dir="$build/bench"
 for f in "$program_dir/Velmora Aster.exe" "$bench_dir/bare_window" "$bench_dir/first_paint" "$bench_dir/make_heavy_data"; do
     if [ ! -x "$f" ]; then
-        echo "$0: $f is missing: build with scripts/build.sh test first (first_paint needs libx11-dev and libxdamage-dev)" >&2
+        echo "$0: $f is missing: build with scripts/build.sh test first (first_paint needs libx11-dev, libxdamage-dev and libxtst-dev)" >&2
         exit 1
     fi
 done

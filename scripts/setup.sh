@@ -8,7 +8,7 @@ mode="${1:-test}"
 packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2)
 case "$mode" in
     run) ;;
-    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev libxdamage-dev) ;;
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev libxdamage-dev libxtst-dev) ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
 missing=()
