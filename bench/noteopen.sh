@@ -12,6 +12,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/bench/outside.sh"
 build="${BUILD_DIR:-$here/build}"
 runs="${1:-10}"
 base_dir="${2:-}"
@@ -47,23 +48,8 @@ else
 fi
 
 # A display of our own, always of the same size: the day double-clicked is found by its place on the screen.
-n=90
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$n"
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    sleep 0.05
-done
-if [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    echo "$0: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+own_display "$work"
+x_session "$work"
 
 # A day of February's second week (a row that every year fills) in the 12-month view that the maximised main
 # window shows at start-up; in the bare window, a day of the calendar's third row.
@@ -90,10 +76,6 @@ measure() {
     h="$(sed -n 's/.* height=\([0-9]*\).*/\1/p' <<<"$line")"
     title="$(sed -n 's/.* title=//p' <<<"$line")"
     echo "$ms $map ${w}x$h $title"
-}
-
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # The first start of each warms the file cache and the font cache; it is not counted.

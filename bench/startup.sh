@@ -10,6 +10,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$here/bench/outside.sh"
 build="${BUILD_DIR:-$here/build}"
 mode="${1:-empty}"
 runs="${2:-10}"
@@ -46,26 +47,9 @@ if [ "$mode" = heavy ]; then
 fi
 program="$folder/Velmora Aster.exe"
 
-# A display of our own when there is none: a free number, the same screen for both.
-if [ -z "${DISPLAY:-}" ]; then
-    n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        sleep 0.05
-    done
-    if [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        echo "$0: Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-fi
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A display of our own when there is none, the same screen for both.
+if [ -z "${DISPLAY:-}" ]; then own_display "$work"; fi
+x_session "$work"
 
 # One start of one of them: "<ms> <peak KB> <width>x<height> <title>".
 measure() {
@@ -84,10 +68,6 @@ measure() {
     h="$(sed -n 's/.* height=\([0-9]*\).*/\1/p' <<<"$line")"
     title="$(sed -n 's/.* title=//p' <<<"$line")"
     echo "$ms $kb ${w}x$h $title"
-}
-
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # The first start of each warms the file cache and the font cache; it is not counted.
