@@ -28,14 +28,17 @@ bool fileExistsNoCase(const QString& folder, const QString& name);
 bool folderExistsNoCase(const QString& folder, const QString& name);
 
 // Reading: the whole file as Windows-1252 text, or its lines (split at CR LF and at a lone CR; a lone LF
-// stays in its line).
+// stays in its line). Only a regular file, or a link to one, is read or appended to: anything else (a FIFO,
+// a socket, a device) is refused at once with 75, as a file that may not be read, and never waited on.
 QString readAllText(const QString& path);
 QStringList readLines(const QString& path);
 QByteArray readAllBytes(const QString& path);
 
 // Whole-file writes replace the old file atomically: a failed write leaves the old file as it was. The new
 // bytes go to a temporary ".<name>.va-save-XXXXXX" beside the file, which is renamed over it once they are
-// on the disk; a write past the disk's room or the file-size limit fails with 61.
+// on the disk; a write past the disk's room or the file-size limit fails with 61. A write through a link
+// replaces the regular file at its end, or makes a missing one in a folder that is there, and keeps the link;
+// anything else there, or at the path itself, is refused with 75.
 void writeAllText(const QString& path, const QString& text);
 void writeLines(const QString& path, const QStringList& lines); // each line followed by CR LF
 void writeAllBytes(const QString& path, const QByteArray& bytes);

@@ -2,15 +2,19 @@
 #include "CoreTestSupport.h"
 #include "platform/core/Text.h"
 #include "support/FileSizeLimit.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -492,4 +496,129 @@ TEST_F(FilesTest, SamePathComparesWhatThePathsNameOnDisk) {
     EXPECT_TRUE(samePath(path("p/"), path("P/"))); // found without regard to case
     EXPECT_FALSE(samePath(path("P/sub/"), path("P/")));
     EXPECT_FALSE(samePath(path("missing/"), path("missing/")));
+}
+
+// ---- What is no regular file ----
+
+namespace {
+// The text a link holds, or nothing when `path` is no link.
+QByteArray linkText(const QString& path) {
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return n < 0 ? QByteArray() : QByteArray(text, n);
+}
+void makeLink(const QString& path, const QByteArray& text) {
+    ASSERT_EQ(::symlink(text.constData(), QFile::encodeName(path).constData()), 0) << path.toStdString();
+}
+// A character device like /dev/null, made where the test may make one (not in every container).
+bool makeDevice(const QString& path) {
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+} // namespace
+
+// Only a regular file, or a link to one, is read or appended to. A FIFO would hold the open until someone
+// wrote to it, and a socket or a device is no file at all: each is refused at once as an unreadable file, and
+// none is written over.
+TEST_F(FilesTest, WhatIsNoRegularFileIsRefusedAtOnceAndLeftAsItIs) {
+    FifoWatchdog watchdog;
+    ASSERT_TRUE(watchdog.make(path("fifo")));
+    SocketEntry socket(path("socket"));
+    ASSERT_TRUE(socket.made());
+    makeLink(path("link to fifo"), "fifo");
+    makeLink(path("link to socket"), "socket");
+    QStringList entriesNoFile = {"fifo", "link to fifo", "socket", "link to socket"};
+    if (makeDevice(path("null"))) entriesNoFile << "null";
+    const QMap<QString, mode_t> types = {{"fifo", S_IFIFO},
+                                         {"socket", S_IFSOCK},
+                                         {"null", S_IFCHR},
+                                         {"link to fifo", S_IFLNK},
+                                         {"link to socket", S_IFLNK}};
+
+    struct Call {
+        const char* what;
+        std::function<void(const QString&)> call;
+        bool throughLinks;
+    };
+    const Call calls[] = {
+        {"read bytes", [](const QString& p) { readAllBytes(p); }, true},
+        {"read text", [](const QString& p) { readAllText(p); }, true},
+        {"read lines", [](const QString& p) { readLines(p); }, true},
+        {"append", [](const QString& p) { appendText(p, QStringLiteral("an entry\r\n")); }, true},
+        {"copy from", [this](const QString& p) { copyFile(p, path("copy")); }, true},
+        // A save through a link has a test of its own.
+        {"write whole", [](const QString& p) { writeAllBytes(p, "new"); }, false},
+    };
+    for (const QString& name : entriesNoFile) {
+        for (const Call& c : calls) {
+            if (!c.throughLinks && name.startsWith("link")) continue;
+            SCOPED_TRACE(name.toStdString() + ": " + c.what);
+            EXPECT_EQ(errorNumberOf([&] { c.call(path(name)); }), err::PathFileAccess);
+        }
+    }
+    EXPECT_FALSE(watchdog.waitedOn()) << "a FIFO was opened as a file and waited on";
+    for (const QString& name : entriesNoFile)
+        EXPECT_EQ(entryType(path(name)), types[name]) << name.toStdString();
+    EXPECT_EQ(linkText(path("link to fifo")), "fifo");
+    EXPECT_EQ(linkText(path("link to socket")), "socket");
+    EXPECT_FALSE(QFileInfo::exists(path("copy")));
+    EXPECT_EQ(entries().size(), entriesNoFile.size()) << "nothing was made beside them";
+}
+
+// A save through a link writes the file the link points at and keeps the link, when that is a regular file,
+// or a missing one in a folder that is there. Anything else at the link's end is no file of ours to rename a
+// temporary over: the save is refused as for an unreadable file and touches nothing.
+TEST_F(FilesTest, ASaveThroughALinkReplacesOnlyARegularFileOrMakesAMissingOne) {
+    FifoWatchdog watchdog;
+    QDir().mkpath(path("Targets/folder"));
+    put("Targets/file", "old");
+    put("Targets/far", "old");
+    ASSERT_TRUE(watchdog.make(path("Targets/fifo")));
+    SocketEntry socket(path("Targets/socket"));
+    ASSERT_TRUE(socket.made());
+    const bool device = makeDevice(path("Targets/null"));
+    makeLink(path("Targets/near"), "far");
+
+    struct Case {
+        const char* link;
+        QByteArray target;
+        int expected;
+        const char* written; // the file that holds the new bytes after the save, if any
+    };
+    std::vector<Case> cases = {
+        {"to a file", "Targets/file", 0, "Targets/file"},
+        {"to a link to a file", "Targets/near", 0, "Targets/far"},
+        {"to a missing file", "Targets/missing", 0, "Targets/missing"},
+        {"to a missing folder", "Targets/nowhere/missing", err::PathFileAccess, nullptr},
+        {"to a folder", "Targets/folder", err::PathFileAccess, nullptr},
+        {"to a FIFO", "Targets/fifo", err::PathFileAccess, nullptr},
+        {"to a socket", "Targets/socket", err::PathFileAccess, nullptr},
+        {"to itself", "to itself", err::PathFileAccess, nullptr},
+        {"to a loop", "loop", err::PathFileAccess, nullptr},
+    };
+    if (device) cases.push_back({"to a device", "Targets/null", err::PathFileAccess, nullptr});
+    makeLink(path("loop"), "to a loop");
+    for (const Case& c : cases)
+        makeLink(path(c.link), c.target);
+    const QStringList targetsBefore = entries("Targets");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const mode_t typeBefore = entryType(path(c.target));
+        EXPECT_EQ(errorNumberOf([&] { writeAllBytes(path(c.link), "new"); }), c.expected);
+        EXPECT_EQ(linkText(path(c.link)), c.target) << "the link stays as it was";
+        if (c.written) {
+            EXPECT_EQ(bytesOf(c.written), QByteArray("new"));
+        } else {
+            EXPECT_EQ(entryType(path(c.target)), typeBefore);
+        }
+    }
+    EXPECT_FALSE(watchdog.waitedOn());
+    EXPECT_EQ(bytesOf("Targets/file"), QByteArray("new"));
+    EXPECT_EQ(linkText(path("Targets/near")), "far");
+    QStringList expected = targetsBefore + QStringList{"missing"};
+    QStringList after = entries("Targets");
+    expected.sort();
+    after.sort();
+    EXPECT_EQ(after, expected) << "no temporary is left, and only the missing file was made";
+    EXPECT_TRUE(entries("Targets/folder").isEmpty());
 }
