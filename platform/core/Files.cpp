@@ -199,6 +199,36 @@ QString replaceableFile(const QString& path) {
     raise(err::PathFileAccess);
 }
 
+// The mode a file made anew gets: what the umask leaves of 0666. Read from the process's status, which leaves
+// the umask alone: setting it to read it back would change it for every thread for a moment.
+mode_t newFileMode() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QByteArray label = "Umask:";
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            bool ok = false;
+            const uint mask = line.startsWith(label) ? line.mid(label.size()).trimmed().toUInt(&ok, 8) : 0;
+            if (ok) return 0666 & ~mode_t(mask);
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A renamed file stands under its name in the folder's copy in memory until the folder itself is on the disk:
+// a power cut before then would bring the old file back after the save was reported done. A folder that may
+// not be opened for reading cannot be synced, and the rename stands as made.
+void syncFolder(const QString& folder, const QString& file) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // The new file is in place then, but a save not surely on the disk is not reported done.
+    if (synced != 0 && error != EINVAL && error != ENOTSUP) failWithErrno(file, error);
+}
+
 // The whole file anew, through a temporary beside it that is renamed over the old one only once every byte
 // is written and on the disk: a failure at any point leaves the old file untouched and the temporary gone.
 // Every step is checked, the last write and the sync included; a step that went unchecked would let a
@@ -208,14 +238,15 @@ void replaceFile(const QString& path, const QByteArray& bytes, std::optional<mod
     const QByteArray target = QFile::encodeName(real);
     // A replaced file keeps its permissions; a new one gets those of any new file.
     struct stat old {};
-    if (!mode && ::stat(target.constData(), &old) == 0) mode = old.st_mode & 07777;
+    if (!mode) mode = ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : newFileMode();
 
+    // The temporary is the owner's alone until it takes the file's place with the file's own mode.
     const QFileInfo info(real);
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = QFile::encodeName(joinPath(info.path(), temporaryNameFor(info.fileName())));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) failWithErrno(real, errno);
     }
     if (fd < 0) raise(err::PathFileAccess);
@@ -234,13 +265,16 @@ void replaceFile(const QString& path, const QByteArray& bytes, std::optional<mod
         next += written;
         left -= written;
     }
-    if (mode && ::fchmod(fd, *mode) != 0) abandon(errno);
+    // A file system that keeps no modes of its own (a FAT stick) refuses the change, and its files have the
+    // one mode it gives every file.
+    if (::fchmod(fd, *mode) != 0 && errno != EPERM && errno != ENOTSUP) abandon(errno);
     // A file system that cannot sync says so; one that could not write the bytes out says that instead.
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) abandon(errno);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) abandon(errno);
     if (::rename(temporary.constData(), target.constData()) != 0) abandon(errno);
+    syncFolder(info.path(), real);
 }
 
 QByteArray joinLines(const QStringList& lines) {

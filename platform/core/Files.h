@@ -35,10 +35,11 @@ QStringList readLines(const QString& path);
 QByteArray readAllBytes(const QString& path);
 
 // Whole-file writes replace the old file atomically: a failed write leaves the old file as it was. The new
-// bytes go to a temporary ".<name>.va-save-XXXXXX" beside the file, which is renamed over it once they are
-// on the disk; a write past the disk's room or the file-size limit fails with 61. A write through a link
-// replaces the regular file at its end, or makes a missing one in a folder that is there, and keeps the link;
-// anything else there, or at the path itself, is refused with 75.
+// bytes go to a temporary ".<name>.va-save-XXXXXX" beside the file, readable by its owner alone, which gets
+// the old file's mode (a new file's: that of any new file) and is renamed over it once they are on the disk;
+// the folder is then synced, so the rename is on the disk too. A write past the disk's room or the file-size
+// limit fails with 61. A write through a link replaces the regular file at its end, or makes a missing one in
+// a folder that is there, and keeps the link; anything else there, or at the path itself, is refused with 75.
 void writeAllText(const QString& path, const QString& text);
 void writeLines(const QString& path, const QStringList& lines); // each line followed by CR LF
 void writeAllBytes(const QString& path, const QByteArray& bytes);

@@ -56,6 +56,25 @@ protected:
         QFile::setPermissions(path(relative), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
 
+    // Runs `save` in a child process that a file-size limit kills in the middle of its writing, as the
+    // program would be without its own set-up.
+    static void killPartWay(const std::function<void()>& save) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            save();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    }
+
     QTemporaryDir dir_;
     QString base_;
 };
@@ -254,21 +273,10 @@ TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
     QDir().mkpath(path(".Marks.dat.va-save-Ab12Cd"));
     QFile::link(path("Notes.dat"), path(".To Do.dat.va-save-Zz90aa"));
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // As the program would be without its own set-up: the limit ends it in the middle of the write.
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
+    killPartWay([&] {
         writeLines(path(QStringLiteral("Notes.dat")), QStringList(2000, QStringLiteral("01/01/26:a new note")));
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    });
+    if (HasFatalFailure()) return;
 
     EXPECT_EQ(bytesOf(QStringLiteral("Notes.dat")), old);
     QStringList leftovers = entries();
@@ -621,4 +629,35 @@ TEST_F(FilesTest, ASaveThroughALinkReplacesOnlyARegularFileOrMakesAMissingOne) {
     after.sort();
     EXPECT_EQ(after, expected) << "no temporary is left, and only the missing file was made";
     EXPECT_TRUE(entries("Targets/folder").isEmpty());
+}
+
+// A save's temporary holds the new bytes before the file's own permissions are set on it: until then nobody
+// but its owner may read it, whatever the umask lets a new file be.
+TEST_F(FilesTest, ASavesTemporaryIsItsOwnersAloneUntilItTakesTheFilesPlace) {
+    put("Notes.dat", "old\r\n");
+    ::chmod(QFile::encodeName(path("Notes.dat")).constData(), 0644);
+    const mode_t umaskBefore = ::umask(022);
+    for (const QString& name : {QStringLiteral("Notes.dat"), QStringLiteral("New.dat")})
+        killPartWay([&] { writeLines(path(name), QStringList(2000, QStringLiteral("01/01/26:a private note"))); });
+    ::umask(umaskBefore);
+    if (HasFatalFailure()) return;
+
+    QStringList temporaries = entries();
+    temporaries.removeOne("Notes.dat");
+    ASSERT_EQ(temporaries.size(), 2) << temporaries.join(", ").toStdString();
+    for (const QString& temporary : temporaries)
+        EXPECT_EQ(modeOf(path(temporary)), 0600) << temporary.toStdString();
+    EXPECT_EQ(modeOf(path("Notes.dat")), 0644);
+}
+
+// A finished save gives a replaced file its old mode and a new file the mode of any new file.
+TEST_F(FilesTest, ASavedFileHasItsOwnModeOrThatOfANewFile) {
+    put("Old.dat", "old");
+    ::chmod(QFile::encodeName(path("Old.dat")).constData(), 0604);
+    const mode_t umaskBefore = ::umask(027);
+    writeAllBytes(path("Old.dat"), "new");
+    writeAllBytes(path("New.dat"), "new");
+    ::umask(umaskBefore);
+    EXPECT_EQ(modeOf(path("Old.dat")), 0604);
+    EXPECT_EQ(modeOf(path("New.dat")), 0640);
 }
