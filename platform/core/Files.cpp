@@ -495,24 +495,26 @@ QStringList subFolders(const QString& folder) {
     return visibleEntries(folder, EntryType::Folder);
 }
 
-bool isUnfinishedSave(const QString& name) {
+std::optional<QString> unfinishedSaveOf(const QString& name) {
     const qsizetype tail = SaveMarker.size() + SaveSuffixLength;
-    if (name.size() < 2 + tail || !name.startsWith(u'.')) return false;
-    if (QStringView(name).sliced(name.size() - tail, SaveMarker.size()) != SaveMarker) return false;
-    return std::all_of(name.end() - SaveSuffixLength, name.end(), isSuffixCharacter);
+    if (name.size() < 2 + tail || !name.startsWith(u'.')) return std::nullopt;
+    if (QStringView(name).sliced(name.size() - tail, SaveMarker.size()) != SaveMarker) return std::nullopt;
+    if (!std::all_of(name.end() - SaveSuffixLength, name.end(), isSuffixCharacter)) return std::nullopt;
+    return name.sliced(1, name.size() - 1 - tail);
 }
 
-void removeUnfinishedSaves(const QString& folder) {
+void removeUnfinishedSaves(const QString& folder, const std::function<bool(const QString&)>& isOwnFile) {
     if (folder.isEmpty()) return;
     const QByteArray dirPath = QFile::encodeName(resolvePath(folder));
     DIR* dir = ::opendir(dirPath.constData());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
-        if (!isUnfinishedSave(QFile::decodeName(entry->d_name))) continue;
+        const auto file = unfinishedSaveOf(QFile::decodeName(entry->d_name));
+        if (!file || !isOwnFile(*file)) continue;
         // Only a plain file is a save's temporary; a link or folder of such a name is someone else's.
-        const QByteArray file = dirPath + '/' + entry->d_name;
+        const QByteArray path = dirPath + '/' + entry->d_name;
         struct stat st {};
-        if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.constData());
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.constData());
     }
     ::closedir(dir);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -65,10 +66,13 @@ QStringList filesWithExtension(const QString& folder, const QString& ext);
 // cannot be opened throws: 76 when it is not there, 75 when it may not be read.
 QStringList subFolders(const QString& folder);
 
-// Whether `name` is the name of a whole-file write's temporary: a save killed before it finished leaves one.
-bool isUnfinishedSave(const QString& name);
-// Removes the temporaries that unfinished saves left among `folder`'s files, and nothing else. A folder that
-// cannot be read, or a temporary that cannot be removed, is left as it is.
-void removeUnfinishedSaves(const QString& folder);
+// The name of the file whose whole-file write had `name` for its temporary, or nothing when `name` is no such
+// temporary: a save killed before it finished leaves one.
+std::optional<QString> unfinishedSaveOf(const QString& name);
+// Removes the temporaries that unfinished saves of `folder`'s own files left, and nothing else: a temporary
+// counts only when `isOwnFile` says that the file it was to become is one the program writes in that folder,
+// for a person may name a file ".Notes.dat.va-save-backup" too. A folder that cannot be read, or a temporary
+// that cannot be removed, is left as it is.
+void removeUnfinishedSaves(const QString& folder, const std::function<bool(const QString&)>& isOwnFile);
 
 } // namespace platform

@@ -254,7 +254,8 @@ TEST_F(FilesTest, AWritePastTheFileSizeLimitFailsAsAFullDisk) {
 }
 
 // A save killed while it writes leaves its temporary, under a name that only a save gives a file; removing
-// the leftovers of unfinished saves takes exactly those and leaves every file a person may have made.
+// the leftovers of unfinished saves of the folder's own files takes exactly those and leaves every file a
+// person may have made, a temporary's name for another file among them.
 TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
     const QByteArray old = "01/01/26:old\r\n";
     put(QStringLiteral("Notes.dat"), old);
@@ -267,7 +268,8 @@ TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
                                  ".va-save-Ab12Cd",
                                  "Notes.dat.va-save-Ab12Cd",
                                  ".Notes.dat.VA-SAVE-Ab12Cd",
-                                 ".Notes.dat.va-save-Ab12Cd~"};
+                                 ".Notes.dat.va-save-Ab12Cd~",
+                                 ".Letter.txt.va-save-backup"};
     for (const QString& name : persons)
         put(name, "mine");
     QDir().mkpath(path(".Marks.dat.va-save-Ab12Cd"));
@@ -287,14 +289,18 @@ TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\.Notes\\.dat\\.va-save-[A-Za-z0-9]{6}$")).match(leftovers[0]).hasMatch())
         << leftovers[0].toStdString();
-    EXPECT_TRUE(isUnfinishedSave(leftovers[0]));
+    EXPECT_EQ(unfinishedSaveOf(leftovers[0]), "Notes.dat");
+    EXPECT_EQ(unfinishedSaveOf(".Letter.txt.va-save-backup"), "Letter.txt");
 
-    removeUnfinishedSaves(path("NOTHING-HERE"));
-    removeUnfinishedSaves(base_);
+    const auto ownFile = [](const QString& name) {
+        return QStringList{"Notes.dat", "Marks.dat", "To Do.dat"}.contains(name, Qt::CaseInsensitive);
+    };
+    removeUnfinishedSaves(path("NOTHING-HERE"), ownFile);
+    removeUnfinishedSaves(base_, ownFile);
     EXPECT_FALSE(entries().contains(leftovers[0]));
     for (const QString& name : persons) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_FALSE(isUnfinishedSave(name));
+        if (!name.startsWith(".Letter")) EXPECT_EQ(unfinishedSaveOf(name), std::nullopt);
         EXPECT_EQ(bytesOf(name), QByteArray("mine"));
     }
     EXPECT_TRUE(QFileInfo(path(".Marks.dat.va-save-Ab12Cd")).isDir()) << "a folder is nobody's temporary";
