@@ -2,6 +2,7 @@
 
 #include "base/ErrorReport.h"
 #include "base/ShellState.h"
+#include "formats/OwnFileNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProgramInfo.h"
@@ -56,8 +57,10 @@ bool isYearFolder(const QString& name) {
 } // namespace
 
 void RemoveUnfinishedSaves() {
-    removeUnfinishedSaves(AppPath);
-    if (const auto holidays = findNoCase(AppPath, QStringLiteral("Holidays"), true)) removeUnfinishedSaves(*holidays);
+    // Each folder's temporaries only of the files the program writes there: anything else is a person's.
+    removeUnfinishedSaves(AppPath, IsProgramFolderFile);
+    if (const auto holidays = findNoCase(AppPath, QStringLiteral("Holidays"), true))
+        removeUnfinishedSaves(*holidays, IsHolidaysFolderFile);
     QStringList folders;
     try {
         folders = subFolders(AppPath);
@@ -65,7 +68,7 @@ void RemoveUnfinishedSaves() {
         return;
     }
     for (const QString& name : folders)
-        if (isYearFolder(name)) removeUnfinishedSaves(AppPath + name);
+        if (isYearFolder(name)) removeUnfinishedSaves(AppPath + name, IsYearFolderFile);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -101,6 +102,24 @@ QString existingFile(const QString& path) {
     return real;
 }
 
+// Opens `path` with `flags` when it is a regular file or a link to one; anything else throws 75, as a file
+// that may not be read. A FIFO would hold the open until someone came to its other end, and a device may act
+// on being opened at all, so the entry is looked at before the open; the open itself never waits either, and
+// what it opened is looked at again, in case the entry changed in between. A failed open gives -1 and errno.
+int openRegularFile(const QByteArray& path, int flags) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode)) raise(err::PathFileAccess);
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        raise(err::PathFileAccess);
+    }
+    // A regular file's reads and writes go on as ever.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 // A file without write permission is read-only: it is neither replaced, appended to nor removed until its
 // attributes are cleared, as the program's writers expect of such a file.
 bool isReadOnly(const QFileInfo& info) {
@@ -149,12 +168,65 @@ QString temporaryNameFor(const QString& fileName) {
     raise(err::PathFileAccess);
 }
 
-// A write through a symbolic link replaces the file it points at and keeps the link.
-QString throughLinks(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
+// Linux follows no more links than this in one path.
+constexpr int MostLinksFollowed = 40;
+
+// The path a link points at: its text, taken from the link's own folder when it is relative.
+QString linkTarget(const QString& link) {
+    QByteArray text(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text.data(), size_t(text.size()));
+    if (length < 0 || length >= text.size()) raise(err::PathFileAccess);
+    const QString target = QFile::decodeName(text.left(length));
+    return target.startsWith(u'/') ? target : joinPath(QFileInfo(link).path(), target);
+}
+
+// Where a whole-file write of `path` goes. A link is written through to the file at its end and stays a
+// link; that file is replaced only when it is a regular one, or made when it is missing from a folder that is
+// there. Anything else at the path or at a link's end (a FIFO, a socket, a device, a loop of links) is no
+// file of ours to rename a temporary over, and the write is refused as for a file that may not be written.
+QString replaceableFile(const QString& path) {
+    QString file = writableTarget(path);
+    for (int links = 0; links <= MostLinksFollowed; ++links) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(file).constData(), &st) != 0) {
+            if (errno == ENOENT && parentIsFolder(file)) return file;
+            raise(err::PathFileAccess);
+        }
+        if (S_ISREG(st.st_mode)) return file;
+        if (!S_ISLNK(st.st_mode)) raise(err::PathFileAccess);
+        file = linkTarget(file);
+    }
+    raise(err::PathFileAccess);
+}
+
+// The mode a file made anew gets: what the umask leaves of 0666. Read from the process's status, which leaves
+// the umask alone: setting it to read it back would change it for every thread for a moment.
+mode_t newFileMode() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QByteArray label = "Umask:";
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            bool ok = false;
+            const uint mask = line.startsWith(label) ? line.mid(label.size()).trimmed().toUInt(&ok, 8) : 0;
+            if (ok) return 0666 & ~mode_t(mask);
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A renamed file stands under its name in the folder's copy in memory until the folder itself is on the disk:
+// a power cut before then would bring the old file back after the save was reported done. A folder that may
+// not be opened for reading cannot be synced, and the rename stands as made.
+void syncFolder(const QString& folder, const QString& file) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // The new file is in place then, but a save not surely on the disk is not reported done.
+    if (synced != 0 && error != EINVAL && error != ENOTSUP) failWithErrno(file, error);
 }
 
 // The whole file anew, through a temporary beside it that is renamed over the old one only once every byte
@@ -162,18 +234,19 @@ QString throughLinks(const QString& path) {
 // Every step is checked, the last write and the sync included; a step that went unchecked would let a
 // full disk rename a cut-off file over the old one.
 void replaceFile(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode = std::nullopt) {
-    const QString real = throughLinks(writableTarget(path));
+    const QString real = replaceableFile(path);
     const QByteArray target = QFile::encodeName(real);
     // A replaced file keeps its permissions; a new one gets those of any new file.
     struct stat old {};
-    if (!mode && ::stat(target.constData(), &old) == 0) mode = old.st_mode & 07777;
+    if (!mode) mode = ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : newFileMode();
 
+    // The temporary is the owner's alone until it takes the file's place with the file's own mode.
     const QFileInfo info(real);
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = QFile::encodeName(joinPath(info.path(), temporaryNameFor(info.fileName())));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) failWithErrno(real, errno);
     }
     if (fd < 0) raise(err::PathFileAccess);
@@ -192,13 +265,16 @@ void replaceFile(const QString& path, const QByteArray& bytes, std::optional<mod
         next += written;
         left -= written;
     }
-    if (mode && ::fchmod(fd, *mode) != 0) abandon(errno);
+    // A file system that keeps no modes of its own (a FAT stick) refuses the change, and its files have the
+    // one mode it gives every file.
+    if (::fchmod(fd, *mode) != 0 && errno != EPERM && errno != ENOTSUP) abandon(errno);
     // A file system that cannot sync says so; one that could not write the bytes out says that instead.
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) abandon(errno);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) abandon(errno);
     if (::rename(temporary.constData(), target.constData()) != 0) abandon(errno);
+    syncFolder(info.path(), real);
 }
 
 QByteArray joinLines(const QStringList& lines) {
@@ -275,8 +351,13 @@ bool folderExistsNoCase(const QString& folder, const QString& name) {
 
 QByteArray readAllBytes(const QString& path) {
     const QString real = existingFile(path);
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly)) fail(real, true, file.error());
+    const int fd = openRegularFile(QFile::encodeName(real), O_RDONLY);
+    if (fd < 0) fail(real, true);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(real, true, file.error());
+    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) fail(real, true, file.error());
     return bytes;
@@ -319,8 +400,13 @@ void writeAllBytes(const QString& path, const QByteArray& bytes) {
 
 void appendText(const QString& path, const QString& text) {
     const QString real = writableTarget(path);
-    QFile file(real);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) fail(real, false, file.error());
+    const int fd = openRegularFile(QFile::encodeName(real), O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0) failWithErrno(real, errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(real, false, file.error());
+    }
     const QByteArray bytes = toCp1252(text);
     if (file.write(bytes) != bytes.size() || !file.flush()) fail(real, false, file.error());
 }
@@ -409,24 +495,26 @@ QStringList subFolders(const QString& folder) {
     return visibleEntries(folder, EntryType::Folder);
 }
 
-bool isUnfinishedSave(const QString& name) {
+std::optional<QString> unfinishedSaveOf(const QString& name) {
     const qsizetype tail = SaveMarker.size() + SaveSuffixLength;
-    if (name.size() < 2 + tail || !name.startsWith(u'.')) return false;
-    if (QStringView(name).sliced(name.size() - tail, SaveMarker.size()) != SaveMarker) return false;
-    return std::all_of(name.end() - SaveSuffixLength, name.end(), isSuffixCharacter);
+    if (name.size() < 2 + tail || !name.startsWith(u'.')) return std::nullopt;
+    if (QStringView(name).sliced(name.size() - tail, SaveMarker.size()) != SaveMarker) return std::nullopt;
+    if (!std::all_of(name.end() - SaveSuffixLength, name.end(), isSuffixCharacter)) return std::nullopt;
+    return name.sliced(1, name.size() - 1 - tail);
 }
 
-void removeUnfinishedSaves(const QString& folder) {
+void removeUnfinishedSaves(const QString& folder, const std::function<bool(const QString&)>& isOwnFile) {
     if (folder.isEmpty()) return;
     const QByteArray dirPath = QFile::encodeName(resolvePath(folder));
     DIR* dir = ::opendir(dirPath.constData());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
-        if (!isUnfinishedSave(QFile::decodeName(entry->d_name))) continue;
+        const auto file = unfinishedSaveOf(QFile::decodeName(entry->d_name));
+        if (!file || !isOwnFile(*file)) continue;
         // Only a plain file is a save's temporary; a link or folder of such a name is someone else's.
-        const QByteArray file = dirPath + '/' + entry->d_name;
+        const QByteArray path = dirPath + '/' + entry->d_name;
         struct stat st {};
-        if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.constData());
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.constData());
     }
     ::closedir(dir);
 }

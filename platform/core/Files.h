@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -28,14 +29,18 @@ bool fileExistsNoCase(const QString& folder, const QString& name);
 bool folderExistsNoCase(const QString& folder, const QString& name);
 
 // Reading: the whole file as Windows-1252 text, or its lines (split at CR LF and at a lone CR; a lone LF
-// stays in its line).
+// stays in its line). Only a regular file, or a link to one, is read or appended to: anything else (a FIFO,
+// a socket, a device) is refused at once with 75, as a file that may not be read, and never waited on.
 QString readAllText(const QString& path);
 QStringList readLines(const QString& path);
 QByteArray readAllBytes(const QString& path);
 
 // Whole-file writes replace the old file atomically: a failed write leaves the old file as it was. The new
-// bytes go to a temporary ".<name>.va-save-XXXXXX" beside the file, which is renamed over it once they are
-// on the disk; a write past the disk's room or the file-size limit fails with 61.
+// bytes go to a temporary ".<name>.va-save-XXXXXX" beside the file, readable by its owner alone, which gets
+// the old file's mode (a new file's: that of any new file) and is renamed over it once they are on the disk;
+// the folder is then synced, so the rename is on the disk too. A write past the disk's room or the file-size
+// limit fails with 61. A write through a link replaces the regular file at its end, or makes a missing one in
+// a folder that is there, and keeps the link; anything else there, or at the path itself, is refused with 75.
 void writeAllText(const QString& path, const QString& text);
 void writeLines(const QString& path, const QStringList& lines); // each line followed by CR LF
 void writeAllBytes(const QString& path, const QByteArray& bytes);
@@ -61,10 +66,13 @@ QStringList filesWithExtension(const QString& folder, const QString& ext);
 // cannot be opened throws: 76 when it is not there, 75 when it may not be read.
 QStringList subFolders(const QString& folder);
 
-// Whether `name` is the name of a whole-file write's temporary: a save killed before it finished leaves one.
-bool isUnfinishedSave(const QString& name);
-// Removes the temporaries that unfinished saves left among `folder`'s files, and nothing else. A folder that
-// cannot be read, or a temporary that cannot be removed, is left as it is.
-void removeUnfinishedSaves(const QString& folder);
+// The name of the file whose whole-file write had `name` for its temporary, or nothing when `name` is no such
+// temporary: a save killed before it finished leaves one.
+std::optional<QString> unfinishedSaveOf(const QString& name);
+// Removes the temporaries that unfinished saves of `folder`'s own files left, and nothing else: a temporary
+// counts only when `isOwnFile` says that the file it was to become is one the program writes in that folder,
+// for a person may name a file ".Notes.dat.va-save-backup" too. A folder that cannot be read, or a temporary
+// that cannot be removed, is left as it is.
+void removeUnfinishedSaves(const QString& folder, const std::function<bool(const QString&)>& isOwnFile);
 
 } // namespace platform

@@ -2,15 +2,19 @@
 #include "CoreTestSupport.h"
 #include "platform/core/Text.h"
 #include "support/FileSizeLimit.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +54,25 @@ protected:
 
     void makeReadOnly(const QString& relative) const {
         QFile::setPermissions(path(relative), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+
+    // Runs `save` in a child process that a file-size limit kills in the middle of its writing, as the
+    // program would be without its own set-up.
+    static void killPartWay(const std::function<void()>& save) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            save();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
     }
 
     QTemporaryDir dir_;
@@ -231,7 +254,8 @@ TEST_F(FilesTest, AWritePastTheFileSizeLimitFailsAsAFullDisk) {
 }
 
 // A save killed while it writes leaves its temporary, under a name that only a save gives a file; removing
-// the leftovers of unfinished saves takes exactly those and leaves every file a person may have made.
+// the leftovers of unfinished saves of the folder's own files takes exactly those and leaves every file a
+// person may have made, a temporary's name for another file among them.
 TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
     const QByteArray old = "01/01/26:old\r\n";
     put(QStringLiteral("Notes.dat"), old);
@@ -244,27 +268,17 @@ TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
                                  ".va-save-Ab12Cd",
                                  "Notes.dat.va-save-Ab12Cd",
                                  ".Notes.dat.VA-SAVE-Ab12Cd",
-                                 ".Notes.dat.va-save-Ab12Cd~"};
+                                 ".Notes.dat.va-save-Ab12Cd~",
+                                 ".Letter.txt.va-save-backup"};
     for (const QString& name : persons)
         put(name, "mine");
     QDir().mkpath(path(".Marks.dat.va-save-Ab12Cd"));
     QFile::link(path("Notes.dat"), path(".To Do.dat.va-save-Zz90aa"));
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // As the program would be without its own set-up: the limit ends it in the middle of the write.
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
+    killPartWay([&] {
         writeLines(path(QStringLiteral("Notes.dat")), QStringList(2000, QStringLiteral("01/01/26:a new note")));
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    });
+    if (HasFatalFailure()) return;
 
     EXPECT_EQ(bytesOf(QStringLiteral("Notes.dat")), old);
     QStringList leftovers = entries();
@@ -275,14 +289,18 @@ TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\.Notes\\.dat\\.va-save-[A-Za-z0-9]{6}$")).match(leftovers[0]).hasMatch())
         << leftovers[0].toStdString();
-    EXPECT_TRUE(isUnfinishedSave(leftovers[0]));
+    EXPECT_EQ(unfinishedSaveOf(leftovers[0]), "Notes.dat");
+    EXPECT_EQ(unfinishedSaveOf(".Letter.txt.va-save-backup"), "Letter.txt");
 
-    removeUnfinishedSaves(path("NOTHING-HERE"));
-    removeUnfinishedSaves(base_);
+    const auto ownFile = [](const QString& name) {
+        return QStringList{"Notes.dat", "Marks.dat", "To Do.dat"}.contains(name, Qt::CaseInsensitive);
+    };
+    removeUnfinishedSaves(path("NOTHING-HERE"), ownFile);
+    removeUnfinishedSaves(base_, ownFile);
     EXPECT_FALSE(entries().contains(leftovers[0]));
     for (const QString& name : persons) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_FALSE(isUnfinishedSave(name));
+        if (!name.startsWith(".Letter")) EXPECT_EQ(unfinishedSaveOf(name), std::nullopt);
         EXPECT_EQ(bytesOf(name), QByteArray("mine"));
     }
     EXPECT_TRUE(QFileInfo(path(".Marks.dat.va-save-Ab12Cd")).isDir()) << "a folder is nobody's temporary";
@@ -492,4 +510,160 @@ TEST_F(FilesTest, SamePathComparesWhatThePathsNameOnDisk) {
     EXPECT_TRUE(samePath(path("p/"), path("P/"))); // found without regard to case
     EXPECT_FALSE(samePath(path("P/sub/"), path("P/")));
     EXPECT_FALSE(samePath(path("missing/"), path("missing/")));
+}
+
+// ---- What is no regular file ----
+
+namespace {
+// The text a link holds, or nothing when `path` is no link.
+QByteArray linkText(const QString& path) {
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return n < 0 ? QByteArray() : QByteArray(text, n);
+}
+void makeLink(const QString& path, const QByteArray& text) {
+    ASSERT_EQ(::symlink(text.constData(), QFile::encodeName(path).constData()), 0) << path.toStdString();
+}
+// A character device like /dev/null, made where the test may make one (not in every container).
+bool makeDevice(const QString& path) {
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+} // namespace
+
+// Only a regular file, or a link to one, is read or appended to. A FIFO would hold the open until someone
+// wrote to it, and a socket or a device is no file at all: each is refused at once as an unreadable file, and
+// none is written over.
+TEST_F(FilesTest, WhatIsNoRegularFileIsRefusedAtOnceAndLeftAsItIs) {
+    FifoWatchdog watchdog;
+    ASSERT_TRUE(watchdog.make(path("fifo")));
+    SocketEntry socket(path("socket"));
+    ASSERT_TRUE(socket.made());
+    makeLink(path("link to fifo"), "fifo");
+    makeLink(path("link to socket"), "socket");
+    QStringList entriesNoFile = {"fifo", "link to fifo", "socket", "link to socket"};
+    if (makeDevice(path("null"))) entriesNoFile << "null";
+    const QMap<QString, mode_t> types = {{"fifo", S_IFIFO},
+                                         {"socket", S_IFSOCK},
+                                         {"null", S_IFCHR},
+                                         {"link to fifo", S_IFLNK},
+                                         {"link to socket", S_IFLNK}};
+
+    struct Call {
+        const char* what;
+        std::function<void(const QString&)> call;
+        bool throughLinks;
+    };
+    const Call calls[] = {
+        {"read bytes", [](const QString& p) { readAllBytes(p); }, true},
+        {"read text", [](const QString& p) { readAllText(p); }, true},
+        {"read lines", [](const QString& p) { readLines(p); }, true},
+        {"append", [](const QString& p) { appendText(p, QStringLiteral("an entry\r\n")); }, true},
+        {"copy from", [this](const QString& p) { copyFile(p, path("copy")); }, true},
+        // A save through a link has a test of its own.
+        {"write whole", [](const QString& p) { writeAllBytes(p, "new"); }, false},
+    };
+    for (const QString& name : entriesNoFile) {
+        for (const Call& c : calls) {
+            if (!c.throughLinks && name.startsWith("link")) continue;
+            SCOPED_TRACE(name.toStdString() + ": " + c.what);
+            EXPECT_EQ(errorNumberOf([&] { c.call(path(name)); }), err::PathFileAccess);
+        }
+    }
+    EXPECT_FALSE(watchdog.waitedOn()) << "a FIFO was opened as a file and waited on";
+    for (const QString& name : entriesNoFile)
+        EXPECT_EQ(entryType(path(name)), types[name]) << name.toStdString();
+    EXPECT_EQ(linkText(path("link to fifo")), "fifo");
+    EXPECT_EQ(linkText(path("link to socket")), "socket");
+    EXPECT_FALSE(QFileInfo::exists(path("copy")));
+    EXPECT_EQ(entries().size(), entriesNoFile.size()) << "nothing was made beside them";
+}
+
+// A save through a link writes the file the link points at and keeps the link, when that is a regular file,
+// or a missing one in a folder that is there. Anything else at the link's end is no file of ours to rename a
+// temporary over: the save is refused as for an unreadable file and touches nothing.
+TEST_F(FilesTest, ASaveThroughALinkReplacesOnlyARegularFileOrMakesAMissingOne) {
+    FifoWatchdog watchdog;
+    QDir().mkpath(path("Targets/folder"));
+    put("Targets/file", "old");
+    put("Targets/far", "old");
+    ASSERT_TRUE(watchdog.make(path("Targets/fifo")));
+    SocketEntry socket(path("Targets/socket"));
+    ASSERT_TRUE(socket.made());
+    const bool device = makeDevice(path("Targets/null"));
+    makeLink(path("Targets/near"), "far");
+
+    struct Case {
+        const char* link;
+        QByteArray target;
+        int expected;
+        const char* written; // the file that holds the new bytes after the save, if any
+    };
+    std::vector<Case> cases = {
+        {"to a file", "Targets/file", 0, "Targets/file"},
+        {"to a link to a file", "Targets/near", 0, "Targets/far"},
+        {"to a missing file", "Targets/missing", 0, "Targets/missing"},
+        {"to a missing folder", "Targets/nowhere/missing", err::PathFileAccess, nullptr},
+        {"to a folder", "Targets/folder", err::PathFileAccess, nullptr},
+        {"to a FIFO", "Targets/fifo", err::PathFileAccess, nullptr},
+        {"to a socket", "Targets/socket", err::PathFileAccess, nullptr},
+        {"to itself", "to itself", err::PathFileAccess, nullptr},
+        {"to a loop", "loop", err::PathFileAccess, nullptr},
+    };
+    if (device) cases.push_back({"to a device", "Targets/null", err::PathFileAccess, nullptr});
+    makeLink(path("loop"), "to a loop");
+    for (const Case& c : cases)
+        makeLink(path(c.link), c.target);
+    const QStringList targetsBefore = entries("Targets");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const mode_t typeBefore = entryType(path(c.target));
+        EXPECT_EQ(errorNumberOf([&] { writeAllBytes(path(c.link), "new"); }), c.expected);
+        EXPECT_EQ(linkText(path(c.link)), c.target) << "the link stays as it was";
+        if (c.written) {
+            EXPECT_EQ(bytesOf(c.written), QByteArray("new"));
+        } else {
+            EXPECT_EQ(entryType(path(c.target)), typeBefore);
+        }
+    }
+    EXPECT_FALSE(watchdog.waitedOn());
+    EXPECT_EQ(bytesOf("Targets/file"), QByteArray("new"));
+    EXPECT_EQ(linkText(path("Targets/near")), "far");
+    QStringList expected = targetsBefore + QStringList{"missing"};
+    QStringList after = entries("Targets");
+    expected.sort();
+    after.sort();
+    EXPECT_EQ(after, expected) << "no temporary is left, and only the missing file was made";
+    EXPECT_TRUE(entries("Targets/folder").isEmpty());
+}
+
+// A save's temporary holds the new bytes before the file's own permissions are set on it: until then nobody
+// but its owner may read it, whatever the umask lets a new file be.
+TEST_F(FilesTest, ASavesTemporaryIsItsOwnersAloneUntilItTakesTheFilesPlace) {
+    put("Notes.dat", "old\r\n");
+    ::chmod(QFile::encodeName(path("Notes.dat")).constData(), 0644);
+    const mode_t umaskBefore = ::umask(022);
+    for (const QString& name : {QStringLiteral("Notes.dat"), QStringLiteral("New.dat")})
+        killPartWay([&] { writeLines(path(name), QStringList(2000, QStringLiteral("01/01/26:a private note"))); });
+    ::umask(umaskBefore);
+    if (HasFatalFailure()) return;
+
+    QStringList temporaries = entries();
+    temporaries.removeOne("Notes.dat");
+    ASSERT_EQ(temporaries.size(), 2) << temporaries.join(", ").toStdString();
+    for (const QString& temporary : temporaries)
+        EXPECT_EQ(modeOf(path(temporary)), 0600) << temporary.toStdString();
+    EXPECT_EQ(modeOf(path("Notes.dat")), 0644);
+}
+
+// A finished save gives a replaced file its old mode and a new file the mode of any new file.
+TEST_F(FilesTest, ASavedFileHasItsOwnModeOrThatOfANewFile) {
+    put("Old.dat", "old");
+    ::chmod(QFile::encodeName(path("Old.dat")).constData(), 0604);
+    const mode_t umaskBefore = ::umask(027);
+    writeAllBytes(path("Old.dat"), "new");
+    writeAllBytes(path("New.dat"), "new");
+    ::umask(umaskBefore);
+    EXPECT_EQ(modeOf(path("Old.dat")), 0604);
+    EXPECT_EQ(modeOf(path("New.dat")), 0640);
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/QtPrinterDevice.h"
 #include "platform/forms/RecordingSurface.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,15 @@ TEST_F(PicturesTest, AMissingFileIsFileNotFoundAndAFileThatIsNoPictureIsInvalid)
     text.close();
     EXPECT_EQ(errorOf("Images/2.ico"), err::InvalidPicture);
     EXPECT_EQ(errorDescription(err::InvalidPicture), "Invalid picture");
+}
+
+// A picture that is a FIFO would hold its reader until someone wrote to it: it is refused at once, as a file
+// that may not be read.
+TEST_F(PicturesTest, APictureThatIsAFifoIsRefusedAtOnce) {
+    FifoWatchdog watchdog;
+    ASSERT_TRUE(watchdog.make(folder + "Images/3.ico"));
+    EXPECT_EQ(errorOf("Images/3.ico"), err::PathFileAccess);
+    EXPECT_FALSE(watchdog.waitedOn()) << "the picture's reader waited on the FIFO";
 }
 
 class PictureControlsTest : public ::testing::Test {

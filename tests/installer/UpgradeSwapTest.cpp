@@ -2,9 +2,12 @@
 
 #include "installer/UpgradeSwap.h"
 #include "platform/core/RuntimeError.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -211,6 +214,32 @@ TEST_F(UpgradeSwapRunsTest, TwoUpgradesInARowKeepOnlyTheSecondsOld) {
     ASSERT_TRUE(SwapInUpgrade(P(), B(), "Velmora Aster.qex"));
 
     EXPECT_EQ(listing(P()), (Listing{{"Velmora Aster.exe", {"third", 0755}}, {"Velmora Aster.old", {"second", 0755}}}));
+}
+
+// An upgrade file that is a FIFO, or a link to one, holds no program: the upgrade stops at once, as for a file
+// it may not read, and the program folder stays as it was.
+TEST_F(UpgradeSwapRunsTest, AnUpgradeFileThatIsNoFileStopsTheUpgradeAtOnce) {
+    dialogs().setAutoAcknowledge(true);
+    put(P() + "Velmora Aster.exe", "old program", 0755);
+    FifoWatchdog watchdog;
+    ASSERT_TRUE(watchdog.make(root() + "fifo"));
+    ASSERT_TRUE(QDir().mkpath(B()));
+    for (const char* kind : {"a FIFO", "a link to a FIFO"}) {
+        SCOPED_TRACE(kind);
+        QFile::remove(B() + "Velmora Aster.qex");
+        if (kind == std::string("a FIFO"))
+            ASSERT_TRUE(watchdog.make(B() + "Velmora Aster.qex"));
+        else
+            ASSERT_TRUE(QFile::link(root() + "fifo", B() + "Velmora Aster.qex"));
+        dialogs().clear();
+
+        EXPECT_FALSE(SwapInUpgrade(P(), B(), "Velmora Aster.qex"));
+
+        EXPECT_EQ(dialogs().texts(), QStringList{Failure});
+        EXPECT_EQ(listing(P()), (Listing{{"Velmora Aster.exe", {"old program", 0755}}}));
+    }
+    EXPECT_FALSE(watchdog.waitedOn()) << "the upgrade waited on the FIFO";
+    EXPECT_EQ(entryType(root() + "fifo"), S_IFIFO);
 }
 
 } // namespace

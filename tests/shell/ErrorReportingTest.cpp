@@ -5,11 +5,14 @@
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "support/ProgramFixture.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 using platform::Date;
 using platform::MsgButtons;
@@ -155,6 +158,35 @@ TEST_F(ErrorReportingTest, ALogThatCannotBeWrittenIsToldOnceAndNothingElseHappen
     EXPECT_EQ(asked[1].buttons, MsgButtons::OK);
     EXPECT_TRUE(QFileInfo(path("Error.log")).isDir());
     EXPECT_TRUE(QDir(path("Error.log")).isEmpty());
+}
+
+// A log that is no file (a FIFO, which would hold the report until someone read it, a socket, a link to a
+// FIFO) cannot be written either, and is left as it was.
+TEST_F(ErrorReportingTest, ALogThatIsNoFileIsToldAtOnceAndLeftAsItWas) {
+    FifoWatchdog watchdog;
+    ASSERT_TRUE(watchdog.make(path("fifo")));
+    const QString kinds[] = {"a FIFO", "a socket", "a link to a FIFO"};
+    for (const QString& kind : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        std::optional<SocketEntry> socket;
+        if (kind == "a FIFO") ASSERT_TRUE(watchdog.make(path("Error.log")));
+        if (kind == "a socket") ASSERT_TRUE(socket.emplace(path("Error.log")).made());
+        if (kind == "a link to a FIFO") ASSERT_TRUE(QFile::link("fifo", path("Error.log")));
+        const mode_t type = entryType(path("Error.log"));
+        dialogs().clear();
+        dialogs().setAutoAcknowledge(true);
+
+        ReportError("ReadAlerts", 53, "File not found");
+
+        EXPECT_EQ(dialogs().texts().size(), 2);
+        EXPECT_EQ(dialogs().texts().value(1), "Error writing to Error.log.");
+        EXPECT_EQ(entryType(path("Error.log")), type);
+        EXPECT_EQ(entryType(path("fifo")), S_IFIFO);
+        ASSERT_TRUE(QFile::remove(path("Error.log")));
+    }
+    EXPECT_FALSE(watchdog.waitedOn()) << "the report waited on the FIFO";
+    EXPECT_EQ(QDir(folder()).entryList({"*Error.log*"}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList())
+        << "nothing was left in the log's place";
 }
 
 TEST_F(ErrorReportingTest, AMissingProgramFolderIsAWriteFailureToo) {

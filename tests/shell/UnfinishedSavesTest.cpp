@@ -8,22 +8,35 @@
 
 namespace {
 
-// What saves killed part-way left beside the stores: the program folder's own files, a year's notes and
-// month icons, a year's holidays (in a folder spelt otherwise on disk).
+// What saves killed part-way left beside the stores: the program folder's own files (a year's marks and their
+// backup, a list of terms, a file spelt otherwise on disk), a year's notes and month icons, a year's holidays
+// (in a folder spelt otherwise on disk).
 const QStringList Leftovers = {
-    ".Marker Colors.dat.va-save-k3Jq0Z",
-    ".Template.dat.va-save-AAAAAA",
-    ".2010Marks.dat.va-save-9zY8xW",
-    "2010/.Notes.dat.va-save-Qw3rTy",
-    "2026/.Notes.dat.va-save-a1B2c3",
-    "2026/.Month Icons.dat.va-save-000000",
-    "holidays/.2026Holidays.dat.va-save-ZZZZZZ",
+    ".Marker Colors.dat.va-save-k3Jq0Z",  ".Template.dat.va-save-AAAAAA",
+    ".2010Marks.dat.va-save-9zY8xW",      ".2011marks.BAK.va-save-b4Ck0p",
+    ".ALERTS.DAT.va-save-x1y2z3",         ".My Terms.fut.va-save-Fu7Fu7",
+    "2010/.Notes.dat.va-save-Qw3rTy",     "2026/.Notes.dat.va-save-a1B2c3",
+    "2026/.Jan_Icons.dat.va-save-000000", "holidays/.2026Holidays.dat.va-save-ZZZZZZ",
 };
-// Files a person may have made there, and a temporary where no store writes: none of them is the program's
-// to remove.
+// Files a person may have made there, and temporaries of files that no store writes in that folder: none of
+// them is the program's to remove.
 const QStringList Keep = {
-    "Alerts.dat.backup",          "Notes.dat.old",       "2026/Notes.dat.old", "2026/Notes.dat.Ab12Cd",
-    "holidays/.2026Holidays.dat", ".Notes.dat.va-save-", "2026/Notes",         "Backup/.Notes.dat.va-save-Ab12Cd",
+    "Alerts.dat.backup",
+    "Notes.dat.old",
+    "2026/Notes.dat.old",
+    "2026/Notes.dat.Ab12Cd",
+    "holidays/.2026Holidays.dat",
+    ".Notes.dat.va-save-",
+    "2026/Notes",
+    "Backup/.Notes.dat.va-save-Ab12Cd",
+    ".Notes.dat.va-save-backup",
+    ".Letter.txt.va-save-backup",
+    ".2010Holidays.dat.va-save-Ab12Cd",
+    ".Month Icons.dat.va-save-000000",
+    "2026/.Alerts.dat.va-save-Ab12Cd",
+    "2026/.2026Marks.dat.va-save-Ab12Cd",
+    "holidays/.Notes.dat.va-save-Ab12Cd",
+    "holidays/.2026Marks.dat.va-save-Ab12Cd",
 };
 
 class UnfinishedSavesTest : public ProgramFixture {
