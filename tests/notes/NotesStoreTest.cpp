@@ -158,7 +158,7 @@ TEST_F(NotesStoreTest, LinesWhoseKeyIsNoDayOfTheYearCostOnlyThemselves) {
 
     EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
     EXPECT_TRUE(boxes().value(0).contains("Error Number: 13"));
-    EXPECT_EQ(itemsOf(*frmMain().lstNotes), QStringList({"03/04/10"}));
+    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()), QStringList({"03/04/10"}));
     EXPECT_FALSE(ThisYearsNoteFlags[2][3][2]) << "no bad line flags its cell";
 
     // The next save keeps the good note and drops the bad lines.
