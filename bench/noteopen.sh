@@ -24,20 +24,9 @@ fi
 program_dir="$build/program"
 watcher="$build/bench/first_paint"
 bare="$build/bench/bare_window"
-for f in "$program_dir/Velmora Aster.exe" "$watcher" "$bare" ${base_dir:+"$base_dir/Velmora Aster.exe"}; do
-    if [ ! -x "$f" ]; then
-        echo "$0: $f is missing: build with scripts/build.sh test first (first_paint needs libx11-dev, libxdamage-dev and libxtst-dev)" >&2
-        exit 1
-    fi
-done
+require_built "$program_dir/Velmora Aster.exe" "$watcher" "$bare" ${base_dir:+"$base_dir/Velmora Aster.exe"}
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+own_work
 
 cp -r "$program_dir" "$work/program"
 if [ -n "$base_dir" ]; then

@@ -1,5 +1,23 @@
 # What the measures from outside the process (startup.sh, noteopen.sh) share: sourced by them, never run.
 
+# require_built FILE...: every file an executable of the build, else says how to build them and stops.
+require_built() {
+    local f
+    for f in "$@"; do
+        if [ ! -x "$f" ]; then
+            echo "$0: $f is missing: build with scripts/build.sh test first (first_paint needs libx11-dev, libxdamage-dev and libxtst-dev)" >&2
+            exit 1
+        fi
+    done
+}
+
+# own_work: a fresh folder in work, removed with the display (xvfb_pid) when the script ends.
+own_work() {
+    work="$(mktemp -d)"
+    xvfb_pid=""
+    trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+}
+
 # own_display WORK: starts Xvfb on a free display number with a 1920x1080 screen, its log in WORK/xvfb.log,
 # and exports DISPLAY; xvfb_pid names the server for the caller to end.
 own_display() {

@@ -25,20 +25,9 @@ fi
 
 program_dir="$build/program"
 bench_dir="$build/bench"
-for f in "$program_dir/Velmora Aster.exe" "$bench_dir/bare_window" "$bench_dir/first_paint" "$bench_dir/make_heavy_data"; do
-    if [ ! -x "$f" ]; then
-        echo "$0: $f is missing: build with scripts/build.sh test first (first_paint needs libx11-dev, libxdamage-dev and libxtst-dev)" >&2
-        exit 1
-    fi
-done
+require_built "$program_dir/Velmora Aster.exe" "$bench_dir/bare_window" "$bench_dir/first_paint" "$bench_dir/make_heavy_data"
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+own_work
 
 folder="$work/program"
 cp -r "$program_dir" "$folder"
