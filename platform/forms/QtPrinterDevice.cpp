@@ -162,7 +162,11 @@ void QtPrinterDevice::printLine(const QString& text) {
         const QFont font = qtFont();
         const QPointF topLeft = toDevice(x_, y_);
         const double ascent = QFontMetricsF(font, printer_.get()).ascent();
-        pages_.back().push_back({Mark::Text, topLeft + QPointF(0, ascent), {}, text, font, toQColor(foreColor_)});
+        pages_.back().push_back({.kind = Mark::Text,
+                                 .a = topLeft + QPointF(0, ascent),
+                                 .text = text,
+                                 .font = font,
+                                 .color = toQColor(foreColor_)});
     }
     x_ += textWidth(text);
 }
@@ -183,22 +187,24 @@ double QtPrinterDevice::textHeight(const QString& text) const {
 
 void QtPrinterDevice::line(double x1, double y1, double x2, double y2, Color c) {
     startJob();
-    pages_.back().push_back({Mark::Line, toDevice(x1, y1), toDevice(x2, y2), {}, {}, toQColor(c)});
+    pages_.back().push_back({.kind = Mark::Line, .a = toDevice(x1, y1), .b = toDevice(x2, y2), .color = toQColor(c)});
     x_ = x2;
     y_ = y2;
 }
 
 void QtPrinterDevice::box(double x1, double y1, double x2, double y2, Color c, bool filled) {
     startJob();
-    pages_.back().push_back(
-        {filled ? Mark::Fill : Mark::Frame, toDevice(x1, y1), toDevice(x2, y2), {}, {}, toQColor(c)});
+    pages_.back().push_back({.kind = filled ? Mark::Fill : Mark::Frame,
+                             .a = toDevice(x1, y1),
+                             .b = toDevice(x2, y2),
+                             .color = toQColor(c)});
     x_ = x2;
     y_ = y2;
 }
 
 void QtPrinterDevice::paintPicture(const QPixmap& picture, double x, double y, double width, double height) {
     startJob();
-    Mark m{Mark::Picture, toDevice(x, y), toDevice(x + width, y + height), {}, {}, {}, picture};
+    Mark m{.kind = Mark::Picture, .a = toDevice(x, y), .b = toDevice(x + width, y + height), .picture = picture};
     pages_.back().push_back(std::move(m));
 }
 

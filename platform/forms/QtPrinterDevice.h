@@ -66,14 +66,15 @@ public:
     int64_t point(double, double) const override { return -1; }
 
 private:
+    // Each mark names the fields its kind uses; the others stay empty.
     struct Mark {
         enum Kind { Text, Line, Fill, Frame, Picture } kind;
-        QPointF a;
-        QPointF b;
-        QString text;
-        QFont font;
-        QColor color;
-        QPixmap picture;
+        QPointF a{};
+        QPointF b{};
+        QString text{};
+        QFont font{};
+        QColor color{};
+        QPixmap picture{};
     };
 
     bool hasPrinter() const;

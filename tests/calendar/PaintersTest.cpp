@@ -305,7 +305,9 @@ TEST_P(PainterPageTest, HeadingsAndLinesStandWhereTheViewPutsThem) {
     for (int x = 1; x <= 6; ++x) {
         EXPECT_EQ(pic.point(x, c.linesTop + 2 * unitY(pic)), colors::Black) << "column line " << x;
         EXPECT_EQ(pic.point(x, 6.75 - unitY(pic)), colors::Black) << "column line " << x;
-        if (c.linesTop > 0) EXPECT_EQ(pic.point(x, c.linesTop - 2 * unitY(pic)), colors::White) << x;
+        if (c.linesTop > 0) {
+            EXPECT_EQ(pic.point(x, c.linesTop - 2 * unitY(pic)), colors::White) << x;
+        }
     }
     for (int r = 0; r < 6; ++r)
         for (double x : {unitX(pic), 3.5, 7 - unitX(pic)})

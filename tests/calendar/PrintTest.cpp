@@ -137,7 +137,9 @@ TEST_F(PrintTest, AQuietMonthPrintsTitleHeadingsGridAndNumbersOnOnePage) {
     EXPECT_EQ(printer().calls("killDoc").size(), 0u);
     EXPECT_EQ(printer().jobsEnded(), 1);
     for (const Call& c : calls)
-        if (c.op == "print" || c.op == "line") EXPECT_EQ(c.page, 1) << c.toString().toStdString();
+        if (c.op == "print" || c.op == "line") {
+            EXPECT_EQ(c.page, 1) << c.toString().toStdString();
+        }
     EXPECT_TRUE(dialogs().asked().empty());
     EXPECT_EQ(CellDate, dateSerial(2010, 4, 1)) << "the walk ends past the month";
 }

@@ -223,7 +223,9 @@ TEST_F(ControlTest, LabelsAndImagesClickOnReleaseOnlyWhenPressedAndReleasedInsid
             if (k.press) QTest::mousePress(c->widget(), Qt::LeftButton, {}, QPoint(30, 20));
             QTest::mouseRelease(c->widget(), Qt::LeftButton, {}, k.releaseAt);
             EXPECT_EQ(log.count("Click"), k.clicks);
-            if (k.clicks) EXPECT_EQ(log.names().back(), "Click") << "Click comes after MouseUp";
+            if (k.clicks) {
+                EXPECT_EQ(log.names().back(), "Click") << "Click comes after MouseUp";
+            }
         }
     }
 }

@@ -59,12 +59,16 @@ public:
     void Form_QueryUnload(int& cancel, UnloadMode mode) override {
         events().push_back("Alpha.QueryUnload");
         behaviour().lastMode = mode;
-        if (behaviour().unloadSelfInQuery) EXPECT_TRUE(Unload(*this));
+        if (behaviour().unloadSelfInQuery) {
+            EXPECT_TRUE(Unload(*this));
+        }
         cancel = behaviour().cancelQuery;
     }
     void Form_Unload(int& cancel) override {
         events().push_back("Alpha.Unload");
-        if (behaviour().unloadSelfInUnload) EXPECT_TRUE(Unload(*this));
+        if (behaviour().unloadSelfInUnload) {
+            EXPECT_TRUE(Unload(*this));
+        }
         cancel = behaviour().cancelUnload;
     }
     void Form_Resize() override { ++behaviour().resizes; }

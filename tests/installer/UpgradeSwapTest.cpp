@@ -89,7 +89,7 @@ const Entry Folder{};
 struct SwapCase {
     const char* name;
     Listing p;      // P before
-    Listing b;      // B before (none when the upgrade is chosen in P itself)
+    Listing b{};    // B before (none when the upgrade is chosen in P itself)
     Listing pAfter; // P after
     QStringList boxes;
     bool upgraded = false;

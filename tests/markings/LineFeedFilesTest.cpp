@@ -82,14 +82,18 @@ TEST_P(LineFeedStoreTest, IsReportedByItsReaderAndNeverWrittenBackMerged) {
     ASSERT_EQ(saved.size(), 1) << qPrintable(dialogs().texts().join("|"));
     EXPECT_TRUE(saved.first().contains(why)) << qPrintable(saved.first());
     EXPECT_EQ(readFile(s.file), lf) << "the file keeps its bytes";
-    if (s.saved) EXPECT_FALSE(dialogs().texts().contains(s.saved));
+    if (s.saved) {
+        EXPECT_FALSE(dialogs().texts().contains(s.saved));
+    }
 
     // Once the file reads whole again, the store saves as it always did.
     writeFile(s.file, crLf);
     s.read(*this);
     s.save(*this);
     EXPECT_EQ(reportsOf(s.saver).size(), 1) << qPrintable(dialogs().texts().join("|"));
-    if (s.saved) EXPECT_TRUE(dialogs().texts().contains(s.saved));
+    if (s.saved) {
+        EXPECT_TRUE(dialogs().texts().contains(s.saved));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,7 +24,9 @@ class MarkerTableTest : public MarkingsFixture {};
 TEST_F(MarkerTableTest, TheProgramFolderShipsTheTableAndAnEmptyHolidaysFolder) {
     EXPECT_EQ(readFile("Marker Colors.dat"), Shipped);
     QFile built(QStringLiteral(VA_RESOURCES_DIR) + "/../build/program/Marker Colors.dat");
-    if (built.open(QIODevice::ReadOnly)) EXPECT_EQ(built.readAll(), Shipped);
+    if (built.open(QIODevice::ReadOnly)) {
+        EXPECT_EQ(built.readAll(), Shipped);
+    }
     EXPECT_TRUE(QDir(path("Holidays")).exists());
     EXPECT_TRUE(QDir(path("Holidays")).isEmpty());
 }
@@ -133,8 +135,9 @@ TEST_F(MarkerFileTest, WhileTheTableIsUnreadNoSaveWritesTheFile) {
     EXPECT_FALSE(dialogs().texts().contains("Marker Colors Saved."));
     EXPECT_EQ(errorReportsOf("SaveMarkerColors"), 3);
     for (const auto& a : dialogs().asked())
-        if (a.text.contains("An error occurred in SaveMarkerColors."))
+        if (a.text.contains("An error occurred in SaveMarkerColors.")) {
             EXPECT_TRUE(a.text.contains("Error Number: 9")) << qPrintable(a.text) << " names the reader's error";
+        }
     EXPECT_TRUE(f.Visible());
     EXPECT_FALSE(SaveHiddenMarkers);
 }

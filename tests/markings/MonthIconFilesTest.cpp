@@ -59,7 +59,9 @@ TEST_P(MonthStateTest, DecidesTheLabelAndTheIcons) {
     EXPECT_EQ(shownIcons(), s.shown);
     EXPECT_EQ(frmMain().mnuOptDateRemoveAll->Enabled(), s.shown > 0);
     // Only the template reader makes a missing template.
-    if (!s.templateFile) EXPECT_FALSE(exists("Template.dat"));
+    if (!s.templateFile) {
+        EXPECT_FALSE(exists("Template.dat"));
+    }
     EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
 }
 
@@ -390,7 +392,9 @@ TEST_P(StepQuestionTest, SavesDropsOrStays) {
     EXPECT_EQ(SelectedMonth, s.monthAfter);
     EXPECT_EQ(IconsChanged, s.answer == MsgResult::Cancel);
     EXPECT_EQ(CancelPressed, false);
-    if (s.answer == MsgResult::Cancel) EXPECT_TRUE(icon(0).Visible());
+    if (s.answer == MsgResult::Cancel) {
+        EXPECT_TRUE(icon(0).Visible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, StepQuestionTest,

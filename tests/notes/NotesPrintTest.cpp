@@ -52,8 +52,9 @@ TEST_F(NotesPrintTest, PrintsTheHeadingThenEachLineAsTheBoxWrapsIt) {
         printed << prints[i].text;
         EXPECT_DOUBLE_EQ(prints[i].x, 540);
         // Each line one and a half text heights below the last, on a whole twip.
-        if (i > 1)
+        if (i > 1) {
             EXPECT_DOUBLE_EQ(prints[i].y, std::round(prints[i - 1].y + 1.5 * printer().textHeight(prints[i - 1].text)));
+        }
     }
     EXPECT_EQ(printed, shown);
     EXPECT_EQ(printed[1], "") << "an empty line of the note is an empty line";

@@ -287,8 +287,12 @@ protected:
         EXPECT_EQ(dialogs().asked()[0].buttons, platform::MsgButtons::YesNoCancel);
         EXPECT_EQ(windowStayed, !c.closes);
         EXPECT_EQ(toDoBytes().startsWith(row(false, "new")), c.saved);
-        if (c.saved) EXPECT_EQ(dialogs().asked()[1].text, "To Do List Saved.");
-        if (c.saveFails) EXPECT_EQ(errorReportsOf("SaveToDoList"), 1);
+        if (c.saved) {
+            EXPECT_EQ(dialogs().asked()[1].text, "To Do List Saved.");
+        }
+        if (c.saveFails) {
+            EXPECT_EQ(errorReportsOf("SaveToDoList"), 1);
+        }
         if (c.closes) {
             EXPECT_FALSE(ToDoChanged);
             EXPECT_EQ(QStringList(ToDoSaveLines.begin(), ToDoSaveLines.end()), rows({}));

@@ -119,7 +119,9 @@ TEST_F(BirthdayDaysLookTest, ADayOfManyBirthdaysLooksAsADayOfOne) {
             for (size_t k = 0; k < ofOne.size(); ++k)
                 EXPECT_TRUE(ofMany[k] == ofOne[k]) << "picture " << k;
             EXPECT_EQ(ThisYearsBirthdayFlags, flagsOfOne);
-            if (SpansNextYear) EXPECT_EQ(NextYearsBirthdayFlags, nextFlagsOfOne);
+            if (SpansNextYear) {
+                EXPECT_EQ(NextYearsBirthdayFlags, nextFlagsOfOne);
+            }
             // Every birthday keeps its own day's key, the shared ones alike.
             ASSERT_EQ(ThisYearsBirthdayCells.size(), size_t(many.size()));
             EXPECT_EQ(ThisYearsBirthdayCells[0], ThisYearsBirthdayCells[2]);

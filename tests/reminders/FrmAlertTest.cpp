@@ -434,8 +434,9 @@ TEST_F(FrmAlertTest, LeavingAnOverlongPeriodSaysSoOnceAndKeepsTheFocus) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.txtValue->widget()->hasFocus(); }, 2000));
     typeInto(*m.txtValue, "123456");
     m.txtMessage->SetFocus();
-    // The box takes the focus back once the move to the message box has finished.
-    QTest::qWaitFor([&] { return !dialogs().asked().empty() && m.txtValue->widget()->hasFocus(); }, 2000);
+    // The box takes the focus back once the move to the message box has finished; where the wait runs out, the
+    // checks below say what is missing.
+    (void)QTest::qWaitFor([&] { return !dialogs().asked().empty() && m.txtValue->widget()->hasFocus(); }, 2000);
     EXPECT_EQ(dialogs().texts(), QStringList({TooLong}));
     EXPECT_EQ(m.txtValue->SelLength(), 6);
     EXPECT_TRUE(m.txtValue->widget()->hasFocus());

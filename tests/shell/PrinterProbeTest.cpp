@@ -154,11 +154,15 @@ TEST_F(PrinterProbeTest, TheFirstNeedProbesOnceAndGetsTheStartUpAnswer) {
             QStringList seen;
             for (size_t i = before; i < dialogs().asked().size(); ++i)
                 seen << dialogs().asked()[i].text;
-            if (!installed && !need.refusal.isEmpty()) EXPECT_EQ(seen, QStringList({need.refusal, need.refusal}));
-            if (installed && std::string(need.what).find("notes") != std::string::npos)
+            if (!installed && !need.refusal.isEmpty()) {
+                EXPECT_EQ(seen, QStringList({need.refusal, need.refusal}));
+            }
+            if (installed && std::string(need.what).find("notes") != std::string::npos) {
                 EXPECT_DOUBLE_EQ(frmNotes().txtNotes->Width(), 11160) << "a printer caps the box";
-            if (!installed && std::string(need.what).find("notes") != std::string::npos)
+            }
+            if (!installed && std::string(need.what).find("notes") != std::string::npos) {
                 EXPECT_GT(frmNotes().txtNotes->Width(), 11160) << "without one the box fills the window";
+            }
 
             platform::destroyAllForms();
             platform::setScreenSizeOverride(0, 0);

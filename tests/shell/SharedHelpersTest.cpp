@@ -79,9 +79,15 @@ TEST_P(SharedHelpersAskTest, AsksAboutIconsThenNotes) {
     }
     EXPECT_EQ(dialogs().pending(), 0);
     EXPECT_EQ(CancelPressed, c.cancel);
-    if (c.iconsAfter) EXPECT_EQ(IconsChanged, *c.iconsAfter);
-    if (c.templateAfter) EXPECT_EQ(TemplateMode, *c.templateAfter);
-    if (c.notesChangedAfter) EXPECT_EQ(NotesChanged, *c.notesChangedAfter);
+    if (c.iconsAfter) {
+        EXPECT_EQ(IconsChanged, *c.iconsAfter);
+    }
+    if (c.templateAfter) {
+        EXPECT_EQ(TemplateMode, *c.templateAfter);
+    }
+    if (c.notesChangedAfter) {
+        EXPECT_EQ(NotesChanged, *c.notesChangedAfter);
+    }
     // Nothing here opens or closes the notes window's flag.
     EXPECT_EQ(NotesFormOpen, c.notesOpen);
 }

@@ -21,7 +21,9 @@ protected:
     FrmDateDiff& openWith(const QString& unit) {
         Menu* item = frmMain().mnuDateDiff->find(QStringLiteral("mnuDateDiffS") + unit);
         EXPECT_NE(item, nullptr) << unit.toStdString();
-        if (item) EXPECT_TRUE(item->click());
+        if (item) {
+            EXPECT_TRUE(item->click());
+        }
         settle();
         return frmDateDiff();
     }
@@ -158,7 +160,9 @@ TEST_F(DateDiffTest, ATypedDateGoesIntoItsRowOnEnterOrOnLeaving) {
     EXPECT_EQ(f.cmbDay[0].Text(), "05");
     EXPECT_EQ(f.cmbYear[0].Text(), "2024");
     EXPECT_EQ(f.txtInput[0].Text(), "Mar 05, 2024");
-    if (active) EXPECT_TRUE(hasFocus(f.txtInput[1])) << "Enter goes on to the end box";
+    if (active) {
+        EXPECT_TRUE(hasFocus(f.txtInput[1])) << "Enter goes on to the end box";
+    }
     if (active) {
         typeAndEnter(f.txtInput[1], "7/4/2030");
         EXPECT_TRUE(hasFocus(*f.cmdDateDiff)) << "and from there to the button";

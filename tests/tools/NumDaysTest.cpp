@@ -101,7 +101,9 @@ TEST_F(NumDaysTest, OpensAsAChildAtItsSizeOverTheMaximisedYearView) {
     EXPECT_EQ(f.optDay[3].Caption(), "# of Wednesdays");
     EXPECT_EQ(f.txtStart->Text(), "");
     EXPECT_EQ(f.lblOccur->Caption(), "");
-    if (windowActive(frmMain())) EXPECT_TRUE(hasFocus(*f.txtStart));
+    if (windowActive(frmMain())) {
+        EXPECT_TRUE(hasFocus(*f.txtStart));
+    }
 }
 
 // The weekday counter is a child of the main window, as the maximised year view is, whose icon stands in the
