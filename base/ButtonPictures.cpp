@@ -38,8 +38,9 @@ private:
 
 // A button face: flat when normal, lit and raised under the mouse, sunk when it is the current view.
 void face(QPainter& p, State state) {
-    QColor base = state == State::Pressed ? QColor(170, 190, 215) : state == State::Raised ? QColor(250, 250, 235)
-                                                                                          : QColor(225, 225, 225);
+    QColor base = state == State::Pressed  ? QColor(170, 190, 215)
+                  : state == State::Raised ? QColor(250, 250, 235)
+                                           : QColor(225, 225, 225);
     p.fillRect(0, 0, Size, Size, base);
     QColor light = Qt::white, dark = QColor(110, 110, 110);
     if (state == State::Pressed) std::swap(light, dark);
@@ -101,7 +102,8 @@ QPixmap actionButton(int index, State state, bool noteExists, double ratio) {
         p.setBrush(noteExists ? QColor(255, 230, 80) : Qt::white);
         p.drawRect(5, 3, 10, 14);
         pens.use(noteExists ? QColor(200, 40, 40) : QColor(150, 150, 150));
-        for (int y = 6; y <= 14; y += 3) p.drawLine(7, y, 13, y);
+        for (int y = 6; y <= 14; y += 3)
+            p.drawLine(7, y, 13, y);
     }
     return pm;
 }

@@ -92,4 +92,6 @@ inline auto& HelpTopicTitles = shellState.HelpTopicTitles;
 inline auto& HelpTopicTexts = shellState.HelpTopicTexts;
 inline auto& HelpTopicCount = shellState.HelpTopicCount;
 
-inline void ResetShellState() { shellState = ShellStateData{}; }
+inline void ResetShellState() {
+    shellState = ShellStateData{};
+}

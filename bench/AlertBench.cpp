@@ -132,5 +132,6 @@ BENCHMARK(BM_StartUpWithAlerts)->Iterations(1)->UseManualTime()->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunBenchProgram(argc, argv, [](std::shared_ptr<ScriptedDialogService> dialogs) { script = std::move(dialogs); });
+    return RunBenchProgram(argc, argv,
+                           [](std::shared_ptr<ScriptedDialogService> dialogs) { script = std::move(dialogs); });
 }

@@ -5,19 +5,19 @@
 #include "platform/core/Dates.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinterBackend.h"
-#include "platform/forms/Form.h"
 
 #include "platform/forms/Look.h"
-#include "support/CopyTree.h"
 #include "shell/modStartup.h"
+#include "support/CopyTree.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

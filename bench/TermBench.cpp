@@ -1,9 +1,9 @@
 // Timings of the frequent terms at their largest: a key up in a long note against a full list, filling the
 // terms window's list and reading a list file. Run with --benchmark_repetitions=9 to see medians.
 
+#include "app/ProgramState.h"
 #include "base/ShellState.h"
 #include "bench/BenchProgram.h"
-#include "app/ProgramState.h"
 #include "notes/FrmFUT.h"
 #include "notes/NotesState.h"
 #include "notes/TermCompletion.h"
@@ -37,7 +37,8 @@ QStringList fullListOfTerms() {
 // About 50 KB of note, words and line breaks.
 QString longNote() {
     QString note;
-    while (note.size() < 50000) note += QStringLiteral("The machine was serviced on time today.\r\n");
+    while (note.size() < 50000)
+        note += QStringLiteral("The machine was serviced on time today.\r\n");
     return note;
 }
 
@@ -84,7 +85,8 @@ void BM_ReadAFullListFile(benchmark::State& state) {
     frmFUT();
     // The list file alone, as the completion reads it while the window is closed.
     FUTFormShown = false;
-    for (auto _ : state) ReadFrequentlyUsedTerms();
+    for (auto _ : state)
+        ReadFrequentlyUsedTerms();
     FUTFormShown = true;
     if (FUTTermCount != FullList) state.SkipWithError("the list was not read whole");
 }

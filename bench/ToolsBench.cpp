@@ -1,9 +1,9 @@
 // Timings of the date tools: a calculation in each unit, the weekday listing over ten years and at its cap,
 // and one tick of the alarm clock's waiting timer. Run with --benchmark_repetitions=9 to see medians.
 
+#include "app/ProgramState.h"
 #include "base/ShellState.h"
 #include "bench/BenchProgram.h"
-#include "app/ProgramState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/ProgramInfo.h"
@@ -32,7 +32,8 @@ void BM_DateDifference(benchmark::State& state) {
     FrmDateDiff& f = frmDateDiff();
     f.txtInput[0].setText(QStringLiteral("Jan 01, 1900"));
     f.txtInput[1].setText(QStringLiteral("Jan 01, 2100"));
-    for (auto _ : state) f.cmdDateDiff_Click();
+    for (auto _ : state)
+        f.cmdDateDiff_Click();
     state.SetLabel(unitCodes[state.range(0)]);
 }
 BENCHMARK(BM_DateDifference)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
@@ -57,7 +58,8 @@ void BM_AlarmTick(benchmark::State& state) {
     f.cmdHour_Click(6);
     f.cmdPM_Click();
     setFixedNow(dateSerial(2010, 3, 15) + timeSerial(9, 30, 0));
-    for (auto _ : state) f.Timer1_Timer();
+    for (auto _ : state)
+        f.Timer1_Timer();
 }
 BENCHMARK(BM_AlarmTick)->Unit(benchmark::kMicrosecond);
 

@@ -18,11 +18,11 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProgramInfo.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Screen.h"
 #include "platform/forms/Printer.h"
+#include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
 #include "shell/modStartup.h"
 
@@ -180,7 +180,8 @@ void BM_FullMarkingsQuickMark(benchmark::State& state) {
     SelectedDate = dateSerial(2010, 3, 9);
     Show1YearCalendar();
     FindCurrentDateCell();
-    for (auto _ : state) f.mnuOptDateQuickMark_Click();
+    for (auto _ : state)
+        f.mnuOptDateQuickMark_Click();
 }
 BENCHMARK(BM_FullMarkingsQuickMark)->Unit(benchmark::kMillisecond);
 
@@ -216,7 +217,8 @@ void BM_FullMarkingsReadYearsMarks(benchmark::State& state) {
     Show1YearCalendar();
     const uint8_t view = CurrentView;
     CurrentView = 0;
-    for (auto _ : state) ReadAndDisplayThisYearsMarks();
+    for (auto _ : state)
+        ReadAndDisplayThisYearsMarks();
     CurrentView = view;
 }
 BENCHMARK(BM_FullMarkingsReadYearsMarks)->Unit(benchmark::kMillisecond);
@@ -317,4 +319,6 @@ BENCHMARK(BM_DropPaletteIcon)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv);
+}

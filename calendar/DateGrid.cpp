@@ -163,7 +163,8 @@ int monthOfText(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return 0;
     for (int m = 1; m <= 12; ++m) {
-        if (t.compare(monthName(m), Qt::CaseInsensitive) == 0 || t.compare(monthName(m, true), Qt::CaseInsensitive) == 0)
+        if (t.compare(monthName(m), Qt::CaseInsensitive) == 0 ||
+            t.compare(monthName(m, true), Qt::CaseInsensitive) == 0)
             return m;
     }
     return 0;

@@ -9,7 +9,9 @@
 
 // Whether the date grid of this year can be built: dates run from the year 100 to 9999, and filling a year
 // walks one day past its end.
-constexpr bool GridHoldsYear(int year) { return year >= 100 && year <= 9998; }
+constexpr bool GridHoldsYear(int year) {
+    return year >= 100 && year <= 9998;
+}
 
 // Empties every cell of both date grids and clears both mark-flag grids; mark colours and hover notes stay.
 void ClearDateHolders();

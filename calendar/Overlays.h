@@ -10,9 +10,9 @@
 #include <vector>
 
 // What the views need of the subsystems laid over them (holidays, birthdays, marks, icons, notes), without
-// knowing them (the marker table's categories they read in base/MarkerPalette.h): the subsystems fill this registry once at start-up (the program's and the tests' alike),
-// and the painters, the press, the hover and the month's lists go through it. A subsystem's own state stays
-// with it; the registry holds where it is.
+// knowing them (the marker table's categories they read in base/MarkerPalette.h): the subsystems fill this registry
+// once at start-up (the program's and the tests' alike), and the painters, the press, the hover and the month's lists
+// go through it. A subsystem's own state stays with it; the registry holds where it is.
 
 // Whose months an overlay paints: the displayed year's, or the following year's months of a six-month view
 // that crosses New Year.

@@ -2,8 +2,8 @@
 // them; or the month template, whose icons the markings show.
 #include "base/ErrorReport.h"
 #include "base/MainWindowPort.h"
-#include "base/ShellState.h"
 #include "base/MarkerPalette.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/DateGrid.h"

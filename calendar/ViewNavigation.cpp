@@ -1,7 +1,7 @@
 // Stepping through time in the three view windows, their keys, and the month buttons that open one month.
 
-#include "base/ShellState.h"
 #include "base/MainWindowPort.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/DaySelection.h"
@@ -44,7 +44,6 @@ void StepByArrow(int& keyCode, const std::function<void()>& next, const std::fun
         prev();
     }
 }
-
 
 } // namespace
 
@@ -181,8 +180,8 @@ void FrmYear::Form_KeyDown(int& keyCode, int) {
 void FrmYear::cmdMonth_Click(int index) {
     // The month comes from the button, the year from the main window's year box as it stands now.
     const QString caption = cmdMonth[index].Caption();
-    const std::optional<Date> first =
-        SelectorTextsDate(caption.left(caption.indexOf(QChar(','))), QStringLiteral("1"), mainWindow().selectorTexts().year);
+    const std::optional<Date> first = SelectorTextsDate(caption.left(caption.indexOf(QChar(','))), QStringLiteral("1"),
+                                                        mainWindow().selectorTexts().year);
     if (!first) {
         MsgBox(QStringLiteral("Invalid Date"));
         return;

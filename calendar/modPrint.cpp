@@ -24,7 +24,7 @@ constexpr double MessageTop = 7;
 constexpr double MessageSpacing = 0.17;
 constexpr double SecondColumnLeft = 3.5;
 constexpr double PageRight = 7.5; // the page runs from -0.5 to 7.5
-constexpr double ColumnGap = 0.1;  // kept clear before the next column
+constexpr double ColumnGap = 0.1; // kept clear before the next column
 constexpr Color TemplateGrey = 0xC0C0C0;
 
 void setFont(Surface& page, double size, bool bold) {
@@ -118,8 +118,10 @@ QString fittedText(const Surface& page, const QString& text, double room) {
     qsizetype tooMany = text.size();
     while (tooMany - keep > 1) {
         const qsizetype mid = (keep + tooMany) / 2;
-        if (page.textWidth(text.left(mid)) <= room) keep = mid;
-        else tooMany = mid;
+        if (page.textWidth(text.left(mid)) <= room)
+            keep = mid;
+        else
+            tooMany = mid;
     }
     return text.left(keep);
 }

@@ -22,10 +22,16 @@ constexpr Color Palette[16] = {0x0000FF, 0x000080, 0x0080FF, 0x004080, 0x00FFFF,
 constexpr int QuickMarkSlot = 10;
 } // namespace
 
-FrmColors& frmColors() { return slot.get(); }
-FrmColors* frmColorsIfLoaded() { return slot.ifLoaded(); }
+FrmColors& frmColors() {
+    return slot.get();
+}
+FrmColors* frmColorsIfLoaded() {
+    return slot.ifLoaded();
+}
 
-Color PaletteColor(int index) { return Palette[index]; }
+Color PaletteColor(int index) {
+    return Palette[index];
+}
 
 FrmColors::FrmColors() : Form(QStringLiteral("frmColors")) {
     setCaption(QStringLiteral("Available Marker Colors"));
@@ -72,7 +78,8 @@ FrmColors::FrmColors() : Form(QStringLiteral("frmColors")) {
 }
 
 void FrmColors::Form_Load() {
-    for (int i = 0; i < 14; ++i) lblMarker[i].setFontBold(true);
+    for (int i = 0; i < 14; ++i)
+        lblMarker[i].setFontBold(true);
     if (!MarkerColorsRead) ReadMarkerColorsForColorEditor();
     SelectedMarker = 0;
 }
@@ -83,7 +90,8 @@ void FrmColors::Form_Unload(int&) {
 }
 
 void FrmColors::lblMarker_Click(int index) {
-    for (int i = 0; i < 14; ++i) lblMarker[i].setBorder(false);
+    for (int i = 0; i < 14; ++i)
+        lblMarker[i].setBorder(false);
     lblMarker[index].setBorder(true);
     // Before the box is written: its change handler copies the text onto the selected label.
     SelectedMarker = int16_t(index);
@@ -116,7 +124,9 @@ void FrmColors::cmdColor_Click(int index) {
     }
 }
 
-void FrmColors::cmdExit_Click() { Unload(*this); }
+void FrmColors::cmdExit_Click() {
+    Unload(*this);
+}
 
 void FrmColors::cmdSave_Click() {
     // Unread, the labels hold no table: that is the reason to give, not their colours.

@@ -23,8 +23,12 @@ namespace {
 FormSlot<FrmHolidays> slot;
 } // namespace
 
-FrmHolidays& frmHolidays() { return slot.get(); }
-FrmHolidays* frmHolidaysIfLoaded() { return slot.ifLoaded(); }
+FrmHolidays& frmHolidays() {
+    return slot.get();
+}
+FrmHolidays* frmHolidaysIfLoaded() {
+    return slot.ifLoaded();
+}
 
 FrmHolidays::FrmHolidays() : Form(QStringLiteral("frmHolidays")) {
     setCaption(QStringLiteral("Holiday Manager"));
@@ -95,7 +99,8 @@ void FrmHolidays::PopulateComboList() {
     cmbYear->Clear();
     // The years reach ten years past the present, and at least 2020.
     const int last = std::max(2020, year(now()) + 10);
-    for (int y = 2008; y <= last; ++y) cmbYear->AddItem(QString::number(y));
+    for (int y = 2008; y <= last; ++y)
+        cmbYear->AddItem(QString::number(y));
 }
 
 void FrmHolidays::LoadHolidayList() {
@@ -227,7 +232,8 @@ bool FrmHolidays::SaveHolidayFile() {
         holidayFileRead.checkWhole();
         // The rows are the year's lines as the list reads and shows them.
         QStringList rows;
-        for (int i = 0; i < lstHolidays->ListCount(); ++i) rows << lstHolidays->List(i);
+        for (int i = 0; i < lstHolidays->ListCount(); ++i)
+            rows << lstHolidays->List(i);
         WriteHolidayLines(HolidayListYear, rows);
         return true;
     } catch (const RuntimeError& e) {

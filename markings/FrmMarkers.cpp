@@ -19,7 +19,9 @@ namespace {
 FormSlot<FrmMarkers> slot;
 
 // The categories whose display also decides whether today is shown.
-bool DecidesTodaysMark(int i) { return i == 4 || i == 8 || i == 11; }
+bool DecidesTodaysMark(int i) {
+    return i == 4 || i == 8 || i == 11;
+}
 
 // The year's holidays, birthdays and marks painted again over the open view, each year in that order.
 void RedrawMarkings() {
@@ -34,8 +36,12 @@ void RedrawMarkings() {
 }
 } // namespace
 
-FrmMarkers& frmMarkers() { return slot.get(); }
-FrmMarkers* frmMarkersIfLoaded() { return slot.ifLoaded(); }
+FrmMarkers& frmMarkers() {
+    return slot.get();
+}
+FrmMarkers* frmMarkersIfLoaded() {
+    return slot.ifLoaded();
+}
 
 FrmMarkers::FrmMarkers() : Form(QStringLiteral("frmMarkers")) {
     setCaption(QStringLiteral("Marker Options"));
@@ -77,13 +83,17 @@ FrmMarkers::FrmMarkers() : Form(QStringLiteral("frmMarkers")) {
     setClientSizeCentred(5490, 3195);
 }
 
-void FrmMarkers::Form_Load() { LoadCheckBoxes(); }
+void FrmMarkers::Form_Load() {
+    LoadCheckBoxes();
+}
 
 void FrmMarkers::LoadCheckBoxes() {
     const double w = chkMarker[0].Width();
     const double x = chkMarker[0].Left();
-    for (int i = 1; i < 14; ++i) chkMarker.Load(i);
-    for (int i = 1; i <= 6; ++i) chkMarker[i].setTop(chkMarker[i - 1].Top() + 300);
+    for (int i = 1; i < 14; ++i)
+        chkMarker.Load(i);
+    for (int i = 1; i <= 6; ++i)
+        chkMarker[i].setTop(chkMarker[i - 1].Top() + 300);
     for (int i = 7; i < 14; ++i) {
         chkMarker[i].setLeft(w + x + 150);
         chkMarker[i].setTop(chkMarker[i - 7].Top());
@@ -141,4 +151,6 @@ void FrmMarkers::cmdSave_Click() {
     if (SaveMarkerColors()) ReadMarkerColors();
 }
 
-void FrmMarkers::cmdExit_Click() { Unload(*this); }
+void FrmMarkers::cmdExit_Click() {
+    Unload(*this);
+}

@@ -32,8 +32,7 @@ HolidayYear thisYearsHolidays() {
     return {ThisYearsSheet, HolidayDates, HolidayNames, HolidayCells, HolidayCount};
 }
 HolidayYear nextYearsHolidays() {
-    return {NextYearsSheet, NextYearsHolidayDates, NextYearsHolidayNames, NextYearsHolidayCells,
-            NextYearsHolidayCount};
+    return {NextYearsSheet, NextYearsHolidayDates, NextYearsHolidayNames, NextYearsHolidayCells, NextYearsHolidayCount};
 }
 
 bool yearHasFile(int year) {
@@ -43,7 +42,8 @@ bool yearHasFile(int year) {
 void assign(const HolidayYear& y, const QString& procedure) {
     try {
         for (auto& month : y.sheet.holidayFlags)
-            for (auto& column : month) column.fill(false);
+            for (auto& column : month)
+                column.fill(false);
         y.count = 0;
         y.names.assign(1, QString());
         if (!yearHasFile(y.sheet.year)) return;

@@ -54,7 +54,9 @@ std::optional<SheetCell> commandCell() {
     return SheetCell{CurrentCellMonth, c, r};
 }
 
-void repaintCurrentCell() { ReDrawCurrentCell(); }
+void repaintCurrentCell() {
+    ReDrawCurrentCell();
+}
 
 // Writes the year and reads it back; a save that wrote nothing has reported why, and a read would only
 // report the same file again.
@@ -75,7 +77,9 @@ void markCell(const CellYear& y, const SheetCell& cell, Color colour) {
     At(y.sheet.markColors, cell) = colour;
 }
 
-bool DecidesTodaysMark(int i) { return i == 4 || i == 8 || i == 11; }
+bool DecidesTodaysMark(int i) {
+    return i == 4 || i == 8 || i == 11;
+}
 
 } // namespace
 
@@ -112,12 +116,13 @@ void AttachHoverTextToCurrentDay() {
     try {
         const auto cell = commandCell();
         if (!cell) return;
-        const QString title = QStringLiteral("Optional Hover Text for ") + formatDate(SelectedDate, QStringLiteral("mmm dd, yyyy"));
+        const QString title =
+            QStringLiteral("Optional Hover Text for ") + formatDate(SelectedDate, QStringLiteral("mmm dd, yyyy"));
         const CellYear y = cellYear();
         QString& note = At(y.sheet.hoverNotes, *cell);
         const QString answer = InputBox(
-            QStringLiteral("You may input the Hover Text in the box provided or click Enter or Escape to ignore."), title,
-            note);
+            QStringLiteral("You may input the Hover Text in the box provided or click Enter or Escape to ignore."),
+            title, note);
         if (answer.isEmpty()) return;
         note = OneLineText(answer);
         storeYear(y.next);
@@ -144,8 +149,10 @@ void ClearCurrentDaysMark() {
     if (!MayRepaintMonthIcons()) return;
     At(y.sheet.marks, *cell) = false;
     At(y.sheet.markColors, *cell) = 0;
-    if (y.next) SaveNextYearsMarks();
-    else SaveThisYearsMarks();
+    if (y.next)
+        SaveNextYearsMarks();
+    else
+        SaveThisYearsMarks();
     RepaintCurrentView();
 }
 

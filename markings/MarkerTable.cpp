@@ -17,10 +17,13 @@
 
 using namespace platform;
 
-const char* const DesignMarkerCaptions[14] = {
-    "Account Payable", "Account Receivable", "Anniversary", "Appointment", "Birthday",
-    "Celebration",     "Dining",             "Event",       "Holiday",     "Meeting",
-    "Travel",          "Vacation",           "Quick Marks", "Today's Date"};
+const char* const DesignMarkerCaptions[14] = {"Account Payable", "Account Receivable",
+                                              "Anniversary",     "Appointment",
+                                              "Birthday",        "Celebration",
+                                              "Dining",          "Event",
+                                              "Holiday",         "Meeting",
+                                              "Travel",          "Vacation",
+                                              "Quick Marks",     "Today's Date"};
 
 namespace {
 
@@ -46,10 +49,13 @@ void ReadTable(bool displayState) {
             requireWindowsLineEnds(lines, MarkerColorsFileName);
             // The table has fourteen slots; a further line has nowhere to go.
             if (lines.size() > Slots) raise(err::SubscriptOutOfRange);
-            for (int i = 0; i < lines.size(); ++i) MarkerNames[size_t(i)] = lines[i];
-            for (int i = int(lines.size()); i < Slots; ++i) MarkerNames[size_t(i)].clear();
+            for (int i = 0; i < lines.size(); ++i)
+                MarkerNames[size_t(i)] = lines[i];
+            for (int i = int(lines.size()); i < Slots; ++i)
+                MarkerNames[size_t(i)].clear();
         } else {
-            for (QString& n : MarkerNames) n.clear();
+            for (QString& n : MarkerNames)
+                n.clear();
         }
 
         MainWindowPort& main = mainWindow();
@@ -65,7 +71,8 @@ void ReadTable(bool displayState) {
 
         // Before the editors are touched: the colour editor's load would read the file again.
         MarkerColorsRead = true;
-        for (int i = 0; i < Slots; ++i) FillMarkerTextColor(i);
+        for (int i = 0; i < Slots; ++i)
+            FillMarkerTextColor(i);
 
         FrmColors& colors = frmColors();
         for (int i = 0; i < Slots; ++i) {
@@ -79,8 +86,10 @@ void ReadTable(bool displayState) {
         // them as they are.
         FrmMarkers* markers = displayState ? &frmMarkers() : frmMarkersIfLoaded();
         if (markers)
-            for (int i = 0; i < Slots; ++i) markers->chkMarker[i].setCaption(MarkerNames[size_t(i)]);
-        for (int i = 0; i < 12; ++i) main.setMarkAsCaption(i, MarkerNames[size_t(i < 10 ? i : i + 2)]);
+            for (int i = 0; i < Slots; ++i)
+                markers->chkMarker[i].setCaption(MarkerNames[size_t(i)]);
+        for (int i = 0; i < 12; ++i)
+            main.setMarkAsCaption(i, MarkerNames[size_t(i < 10 ? i : i + 2)]);
         markingsState.markerTableRead.readWhole();
     } catch (const RuntimeError& e) {
         // The colour editor's labels are what a save writes: unfilled, they must not reach the file.
@@ -91,9 +100,13 @@ void ReadTable(bool displayState) {
 
 } // namespace
 
-void ReadMarkerColors() { ReadTable(true); }
+void ReadMarkerColors() {
+    ReadTable(true);
+}
 
-void ReadMarkerColorsForColorEditor() { ReadTable(false); }
+void ReadMarkerColorsForColorEditor() {
+    ReadTable(false);
+}
 
 bool MayWriteMarkerColors() {
     try {

@@ -130,8 +130,8 @@ QStringList NonEmptyTags(const std::array<QString, 124>& tags) {
 void ReadTemplateTags() {
     try {
         if (!FileExists(AppPath, TemplateFileName)) writeAllBytes(AppPath + TemplateFileName, QByteArray());
-        const QStringList lines = ReadIconLines(resolveNoCase(AppPath, TemplateFileName), TemplateFileName, TemplateIconCount,
-                                                markingsState.templateIconsRead);
+        const QStringList lines = ReadIconLines(resolveNoCase(AppPath, TemplateFileName), TemplateFileName,
+                                                TemplateIconCount, markingsState.templateIconsRead);
         for (const QString& line : lines) {
             TemplateIconTags[size_t(TemplateIconCount)] = line;
             MonthIconTags[size_t(TemplateIconCount)] = line;

@@ -13,7 +13,7 @@ bool SetPreferenceValues(const std::vector<std::pair<int, QString>>& values) {
             return false;
         }
     }
-    for (const auto& line : values) PrefLines[line.first] = FormatPreferenceLine(line.first, line.second);
+    for (const auto& line : values)
+        PrefLines[line.first] = FormatPreferenceLine(line.first, line.second);
     return true;
 }
-

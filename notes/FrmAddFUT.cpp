@@ -11,8 +11,12 @@ namespace {
 FormSlot<FrmAddFUT> slot;
 } // namespace
 
-FrmAddFUT& frmAddFUT() { return slot.get(); }
-FrmAddFUT* frmAddFUTIfLoaded() { return slot.ifLoaded(); }
+FrmAddFUT& frmAddFUT() {
+    return slot.get();
+}
+FrmAddFUT* frmAddFUTIfLoaded() {
+    return slot.ifLoaded();
+}
 
 FrmAddFUT::FrmAddFUT() : Form(QStringLiteral("frmAddFUT")) {
     setCaption(QStringLiteral("Add Frequently Used Term(s)"));
@@ -53,4 +57,6 @@ void FrmAddFUT::cmdClear_Click() {
     txtAddFUT->SetFocus();
 }
 
-void FrmAddFUT::cmdExit_Click() { Unload(*this); }
+void FrmAddFUT::cmdExit_Click() {
+    Unload(*this);
+}

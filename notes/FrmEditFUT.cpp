@@ -9,8 +9,12 @@ namespace {
 FormSlot<FrmEditFUT> slot;
 } // namespace
 
-FrmEditFUT& frmEditFUT() { return slot.get(); }
-FrmEditFUT* frmEditFUTIfLoaded() { return slot.ifLoaded(); }
+FrmEditFUT& frmEditFUT() {
+    return slot.get();
+}
+FrmEditFUT* frmEditFUTIfLoaded() {
+    return slot.ifLoaded();
+}
 
 FrmEditFUT::FrmEditFUT() : Form(QStringLiteral("frmEditFUT")) {
     setCaption(QStringLiteral("Edit Frequently Used Term"));
@@ -35,4 +39,6 @@ void FrmEditFUT::cmdSave_Click() {
     AddTermToList(txtEditFUT->Text());
 }
 
-void FrmEditFUT::cmdExit_Click() { Unload(*this); }
+void FrmEditFUT::cmdExit_Click() {
+    Unload(*this);
+}

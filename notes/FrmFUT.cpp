@@ -37,7 +37,9 @@ constexpr int KeyLeft = 37;
 constexpr int KeyRight = 39;
 constexpr int KeyInsert = 45;
 
-bool movesHighlight(int keyCode) { return keyCode >= 33 && keyCode <= 40; }
+bool movesHighlight(int keyCode) {
+    return keyCode >= 33 && keyCode <= 40;
+}
 
 // The notes editor's defaults, where the window goes when no usable rectangle is known.
 void useEditorDefaults() {
@@ -48,8 +50,12 @@ void useEditorDefaults() {
 }
 } // namespace
 
-FrmFUT& frmFUT() { return slot.get(); }
-FrmFUT* frmFUTIfLoaded() { return slot.ifLoaded(); }
+FrmFUT& frmFUT() {
+    return slot.get();
+}
+FrmFUT* frmFUTIfLoaded() {
+    return slot.ifLoaded();
+}
 
 FrmFUT::FrmFUT() : Form(QStringLiteral("frmFUT")) {
     setCaption(QStringLiteral("Frequent Terms"));
@@ -90,11 +96,13 @@ FrmFUT::FrmFUT() : Form(QStringLiteral("frmFUT")) {
 
     Menu& bar = menuBar();
     mnuFile = &bar.addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuFileShowAll = &mnuFile->addItem(QStringLiteral("mnuFileShowAll"), QStringLiteral("Show All Frequent Terms Files"),
-                                       QKeySequence(Qt::Key_F2));
-    mnuFileNewFUT = &mnuFile->addItem(QStringLiteral("mnuFileNewFUT"), QStringLiteral("Create &New Frequent Terms File"),
-                                      QKeySequence(Qt::ControlModifier | Qt::Key_N));
-    mnuFileDelete = &mnuFile->addItem(QStringLiteral("mnuFileDelete"), QStringLiteral("Delete this Frequent Terms List"));
+    mnuFileShowAll = &mnuFile->addItem(QStringLiteral("mnuFileShowAll"),
+                                       QStringLiteral("Show All Frequent Terms Files"), QKeySequence(Qt::Key_F2));
+    mnuFileNewFUT =
+        &mnuFile->addItem(QStringLiteral("mnuFileNewFUT"), QStringLiteral("Create &New Frequent Terms File"),
+                          QKeySequence(Qt::ControlModifier | Qt::Key_N));
+    mnuFileDelete =
+        &mnuFile->addItem(QStringLiteral("mnuFileDelete"), QStringLiteral("Delete this Frequent Terms List"));
     mnuFileDefaultFUT = &mnuFile->addItem(QStringLiteral("mnuFileDefaultFUT"),
                                           QStringLiteral("Make this the Default Frequent Terms List"));
     mnuEdit = &bar.addMenu(QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
@@ -160,7 +168,8 @@ void FrmFUT::Form_Unload(int& cancel) {
 void FrmFUT::refillTerms() {
     lstFUT->Clear();
     lstFUT->setVisible(false);
-    lstFUT->AddItems(QStringList(FUTTerms.begin(), FUTTerms.begin() + std::min<qsizetype>(FUTTermCount, FUTTerms.size())));
+    lstFUT->AddItems(
+        QStringList(FUTTerms.begin(), FUTTerms.begin() + std::min<qsizetype>(FUTTermCount, FUTTerms.size())));
     lstFUT->setVisible(true);
 }
 
@@ -175,7 +184,9 @@ void FrmFUT::cmdOpt_Click(int index) {
             AutoCompleteOn = true;
         }
         break;
-    case 1: frmAddFUT().Show(); break;
+    case 1:
+        frmAddFUT().Show();
+        break;
     case 2:
         if (lstFUT->ListIndex() < 0) {
             MsgBox(QStringLiteral("Nothing selected to edit."));
@@ -193,16 +204,20 @@ void FrmFUT::cmdOpt_Click(int index) {
         SaveFrequentlyUsedTerms();
         ReadFrequentlyUsedTerms();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void FrmFUT::cmdCase_Click(int index) {
     for (int i = 0; i < FUTTermCount && i < int(FUTTerms.size()); ++i) {
         QString& term = FUTTerms[size_t(i)];
-        if (index == 0) term = term.toLower();
-        else if (index == 1) term = ProperCase(term);
-        else term = term.toUpper();
+        if (index == 0)
+            term = term.toLower();
+        else if (index == 1)
+            term = ProperCase(term);
+        else
+            term = term.toUpper();
     }
     refillTerms();
 }
@@ -230,7 +245,9 @@ void FrmFUT::lstFUT_MouseMove(int button) {
     lstFUT->Drag();
 }
 
-void FrmFUT::lstFUT_MouseUp() { dragArmed_ = false; }
+void FrmFUT::lstFUT_MouseUp() {
+    dragArmed_ = false;
+}
 
 void FrmFUT::selectFileEntry(int index) {
     selectingEntry_ = true;
@@ -266,8 +283,10 @@ void FrmFUT::lstMoreFUT_KeyDown(int& keyCode, int shift) {
 }
 
 void FrmFUT::mnuFileShowAll_Click() {
-    if (!filesWithExtension(AppPath, TermListExtension).isEmpty()) ListFUTFiles();
-    else MsgBox(QStringLiteral("No file exists."));
+    if (!filesWithExtension(AppPath, TermListExtension).isEmpty())
+        ListFUTFiles();
+    else
+        MsgBox(QStringLiteral("No file exists."));
 }
 
 void FrmFUT::mnuFileNewFUT_Click() {
@@ -329,8 +348,7 @@ void FrmFUT::mnuWindowSavePosition_Click() {
     FUTHeight = float(Height());
     UserPrefs.FUTPosition = FormatWindowPosition(FUTLeft, FUTTop, FUTWidth, FUTHeight);
     UserPrefs.LoadFUTPosition = true;
-    if (!SetPreferenceValues({{19, UserPrefs.FUTPosition}, {18, PreferenceSwitch(true)}}))
-        return;
+    if (!SetPreferenceValues({{19, UserPrefs.FUTPosition}, {18, PreferenceSwitch(true)}})) return;
     SaveUserPreferences();
 }
 
@@ -338,6 +356,8 @@ void OpenFrequentTermsWindow() {
     const bool wasOpen = FUTFormShown;
     FrmFUT& f = frmFUT();
     f.setLeft(screenWidthTwips() / 2 - f.Width() / 2);
-    if (wasOpen) f.setWindowState(WindowState::Normal);
-    else f.Show();
+    if (wasOpen)
+        f.setWindowState(WindowState::Normal);
+    else
+        f.Show();
 }

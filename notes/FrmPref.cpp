@@ -10,7 +10,9 @@ using namespace platform;
 namespace {
 FormSlot<FrmPref> slot;
 
-bool isStartDigit(QChar c) { return c >= u'1' && c <= u'9'; }
+bool isStartDigit(QChar c) {
+    return c >= u'1' && c <= u'9';
+}
 
 // The leading digits of the box, as a number; 0 when there are none.
 int numberIn(const QString& text) {
@@ -23,8 +25,12 @@ int numberIn(const QString& text) {
 }
 } // namespace
 
-FrmPref& frmPref() { return slot.get(); }
-FrmPref* frmPrefIfLoaded() { return slot.ifLoaded(); }
+FrmPref& frmPref() {
+    return slot.get();
+}
+FrmPref* frmPrefIfLoaded() {
+    return slot.ifLoaded();
+}
 
 FrmPref::FrmPref() : Form(QStringLiteral("frmPref")) {
     setCaption(QStringLiteral("Frequent Used Terms Preferences"));
@@ -42,12 +48,14 @@ FrmPref::FrmPref() : Form(QStringLiteral("frmPref")) {
     auto* after = new Label(client(), QStringLiteral("lblAutoStartPos"), QStringLiteral("Keystroke(s)"));
     after->Move(3960, 180, 975, 255);
     lblAutoStartPos.add(1, after);
-    chkShowFUT = new CheckBox(client(), QStringLiteral("chkShowFUT"), QStringLiteral("Always Display Frequently Used Terms"));
+    chkShowFUT =
+        new CheckBox(client(), QStringLiteral("chkShowFUT"), QStringLiteral("Always Display Frequently Used Terms"));
     chkShowFUT->Move(120, 480, 4695, 255);
     chkMinimizeFUT = new CheckBox(client(), QStringLiteral("chkMinimizeFUT"),
                                   QStringLiteral("Load the Frequent Terms at Minimized State"));
     chkMinimizeFUT->Move(120, 840, 4695, 255);
-    chkACEnable = new CheckBox(client(), QStringLiteral("chkACEnable"), QStringLiteral("Disable Automatic Term Completion"));
+    chkACEnable =
+        new CheckBox(client(), QStringLiteral("chkACEnable"), QStringLiteral("Disable Automatic Term Completion"));
     chkACEnable->Move(120, 1200, 4695, 255);
     cmdExit = new CommandButton(client(), QStringLiteral("cmdExit"), QStringLiteral("Exit without Saving"));
     cmdExit->Move(480, 1680, 1815, 315);
@@ -96,4 +104,6 @@ void FrmPref::cmdSave_Click() {
     Unload(*this);
 }
 
-void FrmPref::cmdExit_Click() { Unload(*this); }
+void FrmPref::cmdExit_Click() {
+    Unload(*this);
+}

@@ -19,15 +19,23 @@ constexpr int KeyRight = 39;
 constexpr int KeyInsert = 45;
 constexpr int KeyDelete = 46;
 
-bool startsWord(QChar c) { return c == u'\n' || c == u' '; }
-bool endsWord(QChar c) { return c == u'\r' || c == u'\n' || c == u' '; }
+bool startsWord(QChar c) {
+    return c == u'\n' || c == u' ';
+}
+bool endsWord(QChar c) {
+    return c == u'\r' || c == u'\n' || c == u' ';
+}
 
 // The typed word re-cased in its own style, the term in that style; none for a style of its own ('mAc').
 bool recaseLike(const QString& typed, const QString& term, QString& offered) {
-    if (typed == typed.toLower()) offered = term.toLower();
-    else if (typed == ProperCase(typed)) offered = ProperCase(term);
-    else if (typed == typed.toUpper()) offered = term.toUpper();
-    else return false;
+    if (typed == typed.toLower())
+        offered = term.toLower();
+    else if (typed == ProperCase(typed))
+        offered = ProperCase(term);
+    else if (typed == typed.toUpper())
+        offered = term.toUpper();
+    else
+        return false;
     return true;
 }
 
@@ -61,8 +69,10 @@ void txtNotes_KeyUp(TextBox& box, int& keyCode, int shift) {
     case KeyLeft:
     case KeyShift:
     case KeyRight:
-    case KeyEnter: return;
-    default: break;
+    case KeyEnter:
+        return;
+    default:
+        break;
     }
     const QString text = box.Text();
     if (p == 1) {
@@ -153,9 +163,12 @@ void txtNotes_DragDrop(TextBox& box, Control& source) {
 void SendTermToNote(TextBox& box, const QString& term) {
     const QString text = box.Text();
     QString added;
-    if (text.isEmpty()) added = term + u' ';
-    else if (text.endsWith(u' ') || text.endsWith(CrLf)) added = term + u' ';
-    else added = u' ' + term + u' ';
+    if (text.isEmpty())
+        added = term + u' ';
+    else if (text.endsWith(u' ') || text.endsWith(CrLf))
+        added = term + u' ';
+    else
+        added = u' ' + term + u' ';
     box.setSelStart(int(text.size()));
     box.setSelText(added);
     box.setSelStart(int(box.Text().size()));

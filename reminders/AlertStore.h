@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-
 // The alerts file (formats/AlertLine.h), its lines kept in the alert manager's order.
 
 // Reads the file into the alert arrays, works out which alerts are pending today and sets the main window's

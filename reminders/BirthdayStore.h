@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-
 // Reads Birthdays.dat into the birthday arrays, works out which birthdays are pending today and sets the
 // main window's birthday indicator. A failure is reported and leaves the indicator as it was.
 void ReadBirthdays();

@@ -42,8 +42,12 @@ QString OptionNumber(const OptionButton& option) {
 }
 } // namespace
 
-FrmAlert& frmAlert() { return slot.get(); }
-bool frmAlertLoaded() { return slot.loaded(); }
+FrmAlert& frmAlert() {
+    return slot.get();
+}
+bool frmAlertLoaded() {
+    return slot.loaded();
+}
 
 FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     setCaption(QStringLiteral("Alert Management"));
@@ -68,7 +72,8 @@ FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     cmbYear->Move(2775, 555, 1005, 315);
     txtDate = new TextBox(c, QStringLiteral("txtDate"));
     txtDate->Move(3960, 555, 1335, 315);
-    for (ComboBox* box : {cmbMonth, cmbDay, cmbYear}) box->Click = [this] { cmbDate_Click(); };
+    for (ComboBox* box : {cmbMonth, cmbDay, cmbYear})
+        box->Click = [this] { cmbDate_Click(); };
     txtDate->LostFocus = [this] { txtDate_LostFocus(); };
 
     Label1 = new Label(c, QStringLiteral("Label1"),
@@ -80,7 +85,8 @@ FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     static const char* periods[] = {"1 day before this date",  "2 days before this date", "3 days before this date",
                                     "5 days before this date", "7 days before this date", "10 days before this date"};
     for (int i = 0; i < 6; ++i) {
-        auto* option = new OptionButton(framAlert->widget(), QStringLiteral("optValue"), QString::fromLatin1(periods[i]));
+        auto* option =
+            new OptionButton(framAlert->widget(), QStringLiteral("optValue"), QString::fromLatin1(periods[i]));
         option->Move(90 + 2430 * (i / 3), 240 + 270 * (i % 3), 2400, 255);
         optValue.add(i, option);
         option->Click = [this, i] { optValue_Click(i); };
@@ -107,10 +113,12 @@ FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
     lstAlerts.add(2, messages);
     auto* numbers = new ListBox(c, QStringLiteral("lstAlerts"));
     lstAlerts.add(3, numbers);
-    for (int i = 0; i <= 2; ++i) lstAlerts[i].Move(120, 2565, 5640, 870);
+    for (int i = 0; i <= 2; ++i)
+        lstAlerts[i].Move(120, 2565, 5640, 870);
     full->setVisible(false);
     numbers->setVisible(false);
-    for (int i = 1; i <= 2; ++i) lstAlerts[i].Click = [this, i] { lstAlerts_Click(i); };
+    for (int i = 1; i <= 2; ++i)
+        lstAlerts[i].Click = [this, i] { lstAlerts_Click(i); };
 
     lblMessage = new Label(c, QStringLiteral("lblMessage"), QStringLiteral("Alert Message to Display"));
     lblMessage->Move(120, 3480, 5640, 225);
@@ -130,11 +138,14 @@ FrmAlert::FrmAlert() : Form(QStringLiteral("frmAlert")) {
 
     Menu& bar = menuBar();
     mnuFile = &bar.addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuFileNew = &mnuFile->addItem(QStringLiteral("mnuFileNew"), QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileSave = &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileNew =
+        &mnuFile->addItem(QStringLiteral("mnuFileNew"), QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileSave =
+        &mnuFile->addItem(QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileExit = &mnuFile->addItem(QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
     mnuOptions = &bar.addMenu(QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
-    mnuOptDeleteOldAlerts = &mnuOptions->addItem(QStringLiteral("mnuOptDeleteOldAlerts"), QStringLiteral("Delete Expired Alerts"));
+    mnuOptDeleteOldAlerts =
+        &mnuOptions->addItem(QStringLiteral("mnuOptDeleteOldAlerts"), QStringLiteral("Delete Expired Alerts"));
     mnuView = &bar.addMenu(QStringLiteral("mnuView"), QStringLiteral("&View"));
     mnuViewAll = &mnuView->addItem(QStringLiteral("mnuViewAll"), QStringLiteral("All Alerts"));
     mnuViewPending = &mnuView->addItem(QStringLiteral("mnuViewPending"), QStringLiteral("Pending Alerts Only"));
@@ -170,7 +181,8 @@ void FrmAlert::Form_Unload(int&) {
 }
 
 void FrmAlert::FillLists() {
-    for (int i = 0; i <= 3; ++i) lstAlerts[i].Clear();
+    for (int i = 0; i <= 3; ++i)
+        lstAlerts[i].Clear();
     SelectedAlertRow = -1;
     ListBox& full = lstAlerts[0];
     // The reader has put the lines in the full list's own sorted order.
@@ -203,14 +215,15 @@ void FrmAlert::FillLists() {
         for (size_t j = 0; j < count; ++j)
             if (!PendingAlertLines[j].isEmpty()) addRow(int(j));
     } else {
-        for (int j = 0; j < int(lines.size()); ++j) addRow(j);
+        for (int j = 0; j < int(lines.size()); ++j)
+            addRow(j);
     }
     AddRows(lstAlerts[1], dates);
     AddRows(lstAlerts[2], messages);
     AddRows(lstAlerts[3], numbers);
-    lblList->setCaption(full.ListCount() == 0
-                            ? QStringLiteral("Active Alert List (Empty)")
-                            : QStringLiteral("Active Alert List: ") + QString::number(full.ListCount()) + QStringLiteral(" Alerts"));
+    lblList->setCaption(full.ListCount() == 0 ? QStringLiteral("Active Alert List (Empty)")
+                                              : QStringLiteral("Active Alert List: ") +
+                                                    QString::number(full.ListCount()) + QStringLiteral(" Alerts"));
 }
 
 void FrmAlert::LoadAlerts() {
@@ -331,7 +344,8 @@ void FrmAlert::txtValue_Change() {
         txtValue->setText(digits);
         return;
     }
-    for (int i = 0; i < 6; ++i) optValue[i].setValue(OptionNumber(optValue[i]) == text);
+    for (int i = 0; i < 6; ++i)
+        optValue[i].setValue(OptionNumber(optValue[i]) == text);
 }
 
 void FrmAlert::txtValue_LostFocus() {
@@ -377,8 +391,8 @@ bool FrmAlert::Save() {
             QStringLiteral("You have edited an existing alert. Do you want to over-write this alert?"),
             QStringLiteral("Click Yes to save changes to the existing alert, No to save this as a"),
             QStringLiteral("new alert or Cancel to return to the alert.")};
-        const MsgResult answer = MsgBox(question.join(CrLf), MsgButtons::YesNoCancel,
-                                        QStringLiteral("Existing Alert has been Changed"));
+        const MsgResult answer =
+            MsgBox(question.join(CrLf), MsgButtons::YesNoCancel, QStringLiteral("Existing Alert has been Changed"));
         if (answer == MsgResult::Cancel) return false;
         if (answer == MsgResult::No) AddingNewAlert = true;
     }

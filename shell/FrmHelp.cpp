@@ -19,8 +19,12 @@ constexpr double FormWidth = 6645;
 constexpr double FormHeight = 7305;
 } // namespace
 
-FrmHelp& frmHelp() { return slot.get(); }
-bool frmHelpLoaded() { return slot.loaded(); }
+FrmHelp& frmHelp() {
+    return slot.get();
+}
+bool frmHelpLoaded() {
+    return slot.loaded();
+}
 
 FrmHelp::FrmHelp() : Form(QStringLiteral("frmHelp")) {
     setCaption(QStringLiteral("Velmora Help"));
@@ -47,7 +51,8 @@ FrmHelp::FrmHelp() : Form(QStringLiteral("frmHelp")) {
     auto* findAgain = new CommandButton(search, QStringLiteral("cmdSearch"), QStringLiteral("Find Again"));
     findAgain->Move(4440, 300, 1695, 285);
     cmdSearch.add(1, findAgain);
-    for (int i = 0; i <= 1; ++i) cmdSearch[i].Click = [this, i] { cmdSearch_Click(i); };
+    for (int i = 0; i <= 1; ++i)
+        cmdSearch[i].Click = [this, i] { cmdSearch_Click(i); };
 
     framDesc = new Frame(client(), QStringLiteral("framDesc"), QStringLiteral("Topic Description"));
     framDesc->Move(120, 3480, 6375, 3675);
@@ -83,8 +88,10 @@ void FrmHelp::cmdSearch_Click(int index) {
         MsgBox(QStringLiteral("Nothing to search for."));
         return;
     }
-    if (index == 0) FindNow(phrase);
-    else FindAgain(phrase);
+    if (index == 0)
+        FindNow(phrase);
+    else
+        FindAgain(phrase);
 }
 
 void FrmHelp::FindNow(const QString& phrase) {

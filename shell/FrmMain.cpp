@@ -14,15 +14,18 @@ constexpr Color TealText = 0x808000;
 constexpr Color BlueText = 0xFF0000;
 } // namespace
 
-FrmMain& frmMain() { return slot.get(); }
-bool frmMainLoaded() { return slot.loaded(); }
+FrmMain& frmMain() {
+    return slot.get();
+}
+bool frmMainLoaded() {
+    return slot.loaded();
+}
 
 FrmMain::FrmMain() : Form(QStringLiteral("frmMain"), FormKind::MdiFrame) {
     setCaption(QStringLiteral("Velmora"));
     // Design size, centred; then sized for the screen at once, before anything is built on it: a maximised
     // window's surface is made now, and the display server makes its side of it while the rest is built.
-    Move(std::max(0.0, (screenWidthTwips() - 15240) / 2), std::max(0.0, (screenHeightTwips() - 8310) / 2), 15240,
-         8310);
+    Move(std::max(0.0, (screenWidthTwips() - 15240) / 2), std::max(0.0, (screenHeightTwips() - 8310) / 2), 15240, 8310);
     PlaceForScreen();
     buildTopBar();
     buildBottomPanels();
@@ -73,7 +76,8 @@ void FrmMain::buildTopBar() {
     cmbDay->Move(3960, 60, 675, 315);
     cmbYear = new ComboBox(bar, QStringLiteral("cmbYear"));
     cmbYear->Move(4680, 60, 795, 315);
-    for (ComboBox* c : {cmbMonth, cmbDay, cmbYear}) c->KeyPress = [this](int& k) { cmbSelector_KeyPress(k); };
+    for (ComboBox* c : {cmbMonth, cmbDay, cmbYear})
+        c->KeyPress = [this](int& k) { cmbSelector_KeyPress(k); };
     cmbYear->LostFocus = [this] { cmbYear_LostFocus(); };
 
     static const char* optTips[] = {"Advance Calendar to Selected Date", "Open Notes for Selected Date"};
@@ -270,4 +274,6 @@ void FrmMain::buildRightPanel() {
     lblBirthdayDate->setForeColor(BlueText);
 }
 
-void FrmMain::pointerToDefault() { window()->unsetCursor(); }
+void FrmMain::pointerToDefault() {
+    window()->unsetCursor();
+}

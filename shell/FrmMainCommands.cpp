@@ -13,17 +13,17 @@
 #include "calendar/modPrint.h"
 #include "markings/MarkingsState.h"
 #include "markings/MonthIcons.h"
-#include "notes/FrmToDo.h"
 #include "notes/DisplayThisNote.h"
+#include "notes/FrmToDo.h"
 #include "notes/NotesState.h"
 #include "notes/ToDoStore.h"
 #include "platform/core/Clock.h"
-#include "reminders/FrmAlert.h"
-#include "reminders/RemindersState.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
+#include "reminders/FrmAlert.h"
+#include "reminders/RemindersState.h"
 #include "tools/FrmAlarm.h"
 #include "tools/FrmDateDiff.h"
 #include "tools/FrmNumDays.h"
@@ -61,7 +61,8 @@ static bool takeSelectorDate(FrmMain& f) {
     TaskListDate = SelectedDate;
     // The cell pressed before belongs to another date: no command may act on it now.
     CurrentCellRow = -1;
-    for (ComboBox* c : {f.cmbMonth, f.cmbDay, f.cmbYear}) c->setSelLength(0);
+    for (ComboBox* c : {f.cmbMonth, f.cmbDay, f.cmbYear})
+        c->setSelLength(0);
     return true;
 }
 
@@ -87,9 +88,15 @@ void FrmMain::imgCal_MouseDown(int index, int, int, double, double) {
     SwitchView(allViews()[size_t(index)]->months());
 }
 
-void FrmMain::mnuCalOneMonth_Click() { SwitchView(1); }
-void FrmMain::mnuCalSixMonths_Click() { SwitchView(6); }
-void FrmMain::mnuCalOneYear_Click() { SwitchView(12); }
+void FrmMain::mnuCalOneMonth_Click() {
+    SwitchView(1);
+}
+void FrmMain::mnuCalSixMonths_Click() {
+    SwitchView(6);
+}
+void FrmMain::mnuCalOneYear_Click() {
+    SwitchView(12);
+}
 
 void FrmMain::imgOpt_Click(int index) {
     if (!takeSelectorDate(*this)) return;
@@ -125,12 +132,15 @@ void FrmMain::cmbYear_LostFocus() {
     }
 }
 
-void FrmMain::LoadComboBoxes() { LoadDateCombos(*cmbMonth, *cmbDay, *cmbYear); }
+void FrmMain::LoadComboBoxes() {
+    LoadDateCombos(*cmbMonth, *cmbDay, *cmbYear);
+}
 
 // The view buttons: the current view's button pressed (normal for the month view while the template is
 // edited), `raised` lifted, the rest normal.
 void FrmMain::SetViewButtonPictures(int raised) {
-    for (int i = 0; i < 3; ++i) imgCal[i].setPicture(imgCalNoFocus[i].Picture());
+    for (int i = 0; i < 3; ++i)
+        imgCal[i].setPicture(imgCalNoFocus[i].Picture());
     const CalendarView* view = currentView();
     const int current = view && !view->showsTemplate() ? view->buttonIndex() : -1;
     if (current >= 0) imgCal[current].setPicture(imgCalDown[current].Picture());
@@ -148,12 +158,14 @@ void FrmMain::imgCal_MouseMove(int index, int, int, double, double) {
 }
 
 void FrmMain::imgOpt_MouseMove(int index, int, int, double, double) {
-    for (int i = 0; i < 2; ++i) imgOpt[i].setPicture(imgOptNoFocus[i].Picture());
+    for (int i = 0; i < 2; ++i)
+        imgOpt[i].setPicture(imgOptNoFocus[i].Picture());
     imgOpt[index].setPicture(imgOptUp[index].Picture());
 }
 
 void FrmMain::picTop_MouseMove(int, int, double, double) {
-    for (int i = 0; i < 2; ++i) imgOpt[i].setPicture(imgOptNoFocus[i].Picture());
+    for (int i = 0; i < 2; ++i)
+        imgOpt[i].setPicture(imgOptNoFocus[i].Picture());
     SetViewButtonPictures(-1);
 }
 
@@ -198,7 +210,9 @@ void FrmMain::picRight_MouseDown(int, int, double, double) {
     ResizingRightPanel = picRight->mousePointer() == MousePointer::SizeWE;
 }
 
-void FrmMain::picRight_MouseUp(int, int, double, double) { ResizingRightPanel = false; }
+void FrmMain::picRight_MouseUp(int, int, double, double) {
+    ResizingRightPanel = false;
+}
 
 void FrmMain::picBottom_MouseMove(int index, int, int, double, double y) {
     if (index != 1) return;

@@ -8,7 +8,8 @@ namespace {
 void OpenHelpBrowser() {
     FrmHelp& help = frmHelp();
     help.lstHelp->Clear();
-    for (const QString& title : HelpTopicTitles) help.lstHelp->AddItem(title);
+    for (const QString& title : HelpTopicTitles)
+        help.lstHelp->AddItem(title);
     help.txtHelp->setText(HelpTopicCount > 0 ? HelpTopicTexts[0] : QString());
     help.Show();
 }
@@ -21,6 +22,10 @@ void FrmMain::cmbHelp_Click() {
     txtHelp->setText(HelpTopicTexts[i]);
 }
 
-void FrmMain::imgHelp_Click() { OpenHelpBrowser(); }
+void FrmMain::imgHelp_Click() {
+    OpenHelpBrowser();
+}
 
-void FrmMain::mnuHelpContents_Click() { OpenHelpBrowser(); }
+void FrmMain::mnuHelpContents_Click() {
+    OpenHelpBrowser();
+}

@@ -3,15 +3,17 @@
 #include "markings/FrmIcons.h"
 #include "markings/MarkerTable.h"
 #include "notes/FrmFUT.h"
-#include "notes/FrmPref.h"
-#include "reminders/FrmBDay.h"
 #include "notes/FrmNoteList.h"
+#include "notes/FrmPref.h"
 #include "notes/FrmSearch.h"
+#include "reminders/FrmBDay.h"
 
 using namespace platform;
 
 namespace {
-QKeySequence key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { return QKeySequence(m | k); }
+QKeySequence key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return QKeySequence(m | k);
+}
 } // namespace
 
 // The menu bar, in its order; commands of windows that other parts of the program provide are attached by
@@ -22,8 +24,8 @@ void FrmMain::buildMenus() {
     mnuFile = &bar.addMenu("mnuFile", "&File");
     mnuFileCreateTemplate = &mnuFile->addItem("mnuFileCreateTemplate", "&Create/Modify 1 Month Calendar Template");
     mnuFileSave = &mnuFile->addMenu("mnuFileSave", "&Save");
-    mnuFileSaveTemplate =
-        &mnuFileSave->addItem("mnuFileSaveTemplate", "Save 1 Month Calendar Template", key(Qt::Key_T, Qt::ControlModifier));
+    mnuFileSaveTemplate = &mnuFileSave->addItem("mnuFileSaveTemplate", "Save 1 Month Calendar Template",
+                                                key(Qt::Key_T, Qt::ControlModifier));
     mnuFileSaveCalendar =
         &mnuFileSave->addItem("mnuFileSaveCalendar", "Save This Month's Icons", key(Qt::Key_S, Qt::ControlModifier));
     mnuFilePrintCalendar =
@@ -76,8 +78,8 @@ void FrmMain::buildMenus() {
     mnuOptCreateShortcut->Click = [this] { mnuOptCreateShortcut_Click(); };
 
     mnuDateOptions = &mnuOpt->addMenu("mnuDateOptions", "&Date Options");
-    mnuOptDateQuickMark =
-        &mnuDateOptions->addItem("mnuOptDateQuickMark", "Quick Mark Selected Date", key(Qt::Key_Q, Qt::ControlModifier));
+    mnuOptDateQuickMark = &mnuDateOptions->addItem("mnuOptDateQuickMark", "Quick Mark Selected Date",
+                                                   key(Qt::Key_Q, Qt::ControlModifier));
     mnuOptDateMarkAsMenu = &mnuDateOptions->addMenu("mnuOptDateMarkAsMenu", "Mark Selected Date as...");
     for (int i = 0; i < 12; ++i) {
         Menu& m = mnuOptDateMarkAsMenu->addItem("mnuOptDateMarkAs", QString::fromLatin1(DesignMarkerCaptions[i]));
@@ -85,8 +87,7 @@ void FrmMain::buildMenus() {
         m.Click = [this, i] { mnuOptDateMarkAs_Click(i); };
     }
     mnuOptDateClearMark = &mnuDateOptions->addItem("mnuOptDateClearMark", "Clear Mark from Selected Date");
-    mnuOptDateAttachHoverText =
-        &mnuDateOptions->addItem("mnuOptDateAttachHoverText", "Attach Mouse Over (Hover) Note");
+    mnuOptDateAttachHoverText = &mnuDateOptions->addItem("mnuOptDateAttachHoverText", "Attach Mouse Over (Hover) Note");
     mnuOptDateOpenNotes = &mnuDateOptions->addItem("mnuOptDateOpenNotes", "Open Notes for Selected Date");
     mnuOptDateSetAlert = &mnuDateOptions->addItem("mnuOptDateSetAlert", "Set Alert for Selected Date");
     mnuOptDateShowIcons = &mnuDateOptions->addItem("mnuOptDateShowIcons", "View Insertable Icons");
@@ -119,7 +120,8 @@ void FrmMain::buildMenus() {
     mnuManageFUTList->Click = [] { OpenFrequentTermsWindow(); };
     mnuManageFUTPreferences->Click = [] { frmPref().Show(); };
     mnuManageMarkers = &mnuManage->addMenu("mnuManageMarkers", "Date Markers");
-    mnuManageDisplayedMarks = &mnuManageMarkers->addItem("mnuManageDisplayedMarks", "Select Markers to Display and Hide");
+    mnuManageDisplayedMarks =
+        &mnuManageMarkers->addItem("mnuManageDisplayedMarks", "Select Markers to Display and Hide");
     mnuManageUserColors = &mnuManageMarkers->addItem("mnuManageUserColors", "Select Colors and Captions for Markers");
     mnuManageAlerts->Click = [this] { mnuManageAlerts_Click(); };
     mnuManageHolidays->Click = [this] { mnuManageHolidays_Click(); };

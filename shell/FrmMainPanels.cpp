@@ -2,8 +2,8 @@
 
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
-#include "notes/ToDoStore.h"
 #include "notes/DisplayThisNote.h"
+#include "notes/ToDoStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
@@ -15,12 +15,12 @@
 
 using namespace platform;
 
-
 void FrmMain::lstAlerts_Click() {
     const int i = PendingItemIndex(lstAlerts->Text());
     // The list may have been filled from an older reading of the alerts.
     if (i < 0 || i >= int(AlertDates.size())) return;
-    lblAlertDate->setCaption(QStringLiteral("Alert Date = ") + formatDate(AlertDates[size_t(i)], QStringLiteral("dd/mm/yy")));
+    lblAlertDate->setCaption(QStringLiteral("Alert Date = ") +
+                             formatDate(AlertDates[size_t(i)], QStringLiteral("dd/mm/yy")));
 }
 
 void FrmMain::lstBirthdays_Click(int index) {

@@ -154,7 +154,8 @@ void FrmMain::showPendingAlertCount(int count) {
 
 void FrmMain::listPendingAlerts(const QStringList& items) {
     lstAlerts->Clear();
-    for (const QString& item : items) lstAlerts->AddItem(item);
+    for (const QString& item : items)
+        lstAlerts->AddItem(item);
 }
 
 void FrmMain::showPendingBirthdayCount(int count) {
@@ -172,7 +173,8 @@ void FrmMain::showPendingBirthdayCount(int count) {
 void FrmMain::listPendingBirthdays(const QStringList& items) {
     ListBox& list = lstBirthdays[1];
     list.Clear();
-    for (const QString& item : items) list.AddItem(item);
+    for (const QString& item : items)
+        list.AddItem(item);
 }
 
 void FrmMain::showToDoRow(int row, const QString& text, bool done) {

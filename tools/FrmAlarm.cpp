@@ -24,8 +24,12 @@ bool isTimeOfDay(const QString& text) {
 }
 } // namespace
 
-FrmAlarm& frmAlarm() { return slot.get(); }
-bool frmAlarmLoaded() { return slot.loaded(); }
+FrmAlarm& frmAlarm() {
+    return slot.get();
+}
+bool frmAlarmLoaded() {
+    return slot.loaded();
+}
 
 FrmAlarm::FrmAlarm() : Form(QStringLiteral("frmAlarm")) {
     setCaption(QStringLiteral("Tiko Alarm Clock"));
@@ -79,7 +83,8 @@ FrmAlarm::FrmAlarm() : Form(QStringLiteral("frmAlarm")) {
     makeButton(cmdHour, QStringLiteral("cmdHour"), QStringLiteral("1"), 240, 1320, 375, &FrmAlarm::cmdHour_Click);
     makeButton(cmdMinute, QStringLiteral("cmdMinute"), QStringLiteral(":00"), 180, 2220, 495,
                &FrmAlarm::cmdMinute_Click);
-    for (CommandButton* b : {cmdStart, cmdAM, cmdPM, &cmdHour[0], &cmdMinute[0]}) b->setBackColor(colors::ButtonFace);
+    for (CommandButton* b : {cmdStart, cmdAM, cmdPM, &cmdHour[0], &cmdMinute[0]})
+        b->setBackColor(colors::ButtonFace);
 
     Timer1 = new Timer(this, QStringLiteral("Timer1"));
     Timer1->setEnabled(false);
@@ -94,7 +99,8 @@ FrmAlarm::FrmAlarm() : Form(QStringLiteral("frmAlarm")) {
     mnuHelp = &bar.addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     mnuHelpHowTo = &mnuHelp->addItem(QStringLiteral("mnuHelpHowTo"), QStringLiteral("How to Use..."));
     mnuHelpAbout = &mnuHelp->addMenu(QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
-    mnuHelpAboutTikoAlarm = &mnuHelpAbout->addItem(QStringLiteral("mnuHelpAboutTikoAlarm"), QStringLiteral("Tiko Alarm Clock"));
+    mnuHelpAboutTikoAlarm =
+        &mnuHelpAbout->addItem(QStringLiteral("mnuHelpAboutTikoAlarm"), QStringLiteral("Tiko Alarm Clock"));
     mnuHelpAboutUs = &mnuHelpAbout->addItem(QStringLiteral("mnuHelpAboutUs"), QStringLiteral("Corlisk"));
     mnuHelpHowTo->Click = [this] { mnuHelpHowTo_Click(); };
     mnuHelpAboutTikoAlarm->Click = [this] { mnuHelpAboutTikoAlarm_Click(); };
@@ -127,8 +133,10 @@ void FrmAlarm::Form_Resize() {
         CommandButton& first = (*group)[0];
         for (int i = 1; i <= 11; ++i) {
             CommandButton& b = (*group)[i];
-            if (i == 6) b.Move(first.Left(), first.Top() + 300);
-            else b.Move((*group)[i - 1].Left() + step, (*group)[i - 1].Top());
+            if (i == 6)
+                b.Move(first.Left(), first.Top() + 300);
+            else
+                b.Move((*group)[i - 1].Left() + step, (*group)[i - 1].Top());
             b.setCaption(group == &cmdHour ? QString::number(i + 1)
                                            : QStringLiteral(":") + formatNumber(5 * i, QStringLiteral("0#")));
             b.setVisible(true);
@@ -143,7 +151,8 @@ void FrmAlarm::Form_Unload(int&) {
 }
 
 void FrmAlarm::cmdHour_Click(int index) {
-    for (int i = 0; i <= 11; ++i) cmdHour[i].setBackColor(colors::ButtonFace);
+    for (int i = 0; i <= 11; ++i)
+        cmdHour[i].setBackColor(colors::ButtonFace);
     cmdHour[index].setBackColor(Cyan);
     AlarmHour = cmdHour[index].Caption();
     if (AlarmMinute.isEmpty()) AlarmMinute = QStringLiteral(":00");
@@ -152,7 +161,8 @@ void FrmAlarm::cmdHour_Click(int index) {
 }
 
 void FrmAlarm::cmdMinute_Click(int index) {
-    for (int i = 0; i <= 11; ++i) cmdMinute[i].setBackColor(colors::ButtonFace);
+    for (int i = 0; i <= 11; ++i)
+        cmdMinute[i].setBackColor(colors::ButtonFace);
     cmdMinute[index].setBackColor(Cyan);
     AlarmMinute = cmdMinute[index].Caption();
     TimeText = AlarmHour + AlarmMinute;
@@ -238,7 +248,9 @@ void FrmAlarm::txtTime_KeyPress(int& keyAscii) {
     Beep();
 }
 
-void FrmAlarm::txtTime_Change() { TimeText = txtTime->Text(); }
+void FrmAlarm::txtTime_Change() {
+    TimeText = txtTime->Text();
+}
 
 void FrmAlarm::Timer1_Timer() {
     const Date n = now();

@@ -19,15 +19,19 @@ struct Unit {
     const char* code;
 };
 constexpr Unit units[] = {
-    {"Years", "yyyy"}, {"Day of Year", ""}, {"Quarters", "q"}, {"Months", "m"}, {"Weeks", "w"},
+    {"Years", "yyyy"}, {"Day of Year", ""}, {"Quarters", "q"}, {"Months", "m"},  {"Weeks", "w"},
     {"Days", "d"},     {"Hours", "h"},      {"Minutes", "n"},  {"Seconds", "s"},
 };
 
 const QString boxFormat = QStringLiteral("mmm dd, yyyy");
 } // namespace
 
-FrmDateDiff& frmDateDiff() { return slot.get(); }
-bool frmDateDiffLoaded() { return slot.loaded(); }
+FrmDateDiff& frmDateDiff() {
+    return slot.get();
+}
+bool frmDateDiffLoaded() {
+    return slot.loaded();
+}
 
 FrmDateDiff::FrmDateDiff() : Form(QStringLiteral("frmDateDiff")) {
     setCaption(QStringLiteral("Date Difference"));
@@ -104,7 +108,8 @@ void FrmDateDiff::LoadComboBoxes() {
         const QString joined = cmbMonth[i].Text() + " " + cmbDay[i].Text() + ", " + cmbYear[i].Text();
         txtInput[i].setText(formatDate(cDate(joined), boxFormat));
     }
-    for (const Unit& u : units) cmbInterval->AddItem(QString::fromLatin1(u.name));
+    for (const Unit& u : units)
+        cmbInterval->AddItem(QString::fromLatin1(u.name));
     for (const Unit& u : units)
         if (!DateDiffInterval.isEmpty() && DateDiffInterval == QLatin1String(u.code))
             cmbInterval->setText(QString::fromLatin1(u.name));
@@ -132,11 +137,15 @@ void FrmDateDiff::txtInput_KeyDown(int index, int& keyCode, int) {
     if (keyCode != 13) return;
     if (!isDate(txtInput[index].Text())) return;
     CopyBoxToRow(index);
-    if (index == 0) txtInput[1].SetFocus();
-    else cmdDateDiff->SetFocus();
+    if (index == 0)
+        txtInput[1].SetFocus();
+    else
+        cmdDateDiff->SetFocus();
 }
 
-void FrmDateDiff::txtInput_LostFocus(int index) { CopyBoxToRow(index); }
+void FrmDateDiff::txtInput_LostFocus(int index) {
+    CopyBoxToRow(index);
+}
 
 void FrmDateDiff::cmbInterval_Click() {
     const QString picked = cmbInterval->Text();

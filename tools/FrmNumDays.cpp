@@ -18,8 +18,12 @@ const QString shortDate = QStringLiteral("Short Date");
 constexpr int maxListed = 31999;
 } // namespace
 
-FrmNumDays& frmNumDays() { return slot.get(); }
-bool frmNumDaysLoaded() { return slot.loaded(); }
+FrmNumDays& frmNumDays() {
+    return slot.get();
+}
+bool frmNumDaysLoaded() {
+    return slot.loaded();
+}
 
 FrmNumDays::FrmNumDays() : Form(QStringLiteral("frmNumDays"), FormKind::MdiChild, &mainWindow().frame()) {
     setCaption(QStringLiteral("Number of Specific Weekdays Within a Period"));
@@ -119,8 +123,10 @@ void FrmNumDays::txtEnd_KeyDown(int& keyCode, int) {
         return;
     }
     txtEnd->setText(formatDate(NumDaysEnd, shortDate));
-    if (NumDaysEnd >= NumDaysStart) cmdGetDays->SetFocus();
-    else MsgBox(QStringLiteral("Start Date is Greater than End Date. Please adjust."));
+    if (NumDaysEnd >= NumDaysStart)
+        cmdGetDays->SetFocus();
+    else
+        MsgBox(QStringLiteral("Start Date is Greater than End Date. Please adjust."));
 }
 
 void FrmNumDays::txtEnd_LostFocus() {
@@ -141,7 +147,8 @@ void FrmNumDays::cmdGetDays_Click() {
         // The first day of the chosen weekday in the period, both ends included.
         int count = 0;
         Date d = NumDaysStart;
-        while (d <= NumDaysEnd && weekday(d) != NumDaysWeekday + 1) d += 1;
+        while (d <= NumDaysEnd && weekday(d) != NumDaysWeekday + 1)
+            d += 1;
         setScreenMousePointer(MousePointer::Hourglass);
         for (; d <= NumDaysEnd; d += 7) {
             ++count;

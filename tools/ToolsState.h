@@ -25,4 +25,6 @@ inline auto& NumDaysWeekday = toolsState.NumDaysWeekday;
 inline auto& BlinkOn = toolsState.BlinkOn;
 inline auto& BlinkCount = toolsState.BlinkCount;
 
-inline void ResetToolsState() { toolsState = ToolsStateData{}; }
+inline void ResetToolsState() {
+    toolsState = ToolsStateData{};
+}

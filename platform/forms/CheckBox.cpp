@@ -7,10 +7,18 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
     QObject::connect(box(), &QCheckBox::stateChanged, this, [this](int) { fire(Click); });
 }
 
-int CheckBox::Value() const { return box()->isChecked() ? 1 : 0; }
-void CheckBox::setValue(int value) { box()->setChecked(value != 0); }
-QString CheckBox::Caption() const { return box()->text(); }
-void CheckBox::setCaption(const QString& text) { box()->setText(text); }
+int CheckBox::Value() const {
+    return box()->isChecked() ? 1 : 0;
+}
+void CheckBox::setValue(int value) {
+    box()->setChecked(value != 0);
+}
+QString CheckBox::Caption() const {
+    return box()->text();
+}
+void CheckBox::setCaption(const QString& text) {
+    box()->setText(text);
+}
 
 namespace {
 // Qt's own exclusive groups keep one button on for good; this one lets code turn the last one off.
@@ -38,9 +46,17 @@ OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& 
     });
 }
 
-bool OptionButton::Value() const { return button()->isChecked(); }
-void OptionButton::setValue(bool on) { button()->setChecked(on); }
-QString OptionButton::Caption() const { return button()->text(); }
-void OptionButton::setCaption(const QString& text) { button()->setText(text); }
+bool OptionButton::Value() const {
+    return button()->isChecked();
+}
+void OptionButton::setValue(bool on) {
+    button()->setChecked(on);
+}
+QString OptionButton::Caption() const {
+    return button()->text();
+}
+void OptionButton::setCaption(const QString& text) {
+    button()->setText(text);
+}
 
 } // namespace platform

@@ -32,7 +32,9 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     return keyNotForBox(watched, combo(), event);
 }
 
-QString ComboBox::Text() const { return combo()->lineEdit()->text(); }
+QString ComboBox::Text() const {
+    return combo()->lineEdit()->text();
+}
 
 void ComboBox::setText(const QString& text) {
     combo()->lineEdit()->setText(text);
@@ -53,8 +55,12 @@ void ComboBox::Clear() {
     combo()->lineEdit()->setText(keep);
 }
 
-int ComboBox::ListCount() const { return combo()->count(); }
-QString ComboBox::List(int index) const { return combo()->itemText(index); }
+int ComboBox::ListCount() const {
+    return combo()->count();
+}
+QString ComboBox::List(int index) const {
+    return combo()->itemText(index);
+}
 int ComboBox::ListIndex() const {
     if (picked_ >= 0 && picked_ < combo()->count() && combo()->itemText(picked_) == Text()) return picked_;
     // A text typed or set by code names the first row that shows it.
@@ -70,10 +76,14 @@ void ComboBox::setListIndex(int index) {
 
 void ComboBox::setSelLength(int length) {
     QLineEdit* e = combo()->lineEdit();
-    if (length <= 0) e->deselect();
-    else e->setSelection(e->cursorPosition(), length);
+    if (length <= 0)
+        e->deselect();
+    else
+        e->setSelection(e->cursorPosition(), length);
 }
 
-int ComboBox::SelLength() const { return int(combo()->lineEdit()->selectedText().size()); }
+int ComboBox::SelLength() const {
+    return int(combo()->lineEdit()->selectedText().size());
+}
 
 } // namespace platform

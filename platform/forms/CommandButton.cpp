@@ -60,8 +60,14 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
     QObject::connect(button(), &QPushButton::clicked, this, [this] { fire(Click); });
 }
 
-QString CommandButton::Caption() const { return button()->text(); }
-void CommandButton::setCaption(const QString& text) { button()->setText(text); }
-void CommandButton::click() { button()->click(); }
+QString CommandButton::Caption() const {
+    return button()->text();
+}
+void CommandButton::setCaption(const QString& text) {
+    button()->setText(text);
+}
+void CommandButton::click() {
+    button()->click();
+}
 
 } // namespace platform

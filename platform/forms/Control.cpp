@@ -31,14 +31,30 @@ void Control::watch(QWidget* w) {
     w->setMouseTracking(true);
 }
 
-double Control::Left() const { return pixelsToTwipsX(widget_->x()); }
-double Control::Top() const { return pixelsToTwipsY(widget_->y()); }
-double Control::Width() const { return pixelsToTwipsX(widget_->width()); }
-double Control::Height() const { return pixelsToTwipsY(widget_->height()); }
-void Control::setLeft(double twips) { widget_->move(twipsToPixelsX(twips), widget_->y()); }
-void Control::setTop(double twips) { widget_->move(widget_->x(), twipsToPixelsY(twips)); }
-void Control::setWidth(double twips) { widget_->resize(std::max(0, twipsToPixelsX(twips)), widget_->height()); }
-void Control::setHeight(double twips) { widget_->resize(widget_->width(), std::max(0, twipsToPixelsY(twips))); }
+double Control::Left() const {
+    return pixelsToTwipsX(widget_->x());
+}
+double Control::Top() const {
+    return pixelsToTwipsY(widget_->y());
+}
+double Control::Width() const {
+    return pixelsToTwipsX(widget_->width());
+}
+double Control::Height() const {
+    return pixelsToTwipsY(widget_->height());
+}
+void Control::setLeft(double twips) {
+    widget_->move(twipsToPixelsX(twips), widget_->y());
+}
+void Control::setTop(double twips) {
+    widget_->move(widget_->x(), twipsToPixelsY(twips));
+}
+void Control::setWidth(double twips) {
+    widget_->resize(std::max(0, twipsToPixelsX(twips)), widget_->height());
+}
+void Control::setHeight(double twips) {
+    widget_->resize(widget_->width(), std::max(0, twipsToPixelsY(twips)));
+}
 
 void Control::Move(double left, double top, double width, double height) {
     widget_->move(twipsToPixelsX(left), twipsToPixelsY(top));
@@ -46,15 +62,29 @@ void Control::Move(double left, double top, double width, double height) {
     if (height >= 0) setHeight(height);
 }
 
-bool Control::Visible() const { return !widget_->isHidden(); }
-void Control::setVisible(bool on) { widget_->setVisible(on); }
+bool Control::Visible() const {
+    return !widget_->isHidden();
+}
+void Control::setVisible(bool on) {
+    widget_->setVisible(on);
+}
 // What was set on this control: one inside a disabled frame or window cannot be used, but keeps its setting.
-bool Control::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
-void Control::setEnabled(bool on) { widget_->setEnabled(on); }
-QString Control::ToolTipText() const { return widget_->toolTip(); }
-void Control::setToolTipText(const QString& text) { widget_->setToolTip(text); }
+bool Control::Enabled() const {
+    return !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
+void Control::setEnabled(bool on) {
+    widget_->setEnabled(on);
+}
+QString Control::ToolTipText() const {
+    return widget_->toolTip();
+}
+void Control::setToolTipText(const QString& text) {
+    widget_->setToolTip(text);
+}
 
-Color Control::ForeColor() const { return fromQColor(widget_->palette().color(QPalette::WindowText)); }
+Color Control::ForeColor() const {
+    return fromQColor(widget_->palette().color(QPalette::WindowText));
+}
 
 void Control::setForeColor(Color c) {
     QPalette p = widget_->palette();
@@ -64,7 +94,9 @@ void Control::setForeColor(Color c) {
     widget_->setPalette(p);
 }
 
-Color Control::BackColor() const { return fromQColor(widget_->palette().color(widget_->backgroundRole())); }
+Color Control::BackColor() const {
+    return fromQColor(widget_->palette().color(widget_->backgroundRole()));
+}
 
 void Control::setBackColor(Color c) {
     QPalette p = widget_->palette();
@@ -102,30 +134,46 @@ void Control::setMousePointer(MousePointer p) {
             if (!child->testAttribute(Qt::WA_SetCursor)) child->setCursor(Qt::ArrowCursor);
     }
     switch (p) {
-    case MousePointer::SizeWE: widget_->setCursor(Qt::SizeHorCursor); break;
-    case MousePointer::SizeNS: widget_->setCursor(Qt::SizeVerCursor); break;
-    case MousePointer::Hourglass: widget_->setCursor(Qt::WaitCursor); break;
-    case MousePointer::Arrow: widget_->setCursor(Qt::ArrowCursor); break;
-    default: widget_->unsetCursor(); break;
+    case MousePointer::SizeWE:
+        widget_->setCursor(Qt::SizeHorCursor);
+        break;
+    case MousePointer::SizeNS:
+        widget_->setCursor(Qt::SizeVerCursor);
+        break;
+    case MousePointer::Hourglass:
+        widget_->setCursor(Qt::WaitCursor);
+        break;
+    case MousePointer::Arrow:
+        widget_->setCursor(Qt::ArrowCursor);
+        break;
+    default:
+        widget_->unsetCursor();
+        break;
     }
 }
 
-void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
 
-QString Control::handlerName(const char* event) const { return name_ + QChar('_') + QLatin1String(event); }
+QString Control::handlerName(const char* event) const {
+    return name_ + QChar('_') + QLatin1String(event);
+}
 
 void Control::fire(const std::function<void()>& handler) const {
     if (!handler) return;
-    const char* event = &handler == &Click      ? "Click"
-                        : &handler == &DblClick ? "DblClick"
-                        : &handler == &Change   ? "Change"
-                        : &handler == &GotFocus ? "GotFocus"
+    const char* event = &handler == &Click       ? "Click"
+                        : &handler == &DblClick  ? "DblClick"
+                        : &handler == &Change    ? "Change"
+                        : &handler == &GotFocus  ? "GotFocus"
                         : &handler == &LostFocus ? "LostFocus"
                                                  : "Event";
     runHandler(handlerName(event), handler);
 }
 
-QPointF Control::toEventUnits(QPointF px) const { return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())}; }
+QPointF Control::toEventUnits(QPointF px) const {
+    return {pixelsToTwipsX(px.x()), pixelsToTwipsY(px.y())};
+}
 
 namespace {
 // What a drag of one of the program's controls carries: the control itself. Drags from elsewhere carry
@@ -151,7 +199,8 @@ QPixmap defaultDragIcon() {
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
     p.drawRect(4, 2, 15, 19);
-    for (int y = 7; y <= 17; y += 4) p.drawLine(7, y, 16, y);
+    for (int y = 7; y <= 17; y += 4)
+        p.drawLine(7, y, 16, y);
     return px;
 }
 
@@ -174,31 +223,55 @@ int shiftOf(Qt::KeyboardModifiers m) {
 int keyCodeOf(const QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
-    default: break;
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_Print:
+        return 44;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_NumLock:
+        return 144;
+    case Qt::Key_ScrollLock:
+        return 145;
+    default:
+        break;
     }
     if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F24) return 112 + (e->key() - Qt::Key_F1);
     if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return 'A' + (e->key() - Qt::Key_A);
@@ -213,7 +286,9 @@ bool movesFocus(const QKeyEvent* e) {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-QPixmap Control::DragIcon() const { return dragIcon_.isNull() ? defaultDragIcon() : dragIcon_; }
+QPixmap Control::DragIcon() const {
+    return dragIcon_.isNull() ? defaultDragIcon() : dragIcon_;
+}
 
 namespace {
 std::function<void(Control&)>& dragScript() {
@@ -222,7 +297,9 @@ std::function<void(Control&)>& dragScript() {
 }
 } // namespace
 
-void setDragScript(std::function<void(Control& source)> script) { dragScript() = std::move(script); }
+void setDragScript(std::function<void(Control& source)> script) {
+    dragScript() = std::move(script);
+}
 
 bool Control::Drag() {
     if (dragging_ || !widget_) return false;
@@ -244,7 +321,9 @@ bool Control::Drag() {
     return dropTaken_;
 }
 
-void Control::EndDrag() { dragging_ = false; }
+void Control::EndDrag() {
+    dragging_ = false;
+}
 
 void dropOnto(Control& source, Control& target, double xTwips, double yTwips) {
     QWidget* w = target.dropWidget();
@@ -261,22 +340,38 @@ namespace {
 // The Qt key of a program key code, for the keys a handler may turn a key into.
 int qtKeyOf(int code) {
     switch (code) {
-    case 8: return Qt::Key_Backspace;
-    case 9: return Qt::Key_Tab;
-    case 13: return Qt::Key_Return;
-    case 27: return Qt::Key_Escape;
-    case 32: return Qt::Key_Space;
-    case 33: return Qt::Key_PageUp;
-    case 34: return Qt::Key_PageDown;
-    case 35: return Qt::Key_End;
-    case 36: return Qt::Key_Home;
-    case 37: return Qt::Key_Left;
-    case 38: return Qt::Key_Up;
-    case 39: return Qt::Key_Right;
-    case 40: return Qt::Key_Down;
-    case 45: return Qt::Key_Insert;
-    case 46: return Qt::Key_Delete;
-    default: return 0;
+    case 8:
+        return Qt::Key_Backspace;
+    case 9:
+        return Qt::Key_Tab;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    case 32:
+        return Qt::Key_Space;
+    case 33:
+        return Qt::Key_PageUp;
+    case 34:
+        return Qt::Key_PageDown;
+    case 35:
+        return Qt::Key_End;
+    case 36:
+        return Qt::Key_Home;
+    case 37:
+        return Qt::Key_Left;
+    case 38:
+        return Qt::Key_Up;
+    case 39:
+        return Qt::Key_Right;
+    case 40:
+        return Qt::Key_Down;
+    case 45:
+        return Qt::Key_Insert;
+    case 46:
+        return Qt::Key_Delete;
+    default:
+        return 0;
     }
 }
 } // namespace
@@ -290,8 +385,10 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QDropEvent*>(event);
         if (!draggedControl(e->mimeData())) break;
         // Only a control with a drop handler takes the program's drags; the box's own text drop stays out.
-        if (DragDrop) e->acceptProposedAction();
-        else e->ignore();
+        if (DragDrop)
+            e->acceptProposedAction();
+        else
+            e->ignore();
         return true;
     }
     case QEvent::Drop: {
@@ -375,8 +472,10 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         }
         if (KeyPress) {
             int ascii = 0;
-            if (code == 13 || code == 27 || code == 8) ascii = code;
-            else if (!e->text().isEmpty()) ascii = e->text().at(0).unicode();
+            if (code == 13 || code == 27 || code == 8)
+                ascii = code;
+            else if (!e->text().isEmpty())
+                ascii = e->text().at(0).unicode();
             if (ascii != 0) {
                 runHandler(handlerName("KeyPress"), [&] { KeyPress(ascii); });
                 if (ascii == 0) return true;
@@ -392,7 +491,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
         focusArrived();
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return false;
 }

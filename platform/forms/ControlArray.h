@@ -8,8 +8,7 @@ namespace platform {
 
 // Indexed controls of one name (imgCal(0..2), lblToDo(0..9)). Elements can be added at run time; a new
 // element is made by the array's factory, which copies what it needs from element 0.
-template <class T>
-class ControlArray {
+template <class T> class ControlArray {
 public:
     using Factory = std::function<T*(int index)>;
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace platform {

@@ -21,8 +21,10 @@ bool editsWith(const QKeyEvent* e) {
     case Qt::Key_V:
     case Qt::Key_Z:
     case Qt::Key_A:
-    case Qt::Key_Insert: return !shift;
-    default: return e->key() >= Qt::Key_Escape;
+    case Qt::Key_Insert:
+        return !shift;
+    default:
+        return e->key() >= Qt::Key_Escape;
     }
 }
 } // namespace

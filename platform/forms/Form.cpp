@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLayout>
 #include <QMainWindow>
@@ -110,7 +110,8 @@ public:
                 w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), r.height());
                 r.setRight(r.right() - w->width());
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (mdi) mdi->setGeometry(r.isValid() ? r : QRect(r.topLeft(), QSize(0, 0)));
@@ -166,8 +167,10 @@ protected:
         // A close handler that fails keeps the window: nothing in it is lost.
         bool gone = false;
         runHandler(QStringLiteral("Form_QueryUnload"), [&] { gone = Unload(*form, UnloadMode::ControlMenu); });
-        if (gone) e->accept();
-        else e->ignore();
+        if (gone)
+            e->accept();
+        else
+            e->ignore();
     }
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
@@ -314,10 +317,14 @@ Form::~Form() {
     if (slotReset_) slotReset_();
     // The menu objects are children of the window's menu bar: they go first while the bar still exists,
     // or are already gone with a window that went before its form.
-    if (window_) menuBar_.reset();
-    else (void)menuBar_.release();
-    if (sub_) delete sub_.data();
-    else if (window_) delete window_.data();
+    if (window_)
+        menuBar_.reset();
+    else
+        (void)menuBar_.release();
+    if (sub_)
+        delete sub_.data();
+    else if (window_)
+        delete window_.data();
 }
 
 QWidget* Form::frameWidget() const {
@@ -325,12 +332,18 @@ QWidget* Form::frameWidget() const {
     return window_;
 }
 
-void Form::runLoad() { Form_Load(); }
+void Form::runLoad() {
+    Form_Load();
+}
 
-void Form::relayout() { static_cast<ClientArea*>(client_)->relayout(); }
+void Form::relayout() {
+    static_cast<ClientArea*>(client_)->relayout();
+}
 
 // The caption as the program set it: a maximised child window adds its own to the title that Qt shows.
-QString Form::Caption() const { return caption_; }
+QString Form::Caption() const {
+    return caption_;
+}
 void Form::setCaption(const QString& text) {
     caption_ = text;
     window_->setWindowTitle(text);
@@ -338,8 +351,12 @@ void Form::setCaption(const QString& text) {
     if (dialogFrame_) resizeFrame(frameWidget()->size());
 }
 
-double Form::Left() const { return pixelsToTwipsX(frameWidget()->frameGeometry().x()); }
-double Form::Top() const { return pixelsToTwipsY(frameWidget()->frameGeometry().y()); }
+double Form::Left() const {
+    return pixelsToTwipsX(frameWidget()->frameGeometry().x());
+}
+double Form::Top() const {
+    return pixelsToTwipsY(frameWidget()->frameGeometry().y());
+}
 double Form::Width() const {
     return pixelsToTwipsX(frameWidget()->geometry().width() + frameExtent(frameWidget()).width());
 }
@@ -382,8 +399,10 @@ void Form::applyWantedFrameSize() {
 void Form::resizeFrame(QSize size) {
     QWidget* f = frameWidget();
     if (dialogFrame_ && !sub_) size.setWidth(std::max(size.width(), titleBarWidth(caption_)));
-    if (fixedBorder_) f->setFixedSize(size);
-    else f->resize(size);
+    if (fixedBorder_)
+        f->setFixedSize(size);
+    else
+        f->resize(size);
 }
 
 void Form::setClientSizeCentred(double width, double height) {
@@ -397,10 +416,18 @@ void Form::setClientSizeCentred(double width, double height) {
             std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - f->height() / 2));
 }
 
-void Form::setLeft(double twips) { Move(twips, Top()); }
-void Form::setTop(double twips) { Move(Left(), twips); }
-void Form::setWidth(double twips) { Move(Left(), Top(), twips, -1); }
-void Form::setHeight(double twips) { Move(Left(), Top(), -1, twips); }
+void Form::setLeft(double twips) {
+    Move(twips, Top());
+}
+void Form::setTop(double twips) {
+    Move(Left(), twips);
+}
+void Form::setWidth(double twips) {
+    Move(Left(), Top(), twips, -1);
+}
+void Form::setHeight(double twips) {
+    Move(Left(), Top(), -1, twips);
+}
 
 // A hidden window lays itself out only when it is shown, but load handlers ask for the client size (and
 // the docked panels' sizes) before that.
@@ -439,20 +466,26 @@ void Form::setWindowState(WindowState s) {
     auto* top = sub_ ? nullptr : static_cast<Window*>(window_.data());
     if (top) top->beginStateChange();
     switch (s) {
-    case WindowState::Minimized: f->setWindowState(Qt::WindowMinimized); break;
+    case WindowState::Minimized:
+        f->setWindowState(Qt::WindowMinimized);
+        break;
     case WindowState::Maximized:
         // Without a window manager nothing else would make the window fill the screen.
         if (!sub_ && f->screen()) f->setGeometry(f->screen()->availableGeometry());
         f->setWindowState(Qt::WindowMaximized);
         break;
-    default: f->setWindowState(Qt::WindowNoState); break;
+    default:
+        f->setWindowState(Qt::WindowNoState);
+        break;
     }
     if (top) top->endStateChange();
     // A window maximised before it first shows is first painted at the size it has now.
     if (s == WindowState::Maximized && top && !f->isVisible()) readyBackingStore(f);
 }
 
-bool Form::Visible() const { return frameWidget()->isVisible(); }
+bool Form::Visible() const {
+    return frameWidget()->isVisible();
+}
 
 void Form::setBackColor(Color c) {
     QPalette p = client_->palette();
@@ -506,7 +539,9 @@ void Form::setToolWindow(bool on) {
     if (shown) f->show();
 }
 
-bool Form::ToolWindow() const { return (frameWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool; }
+bool Form::ToolWindow() const {
+    return (frameWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
+}
 
 // A dialog opens above every window of the program, those kept on top of the others too.
 void Form::openAboveTheProgramsWindows() {
@@ -527,7 +562,9 @@ void Form::Show() {
     window_->activateWindow();
 }
 
-void Form::Hide() { frameWidget()->hide(); }
+void Form::Hide() {
+    frameWidget()->hide();
+}
 
 void Form::showWithoutActivating() {
     openAboveTheProgramsWindows();
@@ -542,7 +579,9 @@ void Form::showWithoutActivating() {
 
 // Qt re-creates a window to change its flags (it hides and shows it again, which resizes it): only a
 // real change is worth that.
-bool Form::Topmost() const { return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool Form::Topmost() const {
+    return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 void Form::setTopmost(bool on) {
     if (Topmost() == on) return;
@@ -585,27 +624,38 @@ bool Unload(Form& form, UnloadMode mode) {
     return true;
 }
 
-std::vector<Form*> loadedForms() { return registry(); }
+std::vector<Form*> loadedForms() {
+    return registry();
+}
 
 namespace {
 bool ended = false;
 }
 
-bool endRequested() { return ended; }
+bool endRequested() {
+    return ended;
+}
 
 void End() {
     ended = true;
-    if (endHandler()) endHandler()();
-    else QCoreApplication::exit(0);
+    if (endHandler())
+        endHandler()();
+    else
+        QCoreApplication::exit(0);
 }
 
-void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+void setEndHandler(std::function<void()> handler) {
+    endHandler() = std::move(handler);
+}
 
-void setFrameExtentSource(std::function<QSize(const QWidget&)> source) { frameExtentSource() = std::move(source); }
+void setFrameExtentSource(std::function<QSize(const QWidget&)> source) {
+    frameExtentSource() = std::move(source);
+}
 
 void destroyAllForms() {
     std::vector<Form*> forms = registry();
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        delete *it;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

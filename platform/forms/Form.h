@@ -152,8 +152,7 @@ void destroyAllForms();
 void setFrameExtentSource(std::function<QSize(const QWidget& window)> source);
 
 // The one instance of a window class: created and loaded on first touch.
-template <class T>
-class FormSlot {
+template <class T> class FormSlot {
 public:
     T& get() {
         if (form_) return *form_;

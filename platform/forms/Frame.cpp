@@ -6,7 +6,11 @@ Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : Con
     setCaption(caption);
 }
 
-QString Frame::Caption() const { return box()->title(); }
-void Frame::setCaption(const QString& text) { box()->setTitle(text); }
+QString Frame::Caption() const {
+    return box()->title();
+}
+void Frame::setCaption(const QString& text) {
+    box()->setTitle(text);
+}
 
 } // namespace platform

@@ -37,7 +37,9 @@ struct DepthScope {
 };
 } // namespace
 
-void setHandlerErrorReporter(HandlerErrorReporter r) { reporter() = std::move(r); }
+void setHandlerErrorReporter(HandlerErrorReporter r) {
+    reporter() = std::move(r);
+}
 
 void runHandler(const QString& handlerName, const std::function<void()>& body) {
     if (!body) return;
@@ -73,7 +75,11 @@ void runHandler(const QString& handlerName, const std::function<void()>& body) {
     report(handlerName, number, description);
 }
 
-ModalLoopScope::ModalLoopScope() : savedDepth_(handlerDepth) { handlerDepth = 0; }
-ModalLoopScope::~ModalLoopScope() { handlerDepth = savedDepth_; }
+ModalLoopScope::ModalLoopScope() : savedDepth_(handlerDepth) {
+    handlerDepth = 0;
+}
+ModalLoopScope::~ModalLoopScope() {
+    handlerDepth = savedDepth_;
+}
 
 } // namespace platform

@@ -11,7 +11,9 @@ void Image::setPicture(const QPixmap& picture) {
     label()->setPixmap(picture);
 }
 
-void Image::setStretch(bool on) { label()->setScaledContents(on); }
+void Image::setStretch(bool on) {
+    label()->setScaledContents(on);
+}
 
 void Image::setBorder(bool single) {
     label()->setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);

@@ -18,7 +18,9 @@ public:
         return tab >= 0 ? t.left(tab) : t;
     }
 };
-bool lessNoCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+bool lessNoCase(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
 
 // Stable, in lessNoCase's order.
 QStringList sortedNoCase(const QStringList& items) {
@@ -32,8 +34,8 @@ QStringList sortedNoCase(const QStringList& items) {
 } // namespace
 
 ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
-    : Control(new QListWidget(parent), name), list_(static_cast<QListWidget*>(widget())),
-      viewport_(list_->viewport()), sorted_(sorted) {
+    : Control(new QListWidget(parent), name), list_(static_cast<QListWidget*>(widget())), viewport_(list_->viewport()),
+      sorted_(sorted) {
     list()->setItemDelegate(new ShownPartDelegate(list()));
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line in the list's font: the view need not measure thousands of rows one by one.
@@ -77,8 +79,10 @@ void ListBox::AddItem(const QString& item) {
         int hi = list()->count();
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
-            if (lessNoCase(item, list()->item(mid)->text())) hi = mid;
-            else lo = mid + 1;
+            if (lessNoCase(item, list()->item(mid)->text()))
+                hi = mid;
+            else
+                lo = mid + 1;
         }
         list()->insertItem(lo, item);
     }
@@ -88,7 +92,8 @@ void ListBox::AddItem(const QString& item) {
 void ListBox::AddItems(const QStringList& items) {
     if (items.isEmpty()) return;
     if (sorted_ && list()->count() > 0) {
-        for (const QString& item : items) AddItem(item);
+        for (const QString& item : items)
+            AddItem(item);
         return;
     }
     settingIndex_ = true;

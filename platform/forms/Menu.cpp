@@ -33,18 +33,24 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, bool subme
         });
     }
     action_->setObjectName(name);
-    if (parent->bar_) parent->bar_->addAction(action_);
-    else parent->menu_->addAction(action_);
+    if (parent->bar_)
+        parent->bar_->addAction(action_);
+    else
+        parent->menu_->addAction(action_);
 }
 
 Menu::~Menu() = default;
 
-QString Menu::Caption() const { return action_ ? action_->text() : QString(); }
+QString Menu::Caption() const {
+    return action_ ? action_->text() : QString();
+}
 void Menu::setCaption(const QString& text) {
     if (action_) action_->setText(text);
 }
 
-bool Menu::Checked() const { return action_ && action_->isChecked(); }
+bool Menu::Checked() const {
+    return action_ && action_->isChecked();
+}
 void Menu::setChecked(bool on) {
     checked_ = on;
     if (!action_) return;
@@ -52,11 +58,15 @@ void Menu::setChecked(bool on) {
     action_->setChecked(on);
 }
 
-bool Menu::Enabled() const { return !action_ || action_->isEnabled(); }
+bool Menu::Enabled() const {
+    return !action_ || action_->isEnabled();
+}
 void Menu::setEnabled(bool on) {
     if (action_) action_->setEnabled(on);
 }
-bool Menu::Visible() const { return !action_ || action_->isVisible(); }
+bool Menu::Visible() const {
+    return !action_ || action_->isVisible();
+}
 void Menu::setVisible(bool on) {
     if (action_) action_->setVisible(on);
 }
@@ -67,15 +77,18 @@ void Menu::hideKeepingShortcuts() {
     if (!menu_) return;
     // Qt drops the shortcuts of a hidden menu's items; the window itself carries them instead.
     const Menu* root = this;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     QWidget* window = root->bar_ ? root->bar_->window() : nullptr;
     if (!window) return;
     std::vector<Menu*> pending = items_;
     while (!pending.empty()) {
         Menu* m = pending.back();
         pending.pop_back();
-        if (m->menu_) pending.insert(pending.end(), m->items_.begin(), m->items_.end());
-        else if (m->action_ && !m->action_->shortcut().isEmpty()) window->addAction(m->action_);
+        if (m->menu_)
+            pending.insert(pending.end(), m->items_.begin(), m->items_.end());
+        else if (m->action_ && !m->action_->shortcut().isEmpty())
+            window->addAction(m->action_);
     }
 }
 
@@ -100,8 +113,10 @@ Menu& Menu::addItem(const QString& name, const QString& caption, const QKeySeque
 }
 
 void Menu::addSeparator() {
-    if (bar_) bar_->addSeparator();
-    else if (menu_) menu_->addSeparator();
+    if (bar_)
+        bar_->addSeparator();
+    else if (menu_)
+        menu_->addSeparator();
 }
 
 Menu* Menu::find(const QString& name, int index) {
@@ -134,6 +149,8 @@ void PopupMenu(Menu& submenu) {
     submenu.menu()->exec(QCursor::pos());
 }
 
-void setPopupHandler(std::function<void(Menu&)> handler) { popupHandler() = std::move(handler); }
+void setPopupHandler(std::function<void(Menu&)> handler) {
+    popupHandler() = std::move(handler);
+}
 
 } // namespace platform

@@ -92,20 +92,48 @@ void PictureBox::resetScale() {
     surface_->resetScale();
 }
 
-double PictureBox::scaleWidth() const { return surface_->scaleWidth(); }
-double PictureBox::scaleHeight() const { return surface_->scaleHeight(); }
-double PictureBox::currentX() const { return surface_->currentX(); }
-double PictureBox::currentY() const { return surface_->currentY(); }
-void PictureBox::setCurrentX(double x) { surface_->setCurrentX(x); }
-void PictureBox::setCurrentY(double y) { surface_->setCurrentY(y); }
-void PictureBox::setFontName(const QString& name) { surface_->setFontName(name); }
-void PictureBox::setFontSize(double points) { surface_->setFontSize(points); }
-void PictureBox::setFontBold(bool bold) { surface_->setFontBold(bold); }
-QString PictureBox::fontName() const { return surface_->fontName(); }
-double PictureBox::fontSize() const { return surface_->fontSize(); }
-bool PictureBox::fontBold() const { return surface_->fontBold(); }
-void PictureBox::setForeColor(Color c) { surface_->setForeColor(c); }
-Color PictureBox::foreColor() const { return surface_->foreColor(); }
+double PictureBox::scaleWidth() const {
+    return surface_->scaleWidth();
+}
+double PictureBox::scaleHeight() const {
+    return surface_->scaleHeight();
+}
+double PictureBox::currentX() const {
+    return surface_->currentX();
+}
+double PictureBox::currentY() const {
+    return surface_->currentY();
+}
+void PictureBox::setCurrentX(double x) {
+    surface_->setCurrentX(x);
+}
+void PictureBox::setCurrentY(double y) {
+    surface_->setCurrentY(y);
+}
+void PictureBox::setFontName(const QString& name) {
+    surface_->setFontName(name);
+}
+void PictureBox::setFontSize(double points) {
+    surface_->setFontSize(points);
+}
+void PictureBox::setFontBold(bool bold) {
+    surface_->setFontBold(bold);
+}
+QString PictureBox::fontName() const {
+    return surface_->fontName();
+}
+double PictureBox::fontSize() const {
+    return surface_->fontSize();
+}
+bool PictureBox::fontBold() const {
+    return surface_->fontBold();
+}
+void PictureBox::setForeColor(Color c) {
+    surface_->setForeColor(c);
+}
+Color PictureBox::foreColor() const {
+    return surface_->foreColor();
+}
 
 void PictureBox::print(const QString& text) {
     ensureSize();
@@ -113,7 +141,9 @@ void PictureBox::print(const QString& text) {
     widget()->update();
 }
 
-void PictureBox::newLine() { surface_->newLine(); }
+void PictureBox::newLine() {
+    surface_->newLine();
+}
 double PictureBox::textWidth(const QString& text) const {
     ensureSize();
     return surface_->textWidth(text);
@@ -173,7 +203,9 @@ void PictureBox::setPicture(const QPixmap& picture) {
     widget()->update();
 }
 
-const QPixmap& PictureBox::Picture() const { return picture_; }
+const QPixmap& PictureBox::Picture() const {
+    return picture_;
+}
 
 void PictureBox::setAutoSize(bool on) {
     autoSize_ = on;
@@ -215,8 +247,12 @@ QPointF PictureBox::childPlace(const Control& child) const {
     return toEventUnits(QPointF(w->pos()));
 }
 
-double PictureBox::childLeft(const Control& child) const { return childPlace(child).x(); }
-double PictureBox::childTop(const Control& child) const { return childPlace(child).y(); }
+double PictureBox::childLeft(const Control& child) const {
+    return childPlace(child).x();
+}
+double PictureBox::childTop(const Control& child) const {
+    return childPlace(child).y();
+}
 
 double PictureBox::childWidth(const Control& child) const {
     return toEventUnits(QPointF(child.widget()->width(), 0)).x() - toEventUnits(QPointF(0, 0)).x();

@@ -14,7 +14,7 @@ public:
     virtual int fontCount() = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
-    virtual void killDoc() = 0; // aborts the job, nothing printed of it
+    virtual void killDoc() = 0;   // aborts the job, nothing printed of it
     virtual int page() const = 0; // 1-based page of the running job, 0 before the first drawing
 };
 
@@ -22,8 +22,8 @@ public:
 class PrinterBackend {
 public:
     virtual ~PrinterBackend() = default;
-    virtual QStringList deviceNames() = 0;    // in the system's list order; throws 482 on failure
-    virtual QString defaultDeviceName() = 0;  // empty when there is none
+    virtual QStringList deviceNames() = 0;   // in the system's list order; throws 482 on failure
+    virtual QString defaultDeviceName() = 0; // empty when there is none
     virtual std::unique_ptr<PrinterDevice> open(const QString& deviceName) = 0; // empty name: the default
 };
 

@@ -17,12 +17,12 @@ namespace platform {
 class RecordingSurface : public Surface {
 public:
     struct Call {
-        QString op;    // the method's name: "print", "line", "box", "setFontSize", "newPage", ...
-        double x = 0;  // print: the text's left; line, box: first corner; scale: left; setters: the value
-        double y = 0;  // print: the text's top; line, box: first corner; scale: top
-        double x2 = 0; // print: the text's right end; line, box: second corner; scale: right
-        double y2 = 0; // print: the text's bottom; line, box: second corner; scale: bottom
-        QString text;  // print: the text; setFontName: the name
+        QString op;     // the method's name: "print", "line", "box", "setFontSize", "newPage", ...
+        double x = 0;   // print: the text's left; line, box: first corner; scale: left; setters: the value
+        double y = 0;   // print: the text's top; line, box: first corner; scale: top
+        double x2 = 0;  // print: the text's right end; line, box: second corner; scale: right
+        double y2 = 0;  // print: the text's bottom; line, box: second corner; scale: bottom
+        QString text;   // print: the text; setFontName: the name
         QImage picture; // paintPicture: the picture (x, y to x2, y2 is its rectangle)
         bool filled = false;
         Color color = 0;  // line, box, setForeColor: the colour given; every other call: the fore colour

@@ -22,8 +22,12 @@ double dpiY() {
 }
 } // namespace
 
-double twipsPerPixelX() { return 1440.0 / dpiX(); }
-double twipsPerPixelY() { return 1440.0 / dpiY(); }
+double twipsPerPixelX() {
+    return 1440.0 / dpiX();
+}
+double twipsPerPixelY() {
+    return 1440.0 / dpiY();
+}
 
 double screenWidthTwips() {
     if (overrideW > 0) return overrideW * twipsPerPixelX();
@@ -37,16 +41,26 @@ double screenHeightTwips() {
     return (s ? s->geometry().height() : 768) * twipsPerPixelY();
 }
 
-double screenPixelRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+double screenPixelRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
 
 void setScreenSizeOverride(int widthPx, int heightPx) {
     overrideW = widthPx;
     overrideH = heightPx;
 }
 
-int twipsToPixelsX(double twips) { return int(std::lround(twips / twipsPerPixelX())); }
-int twipsToPixelsY(double twips) { return int(std::lround(twips / twipsPerPixelY())); }
-double pixelsToTwipsX(double px) { return px * twipsPerPixelX(); }
-double pixelsToTwipsY(double px) { return px * twipsPerPixelY(); }
+int twipsToPixelsX(double twips) {
+    return int(std::lround(twips / twipsPerPixelX()));
+}
+int twipsToPixelsY(double twips) {
+    return int(std::lround(twips / twipsPerPixelY()));
+}
+double pixelsToTwipsX(double px) {
+    return px * twipsPerPixelX();
+}
+double pixelsToTwipsY(double px) {
+    return px * twipsPerPixelY();
+}
 
 } // namespace platform

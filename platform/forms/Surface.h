@@ -9,10 +9,18 @@ namespace platform {
 
 // A colour as the program stores it: red in the lowest byte (255 is red, 0xFF0000 blue).
 using Color = uint32_t;
-constexpr Color rgb(int r, int g, int b) { return Color(r & 255) | (Color(g & 255) << 8) | (Color(b & 255) << 16); }
-constexpr int red(Color c) { return int(c & 255); }
-constexpr int green(Color c) { return int((c >> 8) & 255); }
-constexpr int blue(Color c) { return int((c >> 16) & 255); }
+constexpr Color rgb(int r, int g, int b) {
+    return Color(r & 255) | (Color(g & 255) << 8) | (Color(b & 255) << 16);
+}
+constexpr int red(Color c) {
+    return int(c & 255);
+}
+constexpr int green(Color c) {
+    return int((c >> 8) & 255);
+}
+constexpr int blue(Color c) {
+    return int((c >> 16) & 255);
+}
 namespace colors {
 constexpr Color Black = 0x000000;
 constexpr Color White = 0xFFFFFF;

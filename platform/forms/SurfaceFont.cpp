@@ -37,7 +37,9 @@ QFontMetricsF surfaceFontMetrics(const QFont& font) {
 }
 
 namespace {
-double tabGap(const QFontMetricsF& fm) { return 2 * fm.horizontalAdvance(QChar(' ')); }
+double tabGap(const QFontMetricsF& fm) {
+    return 2 * fm.horizontalAdvance(QChar(' '));
+}
 
 struct LineKey {
     QFont font;

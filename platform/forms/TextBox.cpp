@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QValidator>
 #include <QTextLayout>
+#include <QValidator>
 
 namespace platform {
 
@@ -70,11 +70,15 @@ void TextBox::setText(const QString& text) {
     plain_->setPlainText(t);
 }
 
-bool TextBox::Locked() const { return line_ ? line_->isReadOnly() : plain_->isReadOnly(); }
+bool TextBox::Locked() const {
+    return line_ ? line_->isReadOnly() : plain_->isReadOnly();
+}
 
 void TextBox::setLocked(bool on) {
-    if (line_) line_->setReadOnly(on);
-    else plain_->setReadOnly(on);
+    if (line_)
+        line_->setReadOnly(on);
+    else
+        plain_->setReadOnly(on);
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
@@ -102,7 +106,8 @@ int TextBox::fromQt(int pos) const {
     if (line_) return pos;
     const QString t = plain_->toPlainText();
     int n = 0;
-    for (int i = 0; i < pos && i < t.size(); ++i) n += (t[i] == QChar('\n')) ? 2 : 1;
+    for (int i = 0; i < pos && i < t.size(); ++i)
+        n += (t[i] == QChar('\n')) ? 2 : 1;
     return n;
 }
 
@@ -150,12 +155,16 @@ void TextBox::setCharacterFilter(std::function<bool(QChar)> accept) {
     line_->setValidator(accept ? new CharacterValidator(std::move(accept), line_) : nullptr);
 }
 
-QWidget* TextBox::dropWidget() const { return plain_ ? plain_->viewport() : widget(); }
+QWidget* TextBox::dropWidget() const {
+    return plain_ ? plain_->viewport() : widget();
+}
 
 void TextBox::select(int start, int length) {
     if (line_) {
-        if (length > 0) line_->setSelection(start, length);
-        else line_->setCursorPosition(start);
+        if (length > 0)
+            line_->setSelection(start, length);
+        else
+            line_->setCursorPosition(start);
         return;
     }
     int a = toQt(start);

@@ -17,9 +17,8 @@ std::vector<Timer*>& timers() {
 Timer::Timer(QObject* owner, const QString& name) : QObject(owner) {
     setObjectName(name);
     timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-        runHandler(objectName() + QStringLiteral("_Timer"), Tick);
-    });
+    QObject::connect(&timer_, &QTimer::timeout, this,
+                     [this] { runHandler(objectName() + QStringLiteral("_Timer"), Tick); });
     timers().push_back(this);
 }
 
@@ -30,10 +29,13 @@ Timer::~Timer() {
 
 void Timer::setAllHeld(bool on) {
     held = on;
-    for (Timer* t : timers()) t->update();
+    for (Timer* t : timers())
+        t->update();
 }
 
-bool Timer::allHeld() { return held; }
+bool Timer::allHeld() {
+    return held;
+}
 
 void Timer::setInterval(int ms) {
     timer_.setInterval(ms);
@@ -47,8 +49,10 @@ void Timer::setEnabled(bool on) {
 
 // An interval of 0 stops the timer, whatever its enabled state.
 void Timer::update() {
-    if (enabled_ && timer_.interval() > 0 && !held) timer_.start();
-    else timer_.stop();
+    if (enabled_ && timer_.interval() > 0 && !held)
+        timer_.start();
+    else
+        timer_.stop();
 }
 
 } // namespace platform

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A 31-day month from a Saturday and a 30-day month from a Saturday reach row 5.
         CellCase{2010, 4, 6, 0, "01/05/10"}, CellCase{2010, 4, 1, 5, "31/05/10"}, CellCase{2012, 8, 0, 5, "30/09/12"},
         // A year past 2030 keeps its own two digits.
-        CellCase{2031, 0, 3, 0, "01/01/31"}, CellCase{2031, 11, 3, 4, "31/12/31"}), ReadableCaseName());
+        CellCase{2031, 0, 3, 0, "01/01/31"}, CellCase{2031, 11, 3, 4, "31/12/31"}),
+    ReadableCaseName());
 
 TEST_F(DateGridTest, February2009LeavesRowsFourAndFiveEmpty) {
     selectDate(2009, 2, 10);
@@ -147,7 +148,8 @@ TEST_P(SetDateVariablesTest, DerivesThePartsOfSelectedDate) {
 INSTANTIATE_TEST_SUITE_P(Dates, SetDateVariablesTest,
                          ::testing::Values(DatePartsCase{2010, 3, 5, 5, 3, 2010, "05", "03", "10"},
                                            DatePartsCase{2031, 12, 31, 31, 12, 2031, "31", "12", "31"},
-                                           DatePartsCase{2000, 10, 9, 9, 10, 2000, "09", "10", "00"}), ReadableCaseName());
+                                           DatePartsCase{2000, 10, 9, 9, 10, 2000, "09", "10", "00"}),
+                         ReadableCaseName());
 
 TEST_F(DateGridTest, ClearDateHoldersKeepsMarkColoursAndHoverNotes) {
     for (int m = 0; m < 12; ++m)

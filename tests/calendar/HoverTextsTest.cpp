@@ -1,5 +1,5 @@
-#include "base/ShellState.h"
 #include "calendar/HoverTexts.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
@@ -45,7 +45,8 @@ void setCategories() {
     MarkerNames[8] = QStringLiteral("Holiday");
     // The start-up reads the marker table from its file.
     QStringList lines;
-    for (int c = 0; c < 14; ++c) lines << MarkerNames[size_t(c)] + ":" + QString::number(MarkerColors[size_t(c)]);
+    for (int c = 0; c < 14; ++c)
+        lines << MarkerNames[size_t(c)] + ":" + QString::number(MarkerColors[size_t(c)]);
     platform::writeLines(AppPath + "Marker Colors.dat", lines);
 }
 

@@ -1,13 +1,11 @@
-#include "base/ShellState.h"
-#include "support/CaseName.h"
 #include "calendar/Painters.h"
+#include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "calendar/Frm6Months.h"
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "calendar/MonthDataFixture.h"
-#include "support/PictureInk.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
@@ -16,6 +14,8 @@
 #include "platform/forms/QtColor.h"
 #include "platform/forms/Screen.h"
 #include "shell/FrmMain.h"
+#include "support/CaseName.h"
+#include "support/PictureInk.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -335,7 +335,8 @@ TEST_P(PainterPageTest, HeadingsAndLinesStandWhereTheViewPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Views, PainterPageTest,
                          ::testing::Values(PageCase{1, 3, 0.475, 0.375}, PageCase{6, 3, 0.05, 0},
-                                           PageCase{12, 2, 0, 0}), ReadableCaseName());
+                                           PageCase{12, 2, 0, 0}),
+                         ReadableCaseName());
 
 TEST_F(PaintersTest, MonthTitleIsCentredAboveItsLine) {
     select(2010, 3, 9);
@@ -417,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, PainterNumberTest,
     ::testing::Values(NumberCase{1, false, NumberCase::MonthLarge}, NumberCase{1, true, NumberCase::MonthCorner},
                       NumberCase{6, false, NumberCase::Centred}, NumberCase{6, true, NumberCase::MultiCorner},
-                      NumberCase{12, false, NumberCase::Centred}, NumberCase{12, true, NumberCase::Centred}), ReadableCaseName());
+                      NumberCase{12, false, NumberCase::Centred}, NumberCase{12, true, NumberCase::Centred}),
+    ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // Six months
@@ -469,7 +471,8 @@ INSTANTIATE_TEST_SUITE_P(
         SixCase{dateSerial(2009, 12, 1),
                 {"December, 2009", "January, 2010", "February, 2010", "March, 2010", "April, 2010", "May, 2010"},
                 {"2009120", "2010011", "2010022", "2010033", "2010044", "2010055"},
-                {2009, 2010, 2009, 2010, true}}), ReadableCaseName());
+                {2009, 2010, 2009, 2010, true}}),
+    ReadableCaseName());
 
 TEST_F(PaintersTest, SixMonthViewDrawsNextYearsDaysFromTheCalendar) {
     select(2010, 10, 15);
@@ -563,21 +566,24 @@ TEST_P(MonthIconStateTest, TemplateAndMonthFileDecideTheLabel) {
     EXPECT_EQ(frmMain().mnuFileSaveTemplate->Enabled(), c.saveTemplate);
     EXPECT_EQ(frmMain().mnuFileSaveCalendar->Enabled(), c.saveCalendar);
     // Icons can be removed where the file read holds some.
-    const bool icons = QString(c.label) == "Monthly View = Template" || (QString(c.label) == "Monthly View = Modified" && *c.contents);
+    const bool icons =
+        QString(c.label) == "Monthly View = Template" || (QString(c.label) == "Monthly View = Modified" && *c.contents);
     EXPECT_EQ(frmMain().mnuOptDateRemoveAll->Enabled(), icons);
     EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MonthIconStateTest,
-    ::testing::Values(IconStateCase{true, nullptr, "", "Monthly View = Template", true, true},
-                      IconStateCase{true, "Mar_Icons.dat", "", "Monthly View = Marks Only", false, true},
-                      IconStateCase{false, "MAR_ICONS.DAT", "", "Monthly View = Marks Only", false, true},
-                      IconStateCase{true, "Mar_Icons.dat", "02:01 Index:05\r\n", "Monthly View = Modified", false, true},
-                      IconStateCase{false, "mar_icons.dat", "02:01 Index:05\r\n", "Monthly View = Modified", false, true},
-                      IconStateCase{false, nullptr, "", "Monthly View = Modified", false, true},
-                      // Another month's file counts for nothing.
-                      IconStateCase{true, "Apr_Icons.dat", "", "Monthly View = Template", true, true}), ReadableCaseName());
+    ::testing::Values(
+        IconStateCase{true, nullptr, "", "Monthly View = Template", true, true},
+        IconStateCase{true, "Mar_Icons.dat", "", "Monthly View = Marks Only", false, true},
+        IconStateCase{false, "MAR_ICONS.DAT", "", "Monthly View = Marks Only", false, true},
+        IconStateCase{true, "Mar_Icons.dat", "02:01 Index:05\r\n", "Monthly View = Modified", false, true},
+        IconStateCase{false, "mar_icons.dat", "02:01 Index:05\r\n", "Monthly View = Modified", false, true},
+        IconStateCase{false, nullptr, "", "Monthly View = Modified", false, true},
+        // Another month's file counts for nothing.
+        IconStateCase{true, "Apr_Icons.dat", "", "Monthly View = Template", true, true}),
+    ReadableCaseName());
 
 TEST_F(PaintersTest, TemplateModeShowsJanuaryInTheSelectedMonthsCells) {
     setAllMenus(false);

@@ -721,7 +721,7 @@ TEST_F(ViewWindowsTest, AStepPastTheYearsTheGridCanHoldDoesNothing) {
         SCOPED_TRACE(c.name);
         openView(f, c.view, c.from);
         const QString caption = f.Caption();
-        platform::CommandButton* b = c.view == 1    ? (c.next ? frmMonth().cmdNext : frmMonth().cmdPrev)
+        platform::CommandButton* b = c.view == 1   ? (c.next ? frmMonth().cmdNext : frmMonth().cmdPrev)
                                      : c.view == 6 ? (c.next ? frm6Months().cmdNext : frm6Months().cmdPrev)
                                                    : (c.next ? frmYear().cmdNext : frmYear().cmdPrev);
         clickButton(*b);

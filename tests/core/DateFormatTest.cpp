@@ -1,5 +1,5 @@
-#include "CoreTestSupport.h"
 #include "platform/core/DateFormat.h"
+#include "CoreTestSupport.h"
 
 using namespace platform;
 

@@ -267,6 +267,8 @@ TEST_F(DateParseTest, ANameIsReadWholeAsTheLocaleWritesIt) {
         }
         const int error = errorNumberOf([&] { cDate(text); });
         EXPECT_EQ(error, 0);
-        if (error == 0) { EXPECT_DOUBLE_EQ(cDate(text), c.expected); }
+        if (error == 0) {
+            EXPECT_DOUBLE_EQ(cDate(text), c.expected);
+        }
     }
 }

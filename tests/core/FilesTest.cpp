@@ -300,7 +300,9 @@ TEST_F(FilesTest, ASaveKilledPartWayLeavesOnlyATemporaryThatTheSweepRemoves) {
     EXPECT_FALSE(entries().contains(leftovers[0]));
     for (const QString& name : persons) {
         SCOPED_TRACE(name.toStdString());
-        if (!name.startsWith(".Letter")) { EXPECT_EQ(unfinishedSaveOf(name), std::nullopt); }
+        if (!name.startsWith(".Letter")) {
+            EXPECT_EQ(unfinishedSaveOf(name), std::nullopt);
+        }
         EXPECT_EQ(bytesOf(name), QByteArray("mine"));
     }
     EXPECT_TRUE(QFileInfo(path(".Marks.dat.va-save-Ab12Cd")).isDir()) << "a folder is nobody's temporary";

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
@@ -104,7 +104,6 @@ TEST(PrefaultTest, InTheBackgroundThePagesComeInWithoutTheCallerWaiting) {
     while (m.residentPages() < 256 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(m.residentPages(), 256u);
-
 }
 
 namespace {

@@ -3,7 +3,11 @@
 
 TEST(ToDoLine, ReadsAndWritesEachLineAsTheFileHoldsIt) {
     ExpectLineTable<ToDoRecord>(ParseToDoLine, FormatToDoLine,
-                                {{"\xF3Pay the rent"}, {"\xF5"}, {"\xF5" "Caf\xE9 at 9: \xF3 marks"}, {"\xF3"}});
+                                {{"\xF3Pay the rent"},
+                                 {"\xF5"},
+                                 {"\xF5"
+                                  "Caf\xE9 at 9: \xF3 marks"},
+                                 {"\xF3"}});
     const ToDoRecord done = ParseToDoLine(QStringLiteral("\u00F3Rent"));
     EXPECT_TRUE(done.done);
     EXPECT_EQ(done.text, QStringLiteral("Rent"));

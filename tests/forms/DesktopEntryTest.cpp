@@ -1,5 +1,5 @@
-#include "support/CaseName.h"
 #include "platform/forms/DesktopEntry.h"
+#include "support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, DesktopExecQuotingTest,
                                            ExecCase{R"(/opt/back\slash/a.exe)", "", R"("/opt/back\\\\slash/a.exe")"},
                                            ExecCase{"/opt/100%/a.exe", "", R"("/opt/100%%/a.exe")"},
                                            ExecCase{"/opt/Velmora Aster/Velmora Aster.exe", "-x 50%",
-                                                    R"("/opt/Velmora Aster/Velmora Aster.exe" -x 50%%)"}), ReadableCaseName());
+                                                    R"("/opt/Velmora Aster/Velmora Aster.exe" -x 50%%)"}),
+                         ReadableCaseName());
 
 TEST(DesktopEntryTest, AFolderBelowARegularFileFailsWithAReason) {
     QTemporaryDir dir;

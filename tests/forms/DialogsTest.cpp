@@ -1,8 +1,8 @@
-#include "support/CaseName.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
+#include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         QtBoxCase{MsgButtons::YesNoCancel, MsgIcon::Critical, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QMessageBox::Critical, QMessageBox::Cancel, MsgResult::Cancel},
         QtBoxCase{MsgButtons::YesNoCancel, MsgIcon::None, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                  QMessageBox::NoIcon, QMessageBox::NoButton, MsgResult::Cancel}), ReadableCaseName());
+                  QMessageBox::NoIcon, QMessageBox::NoButton, MsgResult::Cancel}),
+    ReadableCaseName());
 
 TEST(QtInputBoxTest, OkAnswersTheTextAndCancelAnEmptyText) {
     QtDialogService qt;

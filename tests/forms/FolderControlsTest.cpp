@@ -1,9 +1,9 @@
+#include "core/CoreTestSupport.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Volumes.h"
 #include "platform/forms/DirListBox.h"
 #include "platform/forms/DriveListBox.h"
 #include "platform/forms/FileListBox.h"
-#include "core/CoreTestSupport.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>

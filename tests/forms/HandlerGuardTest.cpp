@@ -1,8 +1,8 @@
+#include "platform/forms/HandlerGuard.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/HandlerGuard.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/Timer.h"
 #include "support/ProgramFixture.h"
@@ -54,9 +54,7 @@ protected:
         ProgramFixture::SetUp();
         setHandlerErrorReporter([this](const QString& h, int n, const QString& d) { reports.push_back({h, n, d}); });
     }
-    void click(CommandButton& b) {
-        QTest::mouseClick(b.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    }
+    void click(CommandButton& b) { QTest::mouseClick(b.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
     std::vector<Report> reports;
 };
 
@@ -126,7 +124,8 @@ TEST_F(HandlerGuardTest, ATimerTickAndACloseHandlerAreGuardedToo) {
     timer->setInterval(1);
     QElapsedTimer clock;
     clock.start();
-    while (ticks < 2 && clock.elapsed() < 5000) QTest::qWait(5);
+    while (ticks < 2 && clock.elapsed() < 5000)
+        QTest::qWait(5);
     EXPECT_EQ(ticks, 2) << "the timer ticks again after the failing tick";
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].handler, "Timer1_Timer");

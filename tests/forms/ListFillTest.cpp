@@ -11,7 +11,8 @@ namespace {
 
 QStringList itemsOf(const ListBox& list) {
     QStringList r;
-    for (int i = 0; i < list.ListCount(); ++i) r << list.List(i);
+    for (int i = 0; i < list.ListCount(); ++i)
+        r << list.List(i);
     return r;
 }
 
@@ -21,7 +22,9 @@ struct FillCase {
     QStringList added;
     QStringList expected;
 };
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SortedFillTest : public ::testing::TestWithParam<FillCase> {
 protected:
@@ -39,7 +42,8 @@ TEST_P(SortedFillTest, OneByOneAndInABatchGiveTheSameOrder) {
         single.AddItem(s);
         batch.AddItem(s);
     }
-    for (const QString& s : c.added) single.AddItem(s);
+    for (const QString& s : c.added)
+        single.AddItem(s);
     batch.AddItems(c.added);
     EXPECT_EQ(itemsOf(single), c.expected);
     EXPECT_EQ(itemsOf(batch), c.expected);

@@ -45,7 +45,8 @@ TEST_F(TextEditingTest, SettingTheSelectedTextCanBeUndoneAndKeepsTheScrollPositi
     TextBox box(host.get(), "txt", true);
     box.Move(0, 0, 3000, 1200);
     QString text;
-    for (int i = 0; i < 200; ++i) text += QString("line %1\r\n").arg(i);
+    for (int i = 0; i < 200; ++i)
+        text += QString("line %1\r\n").arg(i);
     box.setText(text);
     host->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));

@@ -12,8 +12,8 @@ namespace {
 
 class DateMarksTest : public MarkingsFixture {
 protected:
-    void mark(CellGrid<bool>& marks, CellGrid<uint32_t>& colours, CellGrid<QString>& notes, const Cell& c,
-              Color colour, const QString& note = QString()) {
+    void mark(CellGrid<bool>& marks, CellGrid<uint32_t>& colours, CellGrid<QString>& notes, const Cell& c, Color colour,
+              const QString& note = QString()) {
         marks[size_t(c.month)][size_t(c.column)][size_t(c.row)] = true;
         colours[size_t(c.month)][size_t(c.column)][size_t(c.row)] = colour;
         notes[size_t(c.month)][size_t(c.column)][size_t(c.row)] = note;
@@ -91,12 +91,12 @@ TEST_P(MalformedMarkLineTest, CostsOnlyItselfWithOneReport) {
     EXPECT_EQ(MarkLines[1], markLine(after, Navy));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, MalformedMarkLineTest,
-                         ::testing::Values(MalformedCase{"month_12", "12:00:00:255"}, MalformedCase{"column_7", "00:07:00:255"},
-                                           MalformedCase{"row_6", "00:00:06:255"}, MalformedCase{"colour_text", "00:00:01:red"},
-                                           MalformedCase{"short", "00:00"},
-                                           MalformedCase{"colour_negative", "00:00:01:&HFFFFFFFF"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedMarkLineTest,
+    ::testing::Values(MalformedCase{"month_12", "12:00:00:255"}, MalformedCase{"column_7", "00:07:00:255"},
+                      MalformedCase{"row_6", "00:00:06:255"}, MalformedCase{"colour_text", "00:00:01:red"},
+                      MalformedCase{"short", "00:00"}, MalformedCase{"colour_negative", "00:00:01:&HFFFFFFFF"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DateMarksTest, TheNextQuickMarkKeepsTheMarksAfterABadLineAndDropsOnlyIt) {
     writeFile("2010Marks.dat", "11:03:01:255\r\n99:00:00:255\r\n11:04:02:128");
@@ -174,7 +174,8 @@ TEST_F(DateMarksTest, TheMonthViewPaintsOnlyItsMonthsMarksAsColouredNumbers) {
     auto coloursIn = [&](const Cell& c) {
         std::set<Color> found;
         for (double x = c.column + 0.1; x < c.column + 0.9; x += 0.02)
-            for (double y = c.row + 0.9; y < c.row + 1.7; y += 0.02) found.insert(Color(pic.point(x, y)));
+            for (double y = c.row + 0.9; y < c.row + 1.7; y += 0.02)
+                found.insert(Color(pic.point(x, y)));
         return found;
     };
     EXPECT_TRUE(coloursIn(march2).count(Navy));

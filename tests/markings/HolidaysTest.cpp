@@ -1,5 +1,5 @@
-#include "markings/FrmHolidays.h"
 #include "markings/Holidays.h"
+#include "markings/FrmHolidays.h"
 #include "markings/MarkingsFixture.h"
 #include "platform/forms/Dialogs.h"
 
@@ -57,9 +57,10 @@ TEST_F(HolidaysTest, SaveRefusesWhatNamesNoDayOfTheList) {
         const char* message;
     };
     FrmHolidays& h = openManager();
-    for (const Case& c : {Case{"  ", "x", "There's no date entered."}, Case{"Febtember 3", "x", "Date not recognized as entered."},
-                          Case{"29 Feb 2012", "Leap", "Date not recognized as entered."},
-                          Case{"Mar 3, 2010", "   ", "Please enter a description."}}) {
+    for (const Case& c :
+         {Case{"  ", "x", "There's no date entered."}, Case{"Febtember 3", "x", "Date not recognized as entered."},
+          Case{"29 Feb 2012", "Leap", "Date not recognized as entered."},
+          Case{"Mar 3, 2010", "   ", "Please enter a description."}}) {
         dialogs().answer(MsgResult::OK);
         save(h, c.date, c.description);
         EXPECT_EQ(dialogs().texts().last(), c.message) << c.date;
@@ -129,7 +130,8 @@ TEST_F(HolidaysTest, AShortLineIsReportedByTheManagerWhichThenWritesNothing) {
 TEST_F(HolidaysTest, ARowTooShortToSplitIsShownAndWrittenAsItStands) {
     writeFile("Holidays/2010Holidays.dat", "02/03/10:Fair\r\n");
     FrmHolidays& h = openManager();
-    for (const char* row : {"17/03/10", "1703", "20/03/10:"}) h.lstHolidays->AddItem(row);
+    for (const char* row : {"17/03/10", "1703", "20/03/10:"})
+        h.lstHolidays->AddItem(row);
     const auto rowOf = [&h](const QString& text) {
         for (int i = 0; i < h.lstHolidays->ListCount(); ++i)
             if (h.lstHolidays->List(i) == text) return i;
@@ -205,7 +207,8 @@ TEST_F(HolidaysTest, TheHiddenSaveCommandRepaintsAndItsShortcutIsTheManagersOwn)
         h.mnuFileSave->action()->trigger();
     }
     EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 17), Red));
-    EXPECT_FALSE(frmMain().mnuFileSaveCalendar->Enabled()) << "the main window's Ctrl+S is not at work in the year view";
+    EXPECT_FALSE(frmMain().mnuFileSaveCalendar->Enabled())
+        << "the main window's Ctrl+S is not at work in the year view";
 }
 
 } // namespace

@@ -25,10 +25,14 @@ struct RepaintCommand {
     int ownBoxes = 0;           // message boxes of its own once it goes on
 };
 
-void PrintTo(const RepaintCommand& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RepaintCommand& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // A person's click on a box of "Marker Options".
-void clickBox(int index) { QTest::mouseClick(frmMarkers().chkMarker[index].widget(), Qt::LeftButton); }
+void clickBox(int index) {
+    QTest::mouseClick(frmMarkers().chkMarker[index].widget(), Qt::LeftButton);
+}
 
 const RepaintCommand Commands[] = {
     {"ShowNumbersOffset", [] {}, [] { frmMain().mnuOptCalNumbersOffset->click(); }, [] { return NumbersOffset; }},
@@ -68,8 +72,7 @@ const RepaintCommand Commands[] = {
          frmMain().mnuOptDateQuickMark->click();
          picture_mouse::pressAt(*frmMonth().picMonth, 2.5, 2.25);
      },
-     [] { frmMain().mnuOptDateClearMark->click(); },
-     [] { return !ThisYearsMarks[2][2][1]; }},
+     [] { frmMain().mnuOptDateClearMark->click(); }, [] { return !ThisYearsMarks[2][2][1]; }},
 };
 
 class IconRepaintQuestionTest : public MonthIconsFixture, public ::testing::WithParamInterface<RepaintCommand> {
@@ -106,7 +109,8 @@ TEST_P(IconRepaintQuestionTest, CancelLeavesTheIconsAndTheCommandUndone) {
 TEST_P(IconRepaintQuestionTest, YesSavesTheIconsBeforeTheRepaintShowsThemAgain) {
     dialogs().answer(MsgResult::Yes);
     dialogs().answer(MsgResult::OK); // "Calendar Saved."
-    for (int i = 0; i < GetParam().ownBoxes; ++i) dialogs().answer(MsgResult::OK);
+    for (int i = 0; i < GetParam().ownBoxes; ++i)
+        dialogs().answer(MsgResult::OK);
     GetParam().run();
     expectAsked();
     EXPECT_TRUE(GetParam().done());
@@ -118,7 +122,8 @@ TEST_P(IconRepaintQuestionTest, YesSavesTheIconsBeforeTheRepaintShowsThemAgain) 
 
 TEST_P(IconRepaintQuestionTest, NoDropsTheIconsAndTheCommandGoesOn) {
     dialogs().answer(MsgResult::No);
-    for (int i = 0; i < GetParam().ownBoxes; ++i) dialogs().answer(MsgResult::OK);
+    for (int i = 0; i < GetParam().ownBoxes; ++i)
+        dialogs().answer(MsgResult::OK);
     GetParam().run();
     expectAsked();
     EXPECT_TRUE(GetParam().done());

@@ -1,8 +1,8 @@
 #include "markings/FrmHolidays.h"
-#include "reminders/FrmBDay.h"
 #include "markings/FrmMarkers.h"
 #include "markings/MarkingsFixture.h"
 #include "platform/forms/Dialogs.h"
+#include "reminders/FrmBDay.h"
 
 #include <QTest>
 
@@ -162,7 +162,8 @@ TEST_F(MarkCommandsTest, DisplayedMarksItemsKeepTickBoxAndFlagTogether) {
     EXPECT_FALSE(hasDayBox(march(), Cell{2, 1, 2}, Blue));
 
     f.mnuEditMarksHideAll->click();
-    for (int i = 0; i < 14; ++i) EXPECT_FALSE(f.mnuEditMark[i].Checked() || frmMarkers().chkMarker[i].Value()) << i;
+    for (int i = 0; i < 14; ++i)
+        EXPECT_FALSE(f.mnuEditMark[i].Checked() || frmMarkers().chkMarker[i].Value()) << i;
     f.mnuEditMarksShowAll->click();
     for (int i = 0; i < 14; ++i) {
         EXPECT_TRUE(f.mnuEditMark[i].Checked()) << i;

@@ -1,7 +1,7 @@
+#include "markings/MarkerTable.h"
 #include "base/SetMarkerTextColor.h"
 #include "markings/FrmColors.h"
 #include "markings/FrmMarkers.h"
-#include "markings/MarkerTable.h"
 #include "markings/MarkingsFixture.h"
 #include "platform/forms/Dialogs.h"
 #include "support/FileSizeLimit.h"
@@ -14,10 +14,11 @@ using platform::dateSerial;
 
 namespace {
 
-const QByteArray Shipped = "Account Payable:128\r\nAccount Receivable:32768\r\nAnniversary:65280\r\nAppointment:8421376\r\n"
-                           "Birthday:33023\r\nCelebration:8388736\r\nDining:16512\r\nEvent:32896\r\nHoliday:255\r\n"
-                           "Meeting:8388608\r\nQuick Mark:16711935\r\nToday's Date:16711680\r\nTravel:8421504\r\n"
-                           "Vacation:12632256\r\n";
+const QByteArray Shipped =
+    "Account Payable:128\r\nAccount Receivable:32768\r\nAnniversary:65280\r\nAppointment:8421376\r\n"
+    "Birthday:33023\r\nCelebration:8388736\r\nDining:16512\r\nEvent:32896\r\nHoliday:255\r\n"
+    "Meeting:8388608\r\nQuick Mark:16711935\r\nToday's Date:16711680\r\nTravel:8421504\r\n"
+    "Vacation:12632256\r\n";
 
 class MarkerTableTest : public MarkingsFixture {};
 
@@ -63,7 +64,8 @@ TEST_F(MarkerTableTest, StartUpSpreadsTheTableToTheMenusAndEditorsAndPaintsToday
     platform::PictureBox& month = *frmMonth().picMonth;
     bool blue = false;
     for (double x = 1.2; x < 1.8; x += 0.01)
-        for (double y = 3.0; y < 3.6; y += 0.01) blue = blue || month.point(x, y) == Blue;
+        for (double y = 3.0; y < 3.6; y += 0.01)
+            blue = blue || month.point(x, y) == Blue;
     EXPECT_TRUE(blue);
 }
 
@@ -84,8 +86,10 @@ protected:
 class BadMarkerTableTest : public MarkerFileTest, public ::testing::WithParamInterface<BadTableCase> {};
 
 TEST_P(BadMarkerTableTest, ReportsAndLeavesTheDesignCaptionsAndTheEditorsUnloaded) {
-    if (GetParam().bytes.isEmpty()) removeFile("Marker Colors.dat");
-    else writeFile("Marker Colors.dat", GetParam().bytes);
+    if (GetParam().bytes.isEmpty())
+        removeFile("Marker Colors.dat");
+    else
+        writeFile("Marker Colors.dat", GetParam().bytes);
     dialogs().setAutoAcknowledge(true);
     start();
     EXPECT_EQ(errorReportsOf("ReadMarkerColors"), 1);
@@ -96,14 +100,14 @@ TEST_P(BadMarkerTableTest, ReportsAndLeavesTheDesignCaptionsAndTheEditorsUnloade
     EXPECT_EQ(frmMarkersIfLoaded(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadMarkerTableTest,
-                         ::testing::Values(BadTableCase{"missing", {}},
-                                           BadTableCase{"thirteen_lines", Shipped.left(Shipped.lastIndexOf("Vacation"))},
-                                           BadTableCase{"a_blank_fifteenth_line", Shipped + "\r\n"},
-                                           BadTableCase{"a_line_without_colour", QByteArray(Shipped).replace(":128", "")},
-                                           BadTableCase{"a_negative_colour",
-                                                        QByteArray(Shipped).replace("Holiday:255", "Holiday:-4")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadMarkerTableTest,
+    ::testing::Values(BadTableCase{"missing", {}},
+                      BadTableCase{"thirteen_lines", Shipped.left(Shipped.lastIndexOf("Vacation"))},
+                      BadTableCase{"a_blank_fifteenth_line", Shipped + "\r\n"},
+                      BadTableCase{"a_line_without_colour", QByteArray(Shipped).replace(":128", "")},
+                      BadTableCase{"a_negative_colour", QByteArray(Shipped).replace("Holiday:255", "Holiday:-4")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarkerTableTest, AFifteenthLineFailsBeforeAnySlotIsRead) {
     writeFile("Marker Colors.dat", QByteArray(Shipped).replace("Holiday:255", "Feast:255") + "More:1\r\n");
@@ -143,7 +147,8 @@ TEST_F(MarkerFileTest, WhileTheTableIsUnreadNoSaveWritesTheFile) {
 }
 
 TEST_F(MarkerFileTest, AStarHidesTheCategoryInTheTableTheMenuAndTheBox) {
-    writeFile("Marker Colors.dat", QByteArray(Shipped).replace("Holiday:255", "Holiday:16711680*")
+    writeFile("Marker Colors.dat", QByteArray(Shipped)
+                                       .replace("Holiday:255", "Holiday:16711680*")
                                        .replace("Today's Date:16711680", "Today's Date:12345"));
     start();
     EXPECT_EQ(MarkerNames[8], "Holiday");
@@ -158,8 +163,10 @@ TEST_F(MarkerTableTest, CaptionColoursFollowTheBoxColoursButBrownTakesYellow) {
     struct Case {
         Color colour, number, caption;
     };
-    for (const Case& c : {Case{0x004080, 0xFFFFCC, 0x00FFFF}, Case{0x00FF00, 0, 0}, Case{0x800000, 0xFFFFFF, 0xFFFFFF}}) {
-        writeFile("Marker Colors.dat", QByteArray(Shipped).replace("Dining:16512", "Dining:" + QByteArray::number(c.colour)));
+    for (const Case& c :
+         {Case{0x004080, 0xFFFFCC, 0x00FFFF}, Case{0x00FF00, 0, 0}, Case{0x800000, 0xFFFFFF, 0xFFFFFF}}) {
+        writeFile("Marker Colors.dat",
+                  QByteArray(Shipped).replace("Dining:16512", "Dining:" + QByteArray::number(c.colour)));
         ReadMarkerColors();
         EXPECT_EQ(MarkerTextColors[6], c.caption) << c.colour;
         TextColor = 0x123456;
@@ -199,7 +206,8 @@ TEST_F(MarkerTableTest, ColourEditorProtectsItsFixedCaptionsAndDropsColons) {
 TEST_F(MarkerTableTest, PaletteClickColoursOnlyASelectedLabel) {
     FrmColors& f = frmColors();
     f.cmdColor[4].click();
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(f.lblMarker[i].BackColor(), MarkerColors[size_t(i)]) << i;
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(f.lblMarker[i].BackColor(), MarkerColors[size_t(i)]) << i;
     f.lblMarker_Click(3);
     f.cmdColor[4].click();
     EXPECT_EQ(f.lblMarker[3].BackColor(), 0x00FFFFu);

@@ -79,7 +79,8 @@ protected:
     int errorReportsOf(const QString& procedure) {
         int n = 0;
         for (const auto& a : dialogs().asked())
-            if (a.title == QStringLiteral("Program Error") && a.text.contains("An error occurred in " + procedure + "."))
+            if (a.title == QStringLiteral("Program Error") &&
+                a.text.contains("An error occurred in " + procedure + "."))
                 ++n;
         return n;
     }

@@ -1,5 +1,5 @@
-#include "support/PdfPrinterBackend.h"
 #include "notes/NotesFixture.h"
+#include "support/PdfPrinterBackend.h"
 
 #include "platform/forms/Printer.h"
 #include "platform/forms/QtPrinterDevice.h"

@@ -1,7 +1,7 @@
+#include "notes/TermCompletion.h"
 #include "core/CoreTestSupport.h"
 #include "notes/FrmFUT.h"
 #include "notes/NotesState.h"
-#include "notes/TermCompletion.h"
 #include "platform/forms/TextBox.h"
 #include "support/ProgramFixture.h"
 
@@ -37,14 +37,22 @@ public:
                 const qsizetype end = keys.indexOf(u'}', i);
                 const QString token = keys.mid(i + 1, end - i - 1);
                 i = end;
-                if (token == "Enter") QTest::keyClick(w, Qt::Key_Return);
-                else if (token == "S-Space") QTest::keyClick(w, Qt::Key_Space, Qt::ShiftModifier);
-                else if (token == "Right") QTest::keyClick(w, Qt::Key_Right);
-                else if (token == "S-Right") QTest::keyClick(w, Qt::Key_Right, Qt::ShiftModifier);
-                else if (token == "Ins") QTest::keyClick(w, Qt::Key_Insert);
-                else if (token == "BS") QTest::keyClick(w, Qt::Key_Backspace);
-                else if (token == "Off") AutoCompleteOn = false;
-                else ADD_FAILURE() << "unknown key " << token.toStdString();
+                if (token == "Enter")
+                    QTest::keyClick(w, Qt::Key_Return);
+                else if (token == "S-Space")
+                    QTest::keyClick(w, Qt::Key_Space, Qt::ShiftModifier);
+                else if (token == "Right")
+                    QTest::keyClick(w, Qt::Key_Right);
+                else if (token == "S-Right")
+                    QTest::keyClick(w, Qt::Key_Right, Qt::ShiftModifier);
+                else if (token == "Ins")
+                    QTest::keyClick(w, Qt::Key_Insert);
+                else if (token == "BS")
+                    QTest::keyClick(w, Qt::Key_Backspace);
+                else if (token == "Off")
+                    AutoCompleteOn = false;
+                else
+                    ADD_FAILURE() << "unknown key " << token.toStdString();
                 continue;
             }
             QTest::keyClick(w, keys[i].toLatin1());
@@ -60,14 +68,16 @@ private:
 struct KeyCase {
     std::string name;
     QStringList terms;
-    QString before;  // text before the caret, already there
-    QString after;   // text after the caret, already there
+    QString before; // text before the caret, already there
+    QString after;  // text after the caret, already there
     QString keys;
-    QString text;    // the note afterwards
+    QString text; // the note afterwards
     int selStart;
     int selLength;
 };
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompletionKeysTest : public ProgramFixture, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -98,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ProperCaseTypingOffersProperCase", {"machine"}, "", "", "Mac", "Machine", 3, 4},
         KeyCase{"MixedCaseGetsNoOffer", Machine, "", "", "mAc", "mAc", 3, 0},
         KeyCase{"TheWholeWordOffersItselfAndTheNextKeyDropsIt", Machine, "", "", "machines", "machines", 8, 0},
-        KeyCase{"FirstCaseBlindMatchWinsOverALaterExactOne", {"Machine", "machinery"}, "", "", "machi", "machine", 5, 2},
+        KeyCase{
+            "FirstCaseBlindMatchWinsOverALaterExactOne", {"Machine", "machinery"}, "", "", "machi", "machine", 5, 2},
         KeyCase{"EnterAcceptsWithoutALineBreak", Machine, "", "", "Mac{Enter}", "Machine", 7, 0},
         KeyCase{"ASecondEnterBreaksTheLine", Machine, "", "", "Mac{Enter}{Enter}", "Machine\r\n", 9, 0},
         KeyCase{"ShiftSpaceAcceptsAndTypesTheSpace", Machine, "", "", "Mac{S-Space}", "Machine ", 8, 0},
@@ -152,7 +163,9 @@ struct SpacingCase {
     QString dropped;
     QString sent;
 };
-void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpacingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TermSpacingTest : public ProgramFixture, public ::testing::WithParamInterface<SpacingCase> {};
 

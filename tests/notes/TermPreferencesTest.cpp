@@ -1,7 +1,7 @@
 #include "base/ShellState.h"
 #include "core/CoreTestSupport.h"
-#include "notes/FrmFUT.h"
 #include "notes/FUTPreferenceLines.h"
+#include "notes/FrmFUT.h"
 #include "notes/FrmPref.h"
 #include "notes/NotesState.h"
 #include "notes/modPreferences.h"
@@ -25,7 +25,8 @@ QByteArray preferences(const QByteArray& line10to13, const QByteArray& line17to1
            line10to13 + "Reserved:x\r\nDefault Printer:\r\nReserved:\r\n" + line17to19;
 }
 
-const QByteArray StartLines10to13 = "Auto Complete Word:True\r\nAuto Start Position:2\r\nShow FUT:True\r\nMinimize FUT:False\r\n";
+const QByteArray StartLines10to13 =
+    "Auto Complete Word:True\r\nAuto Start Position:2\r\nShow FUT:True\r\nMinimize FUT:False\r\n";
 const QByteArray StartLines17to19 = "Frequent Terms File:Main.fut\r\nLoad FUT Position:False\r\nFUT Position:\r\n";
 
 class TermPreferencesTest : public ProgramFixture {
@@ -63,9 +64,10 @@ TEST_F(TermPreferencesTest, SavingWritesLinesTenToThirteenAndTakesEffectAtOnce) 
     p.chkACEnable->setValue(1);
     p.txtStartPos->setText("11");
     p.cmdSave->click();
-    EXPECT_EQ(readFile("UserPreferences.txt"),
-              preferences("Auto Complete Word:False\r\nAuto Start Position:10\r\nShow FUT:False\r\nMinimize FUT:True\r\n",
-                          StartLines17to19));
+    EXPECT_EQ(
+        readFile("UserPreferences.txt"),
+        preferences("Auto Complete Word:False\r\nAuto Start Position:10\r\nShow FUT:False\r\nMinimize FUT:True\r\n",
+                    StartLines17to19));
     EXPECT_FALSE(AutoCompleteOn);
     EXPECT_EQ(AutoStartPos, 10);
     EXPECT_EQ(FUTFileName, "Side.fut") << "the list on show stays current after the re-read";
@@ -107,8 +109,9 @@ TEST_F(TermPreferencesTest, MakingTheDefaultWritesLineSeventeenAndReReads) {
     f.cmdOpt[0].click();
     ASSERT_FALSE(AutoCompleteOn);
     f.mnuFileDefaultFUT->click();
-    EXPECT_EQ(readFile("UserPreferences.txt"),
-              preferences(StartLines10to13, "Frequent Terms File:Side.fut\r\nLoad FUT Position:False\r\nFUT Position:\r\n"));
+    EXPECT_EQ(
+        readFile("UserPreferences.txt"),
+        preferences(StartLines10to13, "Frequent Terms File:Side.fut\r\nLoad FUT Position:False\r\nFUT Position:\r\n"));
     EXPECT_EQ(UserPrefs.DefaultFUTFile, "Side.fut");
     EXPECT_TRUE(AutoCompleteOn) << "the re-read restores the saved switch";
     EXPECT_EQ(f.cmdOpt[0].Caption(), "Enable Auto Complete") << "the button keeps its caption";
@@ -124,8 +127,9 @@ TEST_F(TermPreferencesTest, SavingThePositionWritesLinesEighteenAndNineteen) {
     FUTHeight = 6345;
     FrmFUT& f = frmFUT();
     f.mnuWindowSavePosition->click();
-    const QByteArray expected = "Frequent Terms File:Main.fut\r\nLoad FUT Position:True\r\nFUT Position:Left=11820:Top=3045:"
-                                "Width=2805:Height=6345\r\n";
+    const QByteArray expected =
+        "Frequent Terms File:Main.fut\r\nLoad FUT Position:True\r\nFUT Position:Left=11820:Top=3045:"
+        "Width=2805:Height=6345\r\n";
     EXPECT_EQ(readFile("UserPreferences.txt"), preferences(StartLines10to13, expected));
     EXPECT_TRUE(UserPrefs.LoadFUTPosition);
     // Read back, the place comes out exactly as stored.

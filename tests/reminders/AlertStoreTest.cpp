@@ -1,9 +1,9 @@
+#include "reminders/AlertStore.h"
 #include "base/ShellState.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Surface.h"
-#include "reminders/AlertStore.h"
 #include "reminders/AlertsFixture.h"
 
 #include <QFile>
@@ -79,7 +79,8 @@ class AlertIndicatorTest : public AlertStoreTest, public ::testing::WithParamInt
 TEST_P(AlertIndicatorTest, TheButtonAndPictureSayHowManyArePending) {
     const IndicatorCase c = GetParam();
     QStringList lines = {line(today() - 3, 10, "Long gone")};
-    for (int i = 0; i < c.pending; ++i) lines << line(today() + i, 5, "Pending " + QString::number(i));
+    for (int i = 0; i < c.pending; ++i)
+        lines << line(today() + i, 5, "Pending " + QString::number(i));
     writeAlerts(lines);
     FrmMain& main = frmMain();
     EXPECT_EQ(main.cmdAlert->Caption(), QString(c.caption));
@@ -124,8 +125,8 @@ TEST_F(AlertStoreTest, MissingAndEmptyFilesBothMeanNoAlerts) {
 
 TEST_F(AlertStoreTest, ThePendingListIsInMessageOrderAndEachItemNamesItsOwnAlert) {
     const QString odd = QStringLiteral("Lunch ") + chr(224) + QStringLiteral(" 12: bring the map");
-    writeAlerts({line(today(), 3, "b is for bread"), line(today() + 1, 3, "A is for apples"),
-                 line(today() + 2, 3, odd), line(today() - 1, 3, "Already past")});
+    writeAlerts({line(today(), 3, "b is for bread"), line(today() + 1, 3, "A is for apples"), line(today() + 2, 3, odd),
+                 line(today() - 1, 3, "Already past")});
     FrmMain& main = frmMain();
     ASSERT_EQ(main.lstAlerts->ListCount(), 3);
     const QStringList shown = {"A is for apples", "b is for bread", odd};
@@ -134,16 +135,15 @@ TEST_F(AlertStoreTest, ThePendingListIsInMessageOrderAndEachItemNamesItsOwnAlert
         SCOPED_TRACE(row);
         EXPECT_TRUE(main.lstAlerts->List(row).startsWith(shown[row] + QString(5, '\t') + chr(224)));
         main.lstAlerts->clickItem(row);
-        EXPECT_EQ(main.lblAlertDate->Caption(),
-                  "Alert Date = " + formatDate(today() + days[row], "dd/mm/yy"));
+        EXPECT_EQ(main.lblAlertDate->Caption(), "Alert Date = " + formatDate(today() + days[row], "dd/mm/yy"));
     }
     EXPECT_EQ(AlertMessages[3], odd) << "a message holding ':' is read whole";
 }
 
 // Numbers are positions in the manager's order, whatever order another program wrote the file in.
 TEST_F(AlertStoreTest, AnUnsortedFileIsNumberedInTheManagersOrder) {
-    writeAlerts({line(today() + 9, 1, "zebra"), line(today() + 2, 7, "Wash the car"), line(today() + 2, 7, "wash the car"),
-                 line(today() + 2, 10, "apples")});
+    writeAlerts({line(today() + 9, 1, "zebra"), line(today() + 2, 7, "Wash the car"),
+                 line(today() + 2, 7, "wash the car"), line(today() + 2, 10, "apples")});
     frmMain();
     ASSERT_EQ(AlertCount, 4);
     const QStringList expected = {line(today() + 2, 7, "Wash the car"), line(today() + 2, 7, "wash the car"),
@@ -178,7 +178,8 @@ void PrintTo(const DamagedCase& c, std::ostream* os) {
 
 QByteArray manyLines(int n) {
     QByteArray bytes;
-    for (int i = 0; i < n; ++i) bytes += "45000:0001:Alert " + QByteArray::number(i) + "\r\n";
+    for (int i = 0; i < n; ++i)
+        bytes += "45000:0001:Alert " + QByteArray::number(i) + "\r\n";
     return bytes;
 }
 
@@ -235,7 +236,8 @@ TEST_P(AlertDamagedFileTest, ReportsAndLeavesAUsableProgram) {
         manager.txtMessage->setText("A new one");
         manager.cmdSave[0].click();
         break;
-    case Mend::Nothing: break;
+    case Mend::Nothing:
+        break;
     }
     dialogs().clear();
     ReadAlerts();

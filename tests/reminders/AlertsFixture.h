@@ -23,12 +23,13 @@ protected:
     static int today() { return serial(2010, 3, 15); }
     // An alert line: the day serial in five digits, the period in four, the message.
     static QString line(int daySerial, int period, const QString& message) {
-        return QString::number(daySerial).rightJustified(5, '0') + ':' + QString::number(period).rightJustified(4, '0') +
-               ':' + message;
+        return QString::number(daySerial).rightJustified(5, '0') + ':' +
+               QString::number(period).rightJustified(4, '0') + ':' + message;
     }
     static QByteArray fileOf(const QStringList& lines) {
         QByteArray bytes;
-        for (const QString& l : lines) bytes += platform::toCp1252(l) + "\r\n";
+        for (const QString& l : lines)
+            bytes += platform::toCp1252(l) + "\r\n";
         return bytes;
     }
     void writeAlerts(const QStringList& lines) { writeFile("Alerts.dat", fileOf(lines)); }
@@ -37,7 +38,8 @@ protected:
     // The shown texts of a list, top to bottom.
     static QStringList rows(const platform::ListBox& list) {
         QStringList out;
-        for (int i = 0; i < list.ListCount(); ++i) out << list.List(i);
+        for (int i = 0; i < list.ListCount(); ++i)
+            out << list.List(i);
         return out;
     }
 

@@ -37,8 +37,10 @@ protected:
     static void typeInto(TextBox& box, const QString& text) {
         box.setSelStart(0);
         box.setSelLength(int(box.Text().size()));
-        if (text.isEmpty()) QTest::keyClick(box.widget(), Qt::Key_Backspace);
-        else QTest::keyClicks(box.widget(), text);
+        if (text.isEmpty())
+            QTest::keyClick(box.widget(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box.widget(), text);
     }
     static std::vector<int> optionsOn(const FrmAlert& m) {
         std::vector<int> on;
@@ -57,7 +59,8 @@ TEST_F(FrmAlertTest, WithoutAlertsItOpensToAddOneOnTheSelectedDay) {
     EXPECT_TRUE(m.Visible());
     EXPECT_EQ(m.lblMain->Caption(), "Adding New Alert");
     EXPECT_EQ(m.lblList->Caption(), "Active Alert List (Empty)");
-    for (int i = 0; i <= 3; ++i) EXPECT_EQ(m.lstAlerts[i].ListCount(), 0);
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(m.lstAlerts[i].ListCount(), 0);
     EXPECT_EQ(m.txtValue->Text(), "7");
     EXPECT_EQ(optionsOn(m), std::vector<int>{4});
     EXPECT_EQ(m.txtMessage->Text(), "");
@@ -91,7 +94,8 @@ TEST_F(FrmAlertTest, PendingAlertsOpenForEditingOnTheFirstOne) {
     main.cmdAlert->MouseDown(mouse::Left, 0, 10, 10);
     FrmAlert& m = frmAlert();
     EXPECT_EQ(m.lblMain->Caption(), "Editing Existing Alert");
-    EXPECT_EQ(rows(m.lstAlerts[1]), QStringList({formatDate(today() + 1, "dd/mm/yy"), formatDate(today() + 4, "dd/mm/yy")}));
+    EXPECT_EQ(rows(m.lstAlerts[1]),
+              QStringList({formatDate(today() + 1, "dd/mm/yy"), formatDate(today() + 4, "dd/mm/yy")}));
     EXPECT_EQ(rows(m.lstAlerts[2]), QStringList({"Pay the rent", "Book: the hall"}));
     EXPECT_EQ(rows(m.lstAlerts[3]), QStringList({"1", "2"})) << "rows carry the alerts' own numbers";
     EXPECT_EQ(m.lblList->Caption(), "Active Alert List: 3 Alerts");
@@ -184,13 +188,13 @@ TEST_P(FrmAlertPeriodTest, TheSaveCommandChecksThePeriod) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Periods, FrmAlertPeriodTest,
-                         ::testing::Values(PeriodCase{"Empty", "", "Please edit the value of the Alert Period", ""},
-                                           PeriodCase{"Zero", "0", nullptr, "0000"},
-                                           PeriodCase{"TwoDigits", "12", nullptr, "0012"},
-                                           PeriodCase{"TheLongest", "9999", nullptr, "9999"},
-                                           PeriodCase{"FiveDigits", "10000", "An alert cannot be set greater than 9999 days.", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Periods, FrmAlertPeriodTest,
+    ::testing::Values(PeriodCase{"Empty", "", "Please edit the value of the Alert Period", ""},
+                      PeriodCase{"Zero", "0", nullptr, "0000"}, PeriodCase{"TwoDigits", "12", nullptr, "0012"},
+                      PeriodCase{"TheLongest", "9999", nullptr, "9999"},
+                      PeriodCase{"FiveDigits", "10000", "An alert cannot be set greater than 9999 days.", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrmAlertTest, CtrlSSavesInTheManager) {
     dialogs().setAutoAcknowledge(true);
@@ -228,8 +232,9 @@ TEST_F(FrmAlertTest, EditingAsksAtEverySaveAndEachAnswerDoesWhatItSays) {
     dialogs().answer(MsgResult::No);
     m.cmdSave[0].click();
     EXPECT_EQ(dialogs().texts(), QStringList({OverWrite, Updated}));
-    EXPECT_EQ(alertsFile(), fileOf({line(today() - 2, 5, "Old news"), line(today() + 1, 3, "Pay the rent"),
-                                    line(today() + 1, 3, "Pay the rent again"), line(today() + 4, 7, "Book: the hall")}));
+    EXPECT_EQ(alertsFile(),
+              fileOf({line(today() - 2, 5, "Old news"), line(today() + 1, 3, "Pay the rent"),
+                      line(today() + 1, 3, "Pay the rent again"), line(today() + 4, 7, "Book: the hall")}));
 
     // Yes: the selected alert (the first pending one again) is replaced.
     dialogs().clear();

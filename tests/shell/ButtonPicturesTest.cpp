@@ -94,7 +94,9 @@ TEST(ButtonPicturesTest, AtRatioTwoTheirDigitsAndCurvesAreDrawnFinerAndTheRestIs
             }
         }
         EXPECT_EQ(enlarged, elsewhere) << "faces, frames, pages and straight lines are the same at both ratios";
-        if (!p.finer.isEmpty()) { EXPECT_GT(splitPixels(two, p.finer), 5) << "their edges are not blocks of 2 x 2"; }
+        if (!p.finer.isEmpty()) {
+            EXPECT_GT(splitPixels(two, p.finer), 5) << "their edges are not blocks of 2 x 2";
+        }
     }
 }
 
@@ -116,7 +118,9 @@ TEST_F(ButtonsOnTheScreenTest, TheMainWindowsButtonsAreDrawnForItsScreen) {
         // The screen shows the picture device pixel for device pixel, not smoothed to a size of its own.
         const QImage shown = b.button.widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         EXPECT_TRUE(shown == picture.toImage().convertToFormat(QImage::Format_ARGB32));
-        if (ratio > 1 && b.digits) { EXPECT_GT(splitPixels(picture.toImage()), 5) << "the digits' edges are finer"; }
+        if (ratio > 1 && b.digits) {
+            EXPECT_GT(splitPixels(picture.toImage()), 5) << "the digits' edges are finer";
+        }
     }
     if (ratio == 1) GTEST_SKIP() << "a screen of one device pixel to the pixel; the run at two shows the rest";
 }

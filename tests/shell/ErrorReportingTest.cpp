@@ -169,9 +169,15 @@ TEST_F(ErrorReportingTest, ALogThatIsNoFileIsToldAtOnceAndLeftAsItWas) {
     for (const QString& kind : kinds) {
         SCOPED_TRACE(kind.toStdString());
         std::optional<SocketEntry> socket;
-        if (kind == "a FIFO") { ASSERT_TRUE(watchdog.make(path("Error.log"))); }
-        if (kind == "a socket") { ASSERT_TRUE(socket.emplace(path("Error.log")).made()); }
-        if (kind == "a link to a FIFO") { ASSERT_TRUE(QFile::link("fifo", path("Error.log"))); }
+        if (kind == "a FIFO") {
+            ASSERT_TRUE(watchdog.make(path("Error.log")));
+        }
+        if (kind == "a socket") {
+            ASSERT_TRUE(socket.emplace(path("Error.log")).made());
+        }
+        if (kind == "a link to a FIFO") {
+            ASSERT_TRUE(QFile::link("fifo", path("Error.log")));
+        }
         const mode_t type = entryType(path("Error.log"));
         dialogs().clear();
         dialogs().setAutoAcknowledge(true);

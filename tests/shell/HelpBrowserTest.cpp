@@ -64,12 +64,14 @@ protected:
 
     static QStringList comboItems(const platform::ComboBox& box) {
         QStringList items;
-        for (int i = 0; i < box.ListCount(); ++i) items.append(box.List(i));
+        for (int i = 0; i < box.ListCount(); ++i)
+            items.append(box.List(i));
         return items;
     }
     static QStringList listItems(const platform::ListBox& list) {
         QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i) items.append(list.List(i));
+        for (int i = 0; i < list.ListCount(); ++i)
+            items.append(list.List(i));
         return items;
     }
 
@@ -257,10 +259,8 @@ TEST_F(HelpBrowserTest, MessagesAndWhatTheyLeaveBehind) {
     };
     // Blanks are no phrase and change nothing; titles are never searched.
     const Case cases[] = {
-        {"   ", 0, "Nothing to search for.", true},
-        {"   ", 1, "Nothing to search for.", true},
-        {"", 0, "Nothing to search for.", true},
-        {"Reminders", 0, "Search Phrase not Found", false},
+        {"   ", 0, "Nothing to search for.", true},     {"   ", 1, "Nothing to search for.", true},
+        {"", 0, "Nothing to search for.", true},        {"Reminders", 0, "Search Phrase not Found", false},
         {"zebra", 0, "Search Phrase not Found", false},
     };
     for (const Case& c : cases) {
@@ -300,12 +300,11 @@ TEST_F(HelpBrowserTest, HelpOnSearchExplainsThePhraseSearch) {
     FrmHelp& help = openFromMenu();
     dialogs().answer(MsgResult::OK);
     ASSERT_TRUE(help.mnuHelp->click());
-    EXPECT_EQ(onlyMessage(),
-              "Search is performed for a single phrase only throughout each category. If you've\r\n"
-              "more than one word, i.e., \"calendar view\", the search will be performed looking\r\n"
-              "for each occurrence where the 2 words are found together. If the 2 words are not\r\n"
-              "found together, even if both words are contained in the subject, a null search will\r\n"
-              "returned. It is therefore recommended that you choose one word at a time.");
+    EXPECT_EQ(onlyMessage(), "Search is performed for a single phrase only throughout each category. If you've\r\n"
+                             "more than one word, i.e., \"calendar view\", the search will be performed looking\r\n"
+                             "for each occurrence where the 2 words are found together. If the 2 words are not\r\n"
+                             "found together, even if both words are contained in the subject, a null search will\r\n"
+                             "returned. It is therefore recommended that you choose one word at a time.");
 }
 
 TEST_F(HelpBrowserTest, PictureAndHelpContentsOpenTheSameBrowser) {
@@ -463,8 +462,8 @@ TEST_F(HelpShippedTopicsTest, DescribesTheMainWindowAsItIs) {
     for (const platform::Control* c : std::initializer_list<const platform::Control*>{
              &main.imgCal[0], &main.imgCal[1], &main.imgCal[2], &main.imgOpt[0], &main.imgOpt[1]})
         EXPECT_TRUE(window.contains(c->ToolTipText())) << c->ToolTipText().toStdString();
-    for (const QString& caption : {main.Label1->Caption(), main.lblSelect->Caption(), main.cmdAlert->Caption(),
-                                   main.lblHelpSubject->Caption()})
+    for (const QString& caption :
+         {main.Label1->Caption(), main.lblSelect->Caption(), main.cmdAlert->Caption(), main.lblHelpSubject->Caption()})
         EXPECT_TRUE(window.contains(caption) || textOf("Getting Started").contains(caption)) << caption.toStdString();
 
     // F1 belongs to the one-month view.

@@ -102,8 +102,8 @@ protected:
 
 struct ShareCase {
     const char* answer;
-    const char* stored;  // the letter stored; nullptr when nothing changes
-    bool refused;        // "Could not determine drive letter."
+    const char* stored; // the letter stored; nullptr when nothing changes
+    bool refused;       // "Could not determine drive letter."
 };
 
 void PrintTo(const ShareCase& c, std::ostream* os) {
@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(MainOptionsAnswers, MainOptionsShareTest,
                                            ShareCase{"Z", "z", false}, ShareCase{"dx", "d", false},
                                            ShareCase{"  f: drive", "f", false}, ShareCase{"7", nullptr, true},
                                            ShareCase{"-d", nullptr, true}, ShareCase{"é", nullptr, true},
-                                           ShareCase{"", nullptr, false}, ShareCase{"   ", nullptr, false}), ReadableCaseName());
+                                           ShareCase{"", nullptr, false}, ShareCase{"   ", nullptr, false}),
+                         ReadableCaseName());
 
 // Two answers in one run: the second save writes over the first one's file.
 TEST_F(MainOptionsTest, ShareDriveCanBeChangedTwice) {
@@ -207,9 +208,10 @@ TEST_P(MainOptionsShareWithoutLineTest, HoldsTheLetterAndWritesOnlyTheLinesRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainOptionsFiles, MainOptionsShareWithoutLineTest,
-    ::testing::Values(MissingLineCase{"missing", std::nullopt, QByteArray()},
-                      MissingLineCase{"one line", QByteArray("Only the header \x96 here\r\n"),
-                                      QByteArray("Only the header \x96 here\r\n")}), ReadableCaseName());
+                         ::testing::Values(MissingLineCase{"missing", std::nullopt, QByteArray()},
+                                           MissingLineCase{"one line", QByteArray("Only the header \x96 here\r\n"),
+                                                           QByteArray("Only the header \x96 here\r\n")}),
+                         ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // Create Shortcut for this Program
@@ -308,7 +310,8 @@ TEST_P(MainOptionsShortcutFailureTest, AFailureIsReportedAndEndsTheCommand) {
 INSTANTIATE_TEST_SUITE_P(MainOptionsFolders, MainOptionsShortcutFailureTest,
                          ::testing::Values(ShortcutFailureCase{"desktop", true, false, 0},
                                            ShortcutFailureCase{"applications", false, true, 2},
-                                           ShortcutFailureCase{"both", true, true, 0}), ReadableCaseName());
+                                           ShortcutFailureCase{"both", true, true, 0}),
+                         ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // Get Software Version

@@ -130,13 +130,12 @@ TEST_P(MainPanelsAlertDateTest, ShowsTheClickedRecordsDateWithTheLocalesSeparato
     EXPECT_TRUE(dialogs().asked().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainPanelsSeparators, MainPanelsAlertDateTest,
-                         ::testing::Values(AlertDateCase{Separator::Slash,
-                                                         {"Alert Date = 05/03/09", "Alert Date = 31/12/31",
-                                                          "Alert Date = 01/11/10"}},
-                                           AlertDateCase{Separator::Dot,
-                                                         {"Alert Date = 05.03.09", "Alert Date = 31.12.31",
-                                                          "Alert Date = 01.11.10"}}), ReadableCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    MainPanelsSeparators, MainPanelsAlertDateTest,
+    ::testing::Values(
+        AlertDateCase{Separator::Slash, {"Alert Date = 05/03/09", "Alert Date = 31/12/31", "Alert Date = 01/11/10"}},
+        AlertDateCase{Separator::Dot, {"Alert Date = 05.03.09", "Alert Date = 31.12.31", "Alert Date = 01.11.10"}}),
+    ReadableCaseName());
 
 // A message may itself hold the character that introduces the index; the index is the number after the
 // last one.
@@ -199,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(MainPanelsIndexes, MainPanelsBadIndexTest,
                                            BadIndexCase{"-1", "negative"},
                                            BadIndexCase{"99999999999999999999", "too long for a number"},
                                            BadIndexCase{"", "no digits"}, BadIndexCase{"x1", "not a number"},
-                                           BadIndexCase{nullptr, "no Chr(224)"}), ReadableCaseName());
+                                           BadIndexCase{nullptr, "no Chr(224)"}),
+                         ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // The pending-birthday list
@@ -232,14 +232,15 @@ TEST_P(MainPanelsBirthdayTest, ShowsTheDayAndMonthInTheCurrentYear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainPanelsBirthdays, MainPanelsBirthdayTest,
-    ::testing::Values(BirthdayCase{"05/12", 2010, Separator::Slash, "Date = 05/12/10"},
-                      BirthdayCase{"05/12", 2010, Separator::Dot, "Date = 05.12.10"},
-                      BirthdayCase{"12/05", 2010, Separator::Slash, "Date = 12/05/10"},
-                      BirthdayCase{"31/12", 2031, Separator::Slash, "Date = 31/12/31"},
-                      BirthdayCase{"29/02", 2012, Separator::Slash, "Date = 29/02/12"},
-                      BirthdayCase{"29/02", 2010, Separator::Slash, "Date = 29/02/10"},
-                      BirthdayCase{"29/02", 2010, Separator::Dot, "Date = 29.02.10"},
-                      BirthdayCase{"29/02", 2100, Separator::Slash, "Date = 29/02/00"}), ReadableCaseName());
+                         ::testing::Values(BirthdayCase{"05/12", 2010, Separator::Slash, "Date = 05/12/10"},
+                                           BirthdayCase{"05/12", 2010, Separator::Dot, "Date = 05.12.10"},
+                                           BirthdayCase{"12/05", 2010, Separator::Slash, "Date = 12/05/10"},
+                                           BirthdayCase{"31/12", 2031, Separator::Slash, "Date = 31/12/31"},
+                                           BirthdayCase{"29/02", 2012, Separator::Slash, "Date = 29/02/12"},
+                                           BirthdayCase{"29/02", 2010, Separator::Slash, "Date = 29/02/10"},
+                                           BirthdayCase{"29/02", 2010, Separator::Dot, "Date = 29.02.10"},
+                                           BirthdayCase{"29/02", 2100, Separator::Slash, "Date = 29/02/00"}),
+                         ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // The alert button and the indicators
@@ -299,7 +300,8 @@ TEST_P(MainPanelsIgnoreTest, AnyButtonButTheLeftIgnoresThePendingAlerts) {
     EXPECT_TRUE(dialogs().asked().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainPanelsButtons, MainPanelsIgnoreTest, ::testing::Values(Qt::RightButton, Qt::MiddleButton), ReadableCaseName());
+INSTANTIATE_TEST_SUITE_P(MainPanelsButtons, MainPanelsIgnoreTest, ::testing::Values(Qt::RightButton, Qt::MiddleButton),
+                         ReadableCaseName());
 
 TEST_F(MainPanelsIndicatorTest, LeftPressWithNonePendingOpensAllAlerts) {
     FrmMain& main = frmMain();
@@ -367,13 +369,15 @@ TEST_P(MainPanelsTaskTest, ANoteItemSelectsItsDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainPanelsItems, MainPanelsTaskTest,
-    ::testing::Values(TaskCase{"05/03/10: Notes: Dentist at nine, then the...", 2010, 5},
-                      TaskCase{"28/03/31: Notes: Spring cleaning of the gara...", 2031, 28},
-                      TaskCase{"09/03/99: Notes: Last spring of the century...", 2099, 9},
-                      TaskCase{"20/03/10: Notes about the trip", 2010, 20},
-                      TaskCase{"21/03/10: Ann's birthday", 2010, 0}, TaskCase{"22/03/31: Hover: Notes", 2031, 0},
-                      TaskCase{"23/03/10: notes in lower case", 2010, 0}, TaskCase{"24/03/10:", 2010, 0},
-                      TaskCase{"Notes", 2010, 0}), ReadableCaseName());
+                         ::testing::Values(TaskCase{"05/03/10: Notes: Dentist at nine, then the...", 2010, 5},
+                                           TaskCase{"28/03/31: Notes: Spring cleaning of the gara...", 2031, 28},
+                                           TaskCase{"09/03/99: Notes: Last spring of the century...", 2099, 9},
+                                           TaskCase{"20/03/10: Notes about the trip", 2010, 20},
+                                           TaskCase{"21/03/10: Ann's birthday", 2010, 0},
+                                           TaskCase{"22/03/31: Hover: Notes", 2031, 0},
+                                           TaskCase{"23/03/10: notes in lower case", 2010, 0},
+                                           TaskCase{"24/03/10:", 2010, 0}, TaskCase{"Notes", 2010, 0}),
+                         ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // The to-do rows

@@ -676,9 +676,12 @@ TEST_F(MainWindowFrameTest, ThePointedDateFollowsTheHiddenDateBoxWhenItNamesADay
         Date expected;
     };
     const Case cases[] = {
-        {"20/03/10", dateSerial(2010, 3, 20)},  {"05/01/11", dateSerial(2011, 1, 5)}, // a month of the next year in the
-                                                                                      // six-month view
-        {"not a date", dateSerial(2011, 1, 5)}, {"31/04/10", dateSerial(2011, 1, 5)}, {"", dateSerial(2011, 1, 5)},
+        {"20/03/10", dateSerial(2010, 3, 20)},
+        {"05/01/11", dateSerial(2011, 1, 5)}, // a month of the next year in the
+                                              // six-month view
+        {"not a date", dateSerial(2011, 1, 5)},
+        {"31/04/10", dateSerial(2011, 1, 5)},
+        {"", dateSerial(2011, 1, 5)},
         {"28/02/10", dateSerial(2010, 2, 28)},
     };
     for (const Case& c : cases) {

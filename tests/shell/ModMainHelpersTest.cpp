@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReverseCase{"25/12/08", true, "12/25/08"}, ReverseCase{"12/25/08", true, "25/12/08"},
                       ReverseCase{"01/02/31", true, "02/01/31"}, ReverseCase{"25/12/2008", true, "12/25/08"},
                       ReverseCase{"25.12.08", true, "12/25/08"}, ReverseCase{"25/12", false, "12/25"},
-                      ReverseCase{"12/25", false, "25/12"}, ReverseCase{"25-12", false, "12/25"}), ReadableCaseName());
+                      ReverseCase{"12/25", false, "25/12"}, ReverseCase{"25-12", false, "12/25"}),
+    ReadableCaseName());
 
 struct NameCase {
     const char* name;
@@ -66,4 +67,5 @@ INSTANTIATE_TEST_SUITE_P(Names, IllegalFileNameTest,
                                            NameCase{"list*", true}, NameCase{"what?", true}, NameCase{"<list", true},
                                            NameCase{"list>", true}, NameCase{"a|b", true}, NameCase{"a/b|c", true},
                                            NameCase{"/\\:*?<>|", true}, NameCase{"Shopping List", false},
-                                           NameCase{"Terms.2026 (old)", false}, NameCase{"", false}), ReadableCaseName());
+                                           NameCase{"Terms.2026 (old)", false}, NameCase{"", false}),
+                         ReadableCaseName());

@@ -46,16 +46,18 @@ TEST_P(NoCaseExistenceTest, FindsFilesOnlyOrFoldersOnlyWithoutRegardToCase) {
     EXPECT_TRUE(dialogs().asked().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, NoCaseExistenceTest,
-    ::testing::Values(ExistenceCase{"Alerts.dat", true, false}, ExistenceCase{"ALERTS.DAT", true, false},
-                      ExistenceCase{".hidden.dat", true, false}, ExistenceCase{"readonly.TXT", true, false},
-                      ExistenceCase{"Backup", false, true}, ExistenceCase{"backup", false, true},
-                      ExistenceCase{"BACKUP", false, true}, ExistenceCase{"2026", false, true},
-                      ExistenceCase{".HiddenFolder", false, true}, ExistenceCase{".", false, false},
-                      ExistenceCase{"..", false, false}, ExistenceCase{"", false, false},
-                      ExistenceCase{"Missing", false, false}, ExistenceCase{"Backu", false, false},
-                      ExistenceCase{"Alerts", false, false}), ReadableCaseName());
+INSTANTIATE_TEST_SUITE_P(Entries, NoCaseExistenceTest,
+                         ::testing::Values(ExistenceCase{"Alerts.dat", true, false},
+                                           ExistenceCase{"ALERTS.DAT", true, false},
+                                           ExistenceCase{".hidden.dat", true, false},
+                                           ExistenceCase{"readonly.TXT", true, false},
+                                           ExistenceCase{"Backup", false, true}, ExistenceCase{"backup", false, true},
+                                           ExistenceCase{"BACKUP", false, true}, ExistenceCase{"2026", false, true},
+                                           ExistenceCase{".HiddenFolder", false, true},
+                                           ExistenceCase{".", false, false}, ExistenceCase{"..", false, false},
+                                           ExistenceCase{"", false, false}, ExistenceCase{"Missing", false, false},
+                                           ExistenceCase{"Backu", false, false}, ExistenceCase{"Alerts", false, false}),
+                         ReadableCaseName());
 
 class FolderExistsTest : public ProgramFixture {};
 

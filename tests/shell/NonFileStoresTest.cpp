@@ -52,7 +52,9 @@ TEST_P(NonFileStoresTest, AStoreThatIsAFifoIsReportedAndTheStartGoesOn) {
     EXPECT_TRUE(frmMain().Visible());
     EXPECT_EQ(errorReportsOf(c.reader), 1) << reports(dialogs());
     for (const auto& a : dialogs().asked())
-        if (a.title == "Program Error") { EXPECT_TRUE(a.text.contains("Error Number: 75")) << a.text.toStdString(); }
+        if (a.title == "Program Error") {
+            EXPECT_TRUE(a.text.contains("Error Number: 75")) << a.text.toStdString();
+        }
     EXPECT_EQ(entryType(path(c.file)), S_IFIFO);
 }
 

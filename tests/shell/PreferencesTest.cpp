@@ -375,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FutPositionTest,
                                            PositionCase{"Height=480", -1, -2, -3, 480},
                                            PositionCase{"Width=360:Left=120:Height=480", 120, -2, 360, 480},
                                            PositionCase{"Left=1.5:Top=2:", 1.5f, 2, -3, -4},
-                                           PositionCase{"", -1, -2, -3, -4}), ReadableCaseName());
+                                           PositionCase{"", -1, -2, -3, -4}),
+                         ReadableCaseName());
 
 TEST_F(PreferencesTest, BackupFolderMadeOnlyWhenNoneOfAnyCase) {
     ownPictures(); // the loop empties every folder, the pictures' too

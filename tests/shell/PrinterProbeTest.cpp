@@ -1,8 +1,8 @@
 // The printer is asked only when something needs the answer: a start that prints nothing never reaches the
 // print system, and the first print command or notes sizing gets the answer the start-up probe gave.
 
-#include "app/ProgramState.h"
 #include "base/PrinterProbe.h"
+#include "app/ProgramState.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"

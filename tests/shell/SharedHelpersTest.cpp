@@ -39,9 +39,9 @@ protected:
 struct AskCase {
     const char* name;
     bool iconsChanged, templateMode, notesOpen, notesChanged;
-    std::vector<MsgResult> answers;   // in the order the questions come
-    std::vector<QString> titles;      // the questions asked, by title
-    std::optional<bool> iconsAfter;   // unset where the month-icon savers decide
+    std::vector<MsgResult> answers; // in the order the questions come
+    std::vector<QString> titles;    // the questions asked, by title
+    std::optional<bool> iconsAfter; // unset where the month-icon savers decide
     std::optional<bool> templateAfter;
     std::optional<bool> notesChangedAfter; // unset where the notes savers decide
     bool cancel;
@@ -62,7 +62,8 @@ TEST_P(SharedHelpersAskTest, AsksAboutIconsThenNotes) {
     MonthIconsFile = "Mar_Icons.dat";
     NotesFormOpen = c.notesOpen;
     NotesChanged = c.notesChanged;
-    for (MsgResult r : c.answers) dialogs().answer(r);
+    for (MsgResult r : c.answers)
+        dialogs().answer(r);
     // A note saved on Yes confirms with a box of its own; only the questions count here.
     dialogs().setAutoAcknowledge(true);
 
@@ -93,27 +94,64 @@ TEST_P(SharedHelpersAskTest, AsksAboutIconsThenNotes) {
 }
 
 using R = MsgResult;
-INSTANTIATE_TEST_SUITE_P(SharedHelpersAnswers, SharedHelpersAskTest,
+INSTANTIATE_TEST_SUITE_P(
+    SharedHelpersAnswers, SharedHelpersAskTest,
     ::testing::Values(
         AskCase{"nothing changed", false, false, false, false, {}, {}, false, false, false, false},
         AskCase{"template alone is no change", false, true, true, false, {}, {}, false, true, false, false},
-        AskCase{"icons yes", true, false, false, false, {R::Yes}, {IconsTitle}, false, false, false,
+        AskCase{"icons yes", true, false, false, false, {R::Yes}, {IconsTitle}, false, false, false, false},
+        AskCase{"icons no ends template editing",
+                true,
+                true,
+                false,
+                false,
+                {R::No},
+                {IconsTitle},
+                false,
+                false,
+                false,
                 false},
-        AskCase{"icons no ends template editing", true, true, false, false, {R::No}, {IconsTitle}, false, false,
-                false, false},
-        AskCase{"icons cancel skips the notes", true, true, true, true, {R::Cancel}, {IconsTitle}, true, true, true,
+        AskCase{
+            "icons cancel skips the notes", true, true, true, true, {R::Cancel}, {IconsTitle}, true, true, true, true},
+        AskCase{"icons no, notes no",
+                true,
+                true,
+                true,
+                true,
+                {R::No, R::No},
+                {IconsTitle, NotesTitle},
+                false,
+                false,
+                false,
+                false},
+        AskCase{"icons yes, notes cancel",
+                true,
+                false,
+                true,
+                true,
+                {R::Yes, R::Cancel},
+                {IconsTitle, NotesTitle},
+                false,
+                false,
+                true,
                 true},
-        AskCase{"icons no, notes no", true, true, true, true, {R::No, R::No}, {IconsTitle, NotesTitle}, false, false,
-                false, false},
-        AskCase{"icons yes, notes cancel", true, false, true, true, {R::Yes, R::Cancel}, {IconsTitle, NotesTitle},
-                false, false, true, true},
-        AskCase{"icons no, notes yes", true, false, true, true, {R::No, R::Yes}, {IconsTitle, NotesTitle}, false,
-                false, std::nullopt, false},
+        AskCase{"icons no, notes yes",
+                true,
+                false,
+                true,
+                true,
+                {R::No, R::Yes},
+                {IconsTitle, NotesTitle},
+                false,
+                false,
+                std::nullopt,
+                false},
         AskCase{"notes no", false, false, true, true, {R::No}, {NotesTitle}, false, false, false, false},
         AskCase{"notes cancel", false, false, true, true, {R::Cancel}, {NotesTitle}, false, false, true, true},
         AskCase{"notes yes", false, false, true, true, {R::Yes}, {NotesTitle}, false, false, std::nullopt, false},
         AskCase{"notes open but unchanged", false, false, true, false, {}, {}, false, false, false, false},
-        AskCase{"notes changed but closed", false, false, false, true, {}, {}, false, false, true, false}), ReadableCaseName());
+        AskCase{"notes changed but closed", false, false, false, true, {}, {}, false, false, true, false}),
+    ReadableCaseName());
 
 // The callers clear the flag; a question answered without Cancel must not clear one left set.
 TEST_F(SharedHelpersTest, AskToSaveChangesOnlyEverSetsCancelPressed) {
@@ -152,11 +190,11 @@ void setCurrentCell(Cell c) {
     CurrentCellRow = float(c.row);
 }
 
-#define EXPECT_CURRENT_CELL(m, c, r)                                                                            \
-    do {                                                                                                        \
-        EXPECT_EQ(CurrentCellMonth, m);                                                                         \
-        EXPECT_EQ(CurrentCellColumn, float(c));                                                                 \
-        EXPECT_EQ(CurrentCellRow, float(r));                                                                    \
+#define EXPECT_CURRENT_CELL(m, c, r)                                                                                   \
+    do {                                                                                                               \
+        EXPECT_EQ(CurrentCellMonth, m);                                                                                \
+        EXPECT_EQ(CurrentCellColumn, float(c));                                                                        \
+        EXPECT_EQ(CurrentCellRow, float(r));                                                                           \
     } while (0)
 
 } // namespace
@@ -193,7 +231,8 @@ TEST_P(SharedHelpersFindCellTest, FindsTheCellOfTheSelectedDate) {
 INSTANTIATE_TEST_SUITE_P(SharedHelpersDays, SharedHelpersFindCellTest,
                          ::testing::Values(GridCase{2010, 3, 15, {2, 1, 2}}, GridCase{2010, 1, 1, {0, 5, 0}},
                                            GridCase{2031, 7, 4, {6, 5, 0}}, GridCase{2029, 12, 31, {11, 1, 5}},
-                                           GridCase{2030, 1, 1, {0, 2, 0}}), ReadableCaseName());
+                                           GridCase{2030, 1, 1, {0, 2, 0}}),
+                         ReadableCaseName());
 
 struct DuplicateCase {
     std::optional<Cell> duplicate; // a further cell holding the text of 15 March 2010
@@ -201,8 +240,10 @@ struct DuplicateCase {
 };
 
 void PrintTo(const DuplicateCase& c, std::ostream* os) {
-    if (c.duplicate) *os << c.duplicate->month << "," << c.duplicate->column << "," << c.duplicate->row;
-    else *os << "none";
+    if (c.duplicate)
+        *os << c.duplicate->month << "," << c.duplicate->column << "," << c.duplicate->row;
+    else
+        *os << "none";
 }
 
 class SharedHelpersFirstCellTest : public SharedHelpersTest, public ::testing::WithParamInterface<DuplicateCase> {};
@@ -213,8 +254,8 @@ TEST_P(SharedHelpersFirstCellTest, TheFirstEqualCellInWalkOrderWins) {
     buildGridOf(dateSerial(2010, 3, 15));
     ASSERT_EQ(ThisYearsDateHolders[2][1][2], "15/03/10");
     if (c.duplicate) {
-        QString& cell = ThisYearsDateHolders[size_t(c.duplicate->month)][size_t(c.duplicate->column)]
-                                            [size_t(c.duplicate->row)];
+        QString& cell =
+            ThisYearsDateHolders[size_t(c.duplicate->month)][size_t(c.duplicate->column)][size_t(c.duplicate->row)];
         ASSERT_EQ(cell[0], QChar(0)) << "the duplicate goes into a cell where no day falls";
         cell = "15/03/10";
     }
@@ -227,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(SharedHelpersDuplicates, SharedHelpersFirstCellTest,
                          ::testing::Values(DuplicateCase{std::nullopt, {2, 1, 2}},
                                            DuplicateCase{Cell{2, 0, 5}, {2, 0, 5}},
                                            DuplicateCase{Cell{0, 1, 5}, {0, 1, 5}},
-                                           DuplicateCase{Cell{11, 6, 5}, {2, 1, 2}}), ReadableCaseName());
+                                           DuplicateCase{Cell{11, 6, 5}, {2, 1, 2}}),
+                         ReadableCaseName());
 
 struct OutsideCase {
     int gridYear;
@@ -254,7 +296,8 @@ TEST_P(SharedHelpersOutsideTest, ADateOutsideTheGridLeavesTheCurrentCell) {
 INSTANTIATE_TEST_SUITE_P(SharedHelpersDates, SharedHelpersOutsideTest,
                          ::testing::Values(OutsideCase{2010, 2011, 3, 15}, OutsideCase{2010, 2009, 12, 31},
                                            OutsideCase{2010, 1910, 3, 15}, OutsideCase{2031, 1931, 7, 4},
-                                           OutsideCase{2031, 2131, 7, 4}, OutsideCase{2099, 1999, 1, 1}), ReadableCaseName());
+                                           OutsideCase{2031, 2131, 7, 4}, OutsideCase{2099, 1999, 1, 1}),
+                         ReadableCaseName());
 
 // A 2031 grid holds 2031's days: its cells are never read as 1931.
 TEST_F(SharedHelpersTest, AGridOf2031FindsItsOwnDays) {
@@ -307,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(SharedHelpersSelectedDates, SharedHelpersCombosTest,
                          ::testing::Values(CombosCase{2010, 3, 5, false, "March", "05", "2010"},
                                            CombosCase{2008, 1, 1, false, "January", "01", "2008"},
                                            CombosCase{2045, 12, 25, false, "December", "25", "2045"},
-                                           CombosCase{2010, 3, 5, true, "März", "05", "2010"}), ReadableCaseName());
+                                           CombosCase{2010, 3, 5, true, "März", "05", "2010"}),
+                         ReadableCaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // CenterForm

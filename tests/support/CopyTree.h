@@ -23,4 +23,3 @@ inline void copyTree(const QString& from, const QString& to, const QString& skip
         std::filesystem::copy_file(src.toStdString(), (to + "/" + rel).toStdString(), error);
     }
 }
-

@@ -100,7 +100,9 @@ QByteArray ProgramFixture::readFile(const QString& relative) const {
     return f.readAll();
 }
 
-bool ProgramFixture::exists(const QString& relative) const { return QFileInfo::exists(folder_ + relative); }
+bool ProgramFixture::exists(const QString& relative) const {
+    return QFileInfo::exists(folder_ + relative);
+}
 
 void ProgramFixture::removeFile(const QString& relative) const {
     if (namesAPicture(relative)) ownPictures();
@@ -114,7 +116,9 @@ FrmMain& ProgramFixture::showMainWindow() {
     return f;
 }
 
-void ProgramFixture::setNow(platform::Date moment) { platform::setFixedNow(moment); }
+void ProgramFixture::setNow(platform::Date moment) {
+    platform::setFixedNow(moment);
+}
 
 int ProgramFixture::errorReportsOf(const QString& procedure) const {
     int n = 0;

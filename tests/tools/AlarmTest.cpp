@@ -166,7 +166,8 @@ TEST_P(AlarmFiring, FiresInItsMinuteComesBackAndBlinksWithSixBeeps) {
     const Firing& c = GetParam();
     QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
     FrmAlarm& f = open();
-    for (int k : c.clicks) click(k > 0 ? hour(f, k) : minute(f, -k));
+    for (int k : c.clicks)
+        click(k > 0 ? hour(f, k) : minute(f, -k));
     click(c.pm ? *f.cmdPM : *f.cmdAM);
     click(*f.cmdStart);
     settle();
@@ -206,11 +207,11 @@ TEST_P(AlarmFiring, FiresInItsMinuteComesBackAndBlinksWithSixBeeps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Times, AlarmFiring,
-    ::testing::Values(Firing{"MidnightNotNoon", "C", {12, -0}, false, 12, 0, 5, 0, 0, "12:00 AM"},
-                      Firing{"SevenInTheEvening", "C", {7}, true, 18, 59, 55, 19, 0, "07:00 PM"},
-                      Firing{"SevenInTheEveningWithDottedDesignators", "es_ES", {7}, true, 18, 59, 55, 19, 0,
-                             "07:00 p.\u00a0m."},
-                      Firing{"HourAndMinute", "C", {-30, 9}, false, 9, 29, 59, 9, 30, "09:30 AM"}),
+    ::testing::Values(
+        Firing{"MidnightNotNoon", "C", {12, -0}, false, 12, 0, 5, 0, 0, "12:00 AM"},
+        Firing{"SevenInTheEvening", "C", {7}, true, 18, 59, 55, 19, 0, "07:00 PM"},
+        Firing{"SevenInTheEveningWithDottedDesignators", "es_ES", {7}, true, 18, 59, 55, 19, 0, "07:00 p.\u00a0m."},
+        Firing{"HourAndMinute", "C", {-30, 9}, false, 9, 29, 59, 9, 30, "09:30 AM"}),
     [](const ::testing::TestParamInfo<Firing>& i) { return std::string(i.param.name); });
 
 TEST_F(AlarmTest, ResetStopsTheAlarmAndBringsThePromptBack) {
@@ -256,11 +257,10 @@ TEST_F(AlarmTest, ClosingTheWindowStopsBothTimers) {
 TEST_F(AlarmTest, TheHelpMenuExplainsItself) {
     FrmAlarm& f = open();
     ASSERT_TRUE(f.mnuHelpHowTo->click());
-    EXPECT_EQ(dialogs().texts(),
-              QStringList{"1. Select a Time by clicking on the desired Hour and Minute buttons.\r\n"
-                          "2. Click on either AM or PM.\r\n3. Click Start to Set the Alarm.\r\n\r\n"
-                          "Alternatively, you can type the time into the Time Box and then click\r\n"
-                          "on the AM or PM button."});
+    EXPECT_EQ(dialogs().texts(), QStringList{"1. Select a Time by clicking on the desired Hour and Minute buttons.\r\n"
+                                             "2. Click on either AM or PM.\r\n3. Click Start to Set the Alarm.\r\n\r\n"
+                                             "Alternatively, you can type the time into the Time Box and then click\r\n"
+                                             "on the AM or PM button."});
     EXPECT_EQ(dialogs().asked().back().title, "Velmora Aster");
     ASSERT_TRUE(f.mnuHelpAboutTikoAlarm->click());
     ASSERT_TRUE(f.mnuHelpAboutUs->click());

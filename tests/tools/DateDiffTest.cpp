@@ -222,8 +222,8 @@ TEST_F(DateDiffTest, TheFocusFollowsTheFiveLinesAndStartsInTheIntervalList) {
     FrmDateDiff& f = openWith("Days");
     if (!windowActive(f)) GTEST_SKIP() << "this platform cannot activate a window";
     EXPECT_TRUE(f.cmbInterval->widget()->hasFocus() || f.cmbInterval->combo()->lineEdit()->hasFocus());
-    std::vector<Control*> order = {f.cmbInterval,  &f.cmbMonth[0], &f.cmbDay[0],  &f.cmbYear[0],
-                                   &f.txtInput[0], &f.cmbMonth[1], &f.cmbDay[1],  &f.cmbYear[1],
+    std::vector<Control*> order = {f.cmbInterval,  &f.cmbMonth[0], &f.cmbDay[0], &f.cmbYear[0],
+                                   &f.txtInput[0], &f.cmbMonth[1], &f.cmbDay[1], &f.cmbYear[1],
                                    &f.txtInput[1], f.cmdDateDiff,  f.txtAnswer};
     for (size_t i = 0; i + 1 < order.size(); ++i) {
         focusOn(*order[i]);

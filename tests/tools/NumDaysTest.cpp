@@ -32,7 +32,8 @@ protected:
     }
     static QStringList listed(FrmNumDays& f) {
         QStringList items;
-        for (int i = 0; i < f.lstDays->ListCount(); ++i) items << f.lstDays->List(i);
+        for (int i = 0; i < f.lstDays->ListCount(); ++i)
+            items << f.lstDays->List(i);
         return items;
     }
 };
@@ -74,14 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
     Periods, NumDaysListing,
     ::testing::Values(
         Period{"OneSundayAlone", "03/01/2010", "03/01/2010", 0, false, {"Sunday 03/01/2010"}, "Sunday found 1 times"},
-        Period{"SundaysOfJanuary", "01/01/2010", "31/01/2010", 0, false,
-               {"Sunday 03/01/2010", "Sunday 10/01/2010", "Sunday 17/01/2010", "Sunday 24/01/2010",
-                "Sunday 31/01/2010"},
-               "Sunday found 5 times"},
-        Period{"FridaysOfJanuaryIncludeTheFirst", "01/01/2010", "31/01/2010", 5, false,
-               {"Friday 01/01/2010", "Friday 08/01/2010", "Friday 15/01/2010", "Friday 22/01/2010",
-                "Friday 29/01/2010"},
-               "Friday found 5 times"},
+        Period{
+            "SundaysOfJanuary",
+            "01/01/2010",
+            "31/01/2010",
+            0,
+            false,
+            {"Sunday 03/01/2010", "Sunday 10/01/2010", "Sunday 17/01/2010", "Sunday 24/01/2010", "Sunday 31/01/2010"},
+            "Sunday found 5 times"},
+        Period{
+            "FridaysOfJanuaryIncludeTheFirst",
+            "01/01/2010",
+            "31/01/2010",
+            5,
+            false,
+            {"Friday 01/01/2010", "Friday 08/01/2010", "Friday 15/01/2010", "Friday 22/01/2010", "Friday 29/01/2010"},
+            "Friday found 5 times"},
         Period{"MondayToSaturdayHasNoSunday", "04/01/2010", "09/01/2010", 0, false, {}, "Sunday found 0 times"},
         Period{"StartAfterTheEnd", "31/01/2010", "01/01/2010", 5, true, {}, "Friday found 0 times"},
         Period{"NothingEnteredIsTheZeroDay", "", "", 6, false, {"Saturday 30/12/1899"}, "Saturday found 1 times"},

@@ -29,7 +29,8 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     static void settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
     }
     // What a person does in a box: puts the text there, then presses Enter.
     static void typeAndEnter(platform::TextBox& box, const QString& text) {
