@@ -1,7 +1,9 @@
 #include "app/ProgramState.h"
 #include "platform/core/ProcessSetup.h"
+#include "platform/forms/AfterFirstPaint.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Look.h"
+#include "platform/forms/PrintSupportPreload.h"
 #include "platform/forms/ProgramIcon.h"
 #include "shell/modStartup.h"
 
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     platform::applyProgramLook();
     platform::applyProgramIcon();
     ConnectSubsystems();
+    // A note's first open asks whether a printer is there, and loading the print support for that question
+    // was most of the open (bench/noteopen.sh: 92.0 ms against 61.7 ms without it, 15 runs each). Its
+    // libraries come in behind the main window's first paint instead, which the start does not wait for.
+    platform::afterFirstPaint([] { platform::loadPrintSupportInBackground(); });
     Main();
     if (platform::endRequested()) return 0;
     return app.exec();
