@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     platform::applyProgramIcon();
     ConnectSubsystems();
     // A note's first open asks whether a printer is there, and loading the print support for that question
-    // was most of the open (bench/noteopen.sh: 92.0 ms against 61.7 ms without it, 15 runs each). Its
-    // libraries come in behind the main window's first paint instead, which the start does not wait for.
+    // was most of the open. Its libraries come in behind the main window's first paint instead, which the
+    // start does not wait for (bench/noteopen.sh 15 against the same build without it: 60.8 against 89.8 ms,
+    // 0.68; it adds about 6 MB of mapped libraries to the running program).
     platform::afterFirstPaint([] { platform::loadPrintSupportInBackground(); });
     Main();
     if (platform::endRequested()) return 0;

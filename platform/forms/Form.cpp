@@ -40,24 +40,32 @@ std::function<QSize(const QWidget&)>& frameExtentSource() {
     static std::function<QSize(const QWidget&)> source;
     return source;
 }
-// Sends what the X connection holds to the display server now, without waiting for an answer. libxcb came
-// with the xcb platform plugin; it is looked up at run time so that the program links no X library itself.
+// Sends what the X connection holds to the display server now, without waiting for an answer, so that the
+// server makes a new window's store while the program goes on building it (bench/startup.sh empty 20: the
+// program's start 303 ms with this against 326 ms without, 0.93; 0.89 in a second round). The program links
+// no X library itself: xcb_flush is found in the process's global scope because QtGui links libX11, which
+// links libxcb. Where a Qt is built without that link the symbol is missing, and the request simply goes
+// out with Qt's own next flush, as it did before this step.
 void sendToDisplayServer() {
 #if QT_CONFIG(xcb)
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection()) return;
     using Flush = int (*)(void*);
     static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "xcb_flush"));
-    if (flush) flush(x11->connection());
+    if (!flush) return;
+    flush(x11->connection());
 #endif
 }
 
-// Makes a top-level window's native window and its backing store at the window's size now, and brings the
-// store's memory (a screenful of new pages) in on a helper thread while the caller goes on: the first paint
-// then writes to memory that is there already, instead of faulting it in page by page. The display server
-// is asked for its side of the store (a window-sized pixmap, dear to make) at once too, and makes it while
-// the program goes on building. Only the X11 and the headless stores have their memory from their resize
-// on; Wayland's makes its buffer at the first paint and has no paint device to give before it.
+// Makes a top-level window's native window and its backing store at the window's size now, and brings the store's
+// memory (a screenful of new pages) in on a helper thread while the caller goes on: the first paint then writes to
+// memory that is there already, instead of faulting it in page by page. That matters where the window is built just
+// before it shows, as the notes editor is (bench/noteopen.sh 15, paired both ways: 81.2 against 115.8 ms and 94.6
+// against 123.6 ms without the helper thread, 0.70 and 0.77); the main window's start shows no gain (bench/startup.sh
+// empty 20, four rounds: 0.99, 0.99, 1.02 and 1.10 of the time without it). The display server is asked for its side of
+// the store (a window-sized pixmap, dear to make) at once too, and makes it while the program goes on building. Only
+// the X11 and the headless stores have their memory from their resize on; Wayland's makes its buffer at the first paint
+// and has no paint device to give before it.
 void readyBackingStore(QWidget* window) {
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen")) return;
