@@ -77,17 +77,13 @@ void markCell(const CellYear& y, const SheetCell& cell, Color colour) {
     At(y.sheet.markColors, cell) = colour;
 }
 
-bool DecidesTodaysMark(int i) {
-    return i == 4 || i == 8 || i == 11;
-}
-
 } // namespace
 
 void QuickMarkCurrentDay() {
     const auto cell = commandCell();
     if (!cell) return;
     const CellYear y = cellYear();
-    markCell(y, *cell, MarkerColors[10]);
+    markCell(y, *cell, MarkerColors[QuickMarkSlot]);
     repaintCurrentCell();
     storeYear(y.next);
 }
@@ -106,7 +102,7 @@ void MarkCurrentDayAs(int index) {
         return;
     }
     const CellYear y = cellYear();
-    markCell(y, *cell, MarkerColors[size_t(index < 10 ? index : index + 2)]);
+    markCell(y, *cell, MarkerColors[size_t(MarkAsSlot(index))]);
     repaintCurrentCell();
     storeYear(y.next);
     AttachHoverTextToCurrentDay();
@@ -137,11 +133,11 @@ void ClearCurrentDaysMark() {
     const CellYear y = cellYear();
     if (!At(y.sheet.marks, *cell)) {
         const Color colour = At(y.sheet.markColors, *cell);
-        if (colour == MarkerColors[4]) {
+        if (colour == MarkerColors[BirthdaySlot]) {
             MsgBox(QStringLiteral("Use the Birthday Manager to remove this mark."));
             return;
         }
-        if (colour == MarkerColors[8]) {
+        if (colour == MarkerColors[HolidaySlot]) {
             MsgBox(QStringLiteral("Use the Holiday Manager to remove this mark."));
             return;
         }
@@ -199,7 +195,7 @@ void SetAllMarkerCategories(bool shown) {
     if (!MayRepaintMonthIcons()) return;
     FrmMarkers& markers = frmMarkers();
     markers.BulkChange = true;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < MarkerSlotCount; ++i) {
         mainWindow().tickCategory(i, shown);
         markers.chkMarker[i].setValue(shown ? 1 : 0);
         MarkerHidden[size_t(i)] = !shown;

@@ -154,10 +154,10 @@ TEST_F(MarkCommandsTest, TheTemplateTakesNoMarks) {
 
 TEST_F(MarkCommandsTest, DisplayedMarksItemsKeepTickBoxAndFlagTogether) {
     FrmMain& f = main();
-    f.mnuEditMark[8].click();
-    EXPECT_FALSE(f.mnuEditMark[8].Checked());
-    EXPECT_TRUE(MarkerHidden[8]);
-    EXPECT_EQ(frmMarkers().chkMarker[8].Value(), 0);
+    f.mnuEditMark[HolidaySlot].click();
+    EXPECT_FALSE(f.mnuEditMark[HolidaySlot].Checked());
+    EXPECT_TRUE(MarkerHidden[HolidaySlot]);
+    EXPECT_EQ(frmMarkers().chkMarker[HolidaySlot].Value(), 0);
     EXPECT_FALSE(ShowTodayMark) << "hiding the holidays hides today";
     EXPECT_FALSE(hasDayBox(march(), Cell{2, 1, 2}, Blue));
 
