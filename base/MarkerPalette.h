@@ -29,6 +29,13 @@ constexpr bool DecidesTodaysMark(int slot) {
     return slot == BirthdaySlot || slot == HolidaySlot || slot == TodaySlot;
 }
 
+// The captions of the shipped table that the program knows categories by. The colour editor keeps the last
+// three from being typed over.
+inline const QString BirthdayCaption = QStringLiteral("Birthday");
+inline const QString HolidayCaption = QStringLiteral("Holiday");
+inline const QString QuickMarkCaption = QStringLiteral("Quick Mark");
+inline const QString TodayCaption = QStringLiteral("Today's Date");
+
 struct MarkerPaletteData {
     // Colours with red in the lowest byte.
     std::array<QString, MarkerSlotCount> MarkerNames{};
@@ -52,4 +59,24 @@ inline auto& ShowTodayMark = markerPalette.ShowTodayMark;
 
 inline void ResetMarkerPalette() {
     markerPalette = MarkerPaletteData{};
+}
+
+// The two categories that managers of their own keep, apart from the marks.
+enum class KeptCategory { None, Birthdays, Holidays };
+
+// The kept category a caption names. The "Mark Selected Date as..." items and the hover texts know the
+// birthdays and the holidays by caption alone: a slot renamed is an ordinary category there, and any slot
+// given one of these captions is taken for that category.
+inline KeptCategory KeptCategoryNamed(const QString& caption) {
+    if (caption == BirthdayCaption) return KeptCategory::Birthdays;
+    if (caption == HolidayCaption) return KeptCategory::Holidays;
+    return KeptCategory::None;
+}
+
+// The kept category a day's colour is, by the colours of their own slots whatever their captions, the
+// birthdays' first where the two share a colour.
+inline KeptCategory KeptCategoryOfColour(uint32_t colour) {
+    if (colour == MarkerColors[BirthdaySlot]) return KeptCategory::Birthdays;
+    if (colour == MarkerColors[HolidaySlot]) return KeptCategory::Holidays;
+    return KeptCategory::None;
 }

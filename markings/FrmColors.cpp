@@ -109,8 +109,7 @@ void FrmColors::txtEdit_Change() {
     // The file splits each line at its first ":", so a caption can never hold one.
     if (TakeOutCharacter(*txtEdit, QChar(':'))) return;
     const QString text = txtEdit->Text();
-    static const QStringList protectedCaptions = {QStringLiteral("Quick Mark"), QStringLiteral("Holiday"),
-                                                  QStringLiteral("Today's Date")};
+    static const QStringList protectedCaptions = {QuickMarkCaption, HolidayCaption, TodayCaption};
     txtEdit->setEnabled(!protectedCaptions.contains(text));
     lblMarker[SelectedMarker].setCaption(text);
 }

@@ -167,10 +167,10 @@ bool HolidayDayText(QString& text, bool nextYear, const SheetCell& cell) {
     const size_t count = std::min({size_t(std::max(y.count, 0)), y.cells.size(), y.names.size()});
     for (size_t i = 0; i < count; ++i) {
         if (!KeyNamesCell(y.cells[i], cell.month, cell.column, cell.row)) continue;
-        // Only the first holiday of the day is named.
+        // Only the first holiday of the day is named; over a category captioned "Holiday" it follows the caption.
         if (text.isEmpty())
             text = QStringLiteral("Holiday: ");
-        else if (text == QStringLiteral("Holiday"))
+        else if (KeptCategoryNamed(text) == KeptCategory::Holidays)
             text += QStringLiteral(": ");
         else
             text += QStringLiteral(", Holiday: ");

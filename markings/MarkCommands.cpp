@@ -91,15 +91,16 @@ void QuickMarkCurrentDay() {
 void MarkCurrentDayAs(int index) {
     const auto cell = commandCell();
     if (!cell) return;
-    const QString caption = mainWindow().markAsCaption(index);
     // Birthdays and holidays are kept by their managers; the cell itself is not marked.
-    if (caption == QStringLiteral("Birthday")) {
+    switch (KeptCategoryNamed(mainWindow().markAsCaption(index))) {
+    case KeptCategory::Birthdays:
         ShowBirthdayManagerFor(SelectedDate);
         return;
-    }
-    if (caption == QStringLiteral("Holiday")) {
+    case KeptCategory::Holidays:
         frmHolidays().OpenForDate(SelectedDate);
         return;
+    case KeptCategory::None:
+        break;
     }
     const CellYear y = cellYear();
     markCell(y, *cell, MarkerColors[size_t(MarkAsSlot(index))]);
@@ -132,14 +133,15 @@ void ClearCurrentDaysMark() {
     if (!cell) return;
     const CellYear y = cellYear();
     if (!At(y.sheet.marks, *cell)) {
-        const Color colour = At(y.sheet.markColors, *cell);
-        if (colour == MarkerColors[BirthdaySlot]) {
+        switch (KeptCategoryOfColour(At(y.sheet.markColors, *cell))) {
+        case KeptCategory::Birthdays:
             MsgBox(QStringLiteral("Use the Birthday Manager to remove this mark."));
             return;
-        }
-        if (colour == MarkerColors[HolidaySlot]) {
+        case KeptCategory::Holidays:
             MsgBox(QStringLiteral("Use the Holiday Manager to remove this mark."));
             return;
+        case KeptCategory::None:
+            break;
         }
     }
     if (!MayRepaintMonthIcons()) return;

@@ -30,7 +30,7 @@ bool BirthdayDayText(QString& text, bool nextYear, const SheetCell& cell) {
         if (!KeyNamesCell(cells[i], cell.month, cell.column, cell.row)) continue;
         if (!first)
             text += QStringLiteral(", ");
-        else if (text == QStringLiteral("Birthday"))
+        else if (KeptCategoryNamed(text) == KeptCategory::Birthdays)
             text += QStringLiteral(": ");
         else if (text.isEmpty())
             text = QStringLiteral("Birthday: ");
