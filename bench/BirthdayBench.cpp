@@ -58,8 +58,8 @@ void startProgram() {
     writeBirthdays();
     Main();
     QCoreApplication::processEvents();
-    MarkerColors[11] = 0x0000FF;
-    MarkerColors[4] = 0xFF0000;
+    MarkerColors[TodaySlot] = 0x0000FF;
+    MarkerColors[BirthdaySlot] = 0xFF0000;
 }
 
 void BM_StartUpWithBirthdays(benchmark::State& state) {

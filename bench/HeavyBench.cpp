@@ -195,8 +195,8 @@ void BM_HeavyPaintSixMonthsAcrossNewYear(benchmark::State& state) {
         // holidays and then the birthdays lie over the marks.
         const auto mark = [](Date d) { return heavy::markColour(d); };
         const auto overMarks = [](Date d) {
-            return heavy::hasBirthday(d) ? MarkerColors[4]
-                   : heavy::isHoliday(d) ? MarkerColors[8]
+            return heavy::hasBirthday(d) ? MarkerColors[BirthdaySlot]
+                   : heavy::isHoliday(d) ? MarkerColors[HolidaySlot]
                                          : heavy::markColour(d);
         };
         checks.expect(daysBoxedAs(*october[0], ThisYearsDateHolders, 9, y, mark) == 31 &&

@@ -38,9 +38,9 @@ namespace {
 // The year every paint shows: marks of two categories and today in their colours, so the painters and the
 // probe meet coloured boxes as they do in use.
 void useColours() {
-    MarkerColors[11] = 0x0000FF;
-    MarkerColors[10] = 0x00FF00;
-    MarkerColors[4] = 0xFF0000;
+    MarkerColors[TodaySlot] = 0x0000FF;
+    MarkerColors[QuickMarkSlot] = 0x00FF00;
+    MarkerColors[BirthdaySlot] = 0xFF0000;
 }
 
 void BM_StartUpToYearView(benchmark::State& state) {

@@ -16,6 +16,7 @@ template <class F> void ignoringFailure(F&& step) {
     try {
         step();
     } catch (const RuntimeError&) {
+        // The variable keeps its last value, and the steps after it derive theirs from what it holds.
     }
 }
 

@@ -53,7 +53,7 @@ Color MarkLineColor(const QString& line) {
 // Every field is read here once, in the month's walk only looked up. A field that cannot be read keeps its
 // error, raised when the walk first reaches it, so a damaged line fails at the very day it failed at before.
 MonthMessages::MonthMessages(int month, DayMatch match) {
-    if (!MarkerHidden[8]) {
+    if (!MarkerHidden[HolidaySlot]) {
         const size_t n = listSize(markLists().HolidayCount,
                                   std::min(markLists().HolidayDates.size(), markLists().HolidayNames.size()));
         holidays_.reserve(n);
@@ -68,11 +68,12 @@ MonthMessages::MonthMessages(int month, DayMatch match) {
                 if (e.inMonth) e.day = dayOf(date);
             });
             if (e.inMonth)
-                e.message = {MarkerNames[8] + QStringLiteral(": ") + markLists().HolidayNames[i], MarkerColors[8], 0};
+                e.message = {MarkerNames[HolidaySlot] + QStringLiteral(": ") + markLists().HolidayNames[i],
+                             MarkerColors[HolidaySlot], 0};
             holidays_.push_back(std::move(e));
         }
     }
-    if (!MarkerHidden[4]) {
+    if (!MarkerHidden[BirthdaySlot]) {
         const size_t n = listSize(birthdayList().BirthdayCount, birthdayList().BirthdayRecords.size());
         birthdays_.reserve(n);
         for (size_t i = 0; i < n; ++i) {
@@ -90,7 +91,8 @@ MonthMessages::MonthMessages(int month, DayMatch match) {
                 }
                 if (e.inMonth) e.day = dayOf(b.DayMonth);
             });
-            if (e.inMonth) e.message = {MarkerNames[4] + QStringLiteral(": ") + b.Name, MarkerColors[4], 0};
+            if (e.inMonth)
+                e.message = {MarkerNames[BirthdaySlot] + QStringLiteral(": ") + b.Name, MarkerColors[BirthdaySlot], 0};
             birthdays_.push_back(std::move(e));
         }
     }
@@ -106,7 +108,7 @@ MonthMessages::MonthMessages(int month, DayMatch match) {
             const int row = MarkLineRow(line);
             const Color color = MarkLineColor(line);
             // The first shown category of the mark's colour names it; a colour no shown category has is not listed.
-            for (size_t c = 0; c < 14; ++c) {
+            for (size_t c = 0; c < MarkerSlotCount; ++c) {
                 if (MarkerColors[c] != color || MarkerHidden[c]) continue;
                 const QString& cell = ThisYearsDateHolders[m][column][row];
                 if (!cell.isEmpty() && cell[0] != QChar(0)) {

@@ -28,6 +28,7 @@ template <class F> void step(F&& f) {
     try {
         f();
     } catch (const RuntimeError&) {
+        // What the step sets keeps its previous value, and the later steps work from that.
     }
 }
 

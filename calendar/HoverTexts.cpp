@@ -18,7 +18,6 @@ using namespace platform;
 namespace {
 
 constexpr int ProbeCount = 21;
-constexpr int CategoryCount = 14;
 constexpr int64_t TemplateRed = 0x0000FF;
 constexpr int64_t TemplateGrey = 0xC0C0C0;
 
@@ -115,10 +114,10 @@ int ProbeCategory(const Surface& picture, float x, float y) {
     const ProbeBand band = readBand(picture, x, y);
     // The lowest category present anywhere in the band wins, wherever it lies. The colours are taken once, as
     // the probe runs at every move of the pointer.
-    std::array<int64_t, CategoryCount> wanted;
+    std::array<int64_t, MarkerSlotCount> wanted;
     for (size_t i = 0; i < wanted.size(); ++i)
         wanted[i] = int64_t(MarkerColors[i] & 0xFFFFFF);
-    for (int i = 0; i < CategoryCount; ++i)
+    for (int i = 0; i < MarkerSlotCount; ++i)
         for (int64_t colour : band)
             if (colour >= 0 && colour == wanted[size_t(i)]) return i;
     return -1;

@@ -89,7 +89,6 @@ void ListMonthTasks() {
 
         const size_t lineTotal = std::min(size_t(std::max(lineCount, 0)), lines.size());
         for (size_t i = 0; i < lineTotal; ++i) {
-            // A line that names no cell of the grid lists nothing; the others still do.
             try {
                 const QString& line = lines[i];
                 if (MarkLineMonthIndex(line) + 1 != taskMonth) continue;
@@ -100,6 +99,7 @@ void ListMonthTasks() {
                 if (!note.isEmpty() && holdsDay(dates[m][column][row]))
                     window.addMonthTask(dates[m][column][row] + QStringLiteral(": ") + note);
             } catch (const RuntimeError&) {
+                // A line that names no cell of the grid lists nothing; the others still do.
             }
         }
 

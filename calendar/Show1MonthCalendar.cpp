@@ -91,7 +91,7 @@ void PaintMonth() {
         if (TemplateMode)
             colour = TemplateDayColour(v);
         else if (v == todaysDay)
-            colour = MarkerColors[11];
+            colour = MarkerColors[TodaySlot];
         const int c = CellColumn - 1;
         const int r = int(CellRow) - 1;
         PrintAt(pic, MonthViewNumberPlace(c, r, numbers.width(v), numbers.height(), NumbersOffset), numbers.text(v),

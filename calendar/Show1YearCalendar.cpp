@@ -40,7 +40,7 @@ void PaintYear() {
     NextYear = int16_t(ThisYear + 1);
     SecondYear = NextYear;
     SpansNextYear = false;
-    SetMarkerTextColor(MarkerColors[11]);
+    SetMarkerTextColor(MarkerColors[TodaySlot]);
 
     // The months stay hidden while they are drawn and overlaid, and appear together at the end.
     for (int k = 0; k < Months; ++k) {
@@ -64,7 +64,7 @@ void PaintYear() {
                 const int v = cell.left(2).toInt();
                 Color colour = colors::Black;
                 if (k == todaysMonth && v == todaysDay) {
-                    DrawDayBox(pic, c, r, MarkerColors[11]);
+                    DrawDayBox(pic, c, r, MarkerColors[TodaySlot]);
                     colour = TextColor;
                 }
                 PrintAt(pic, MultiMonthNumberPlace(c, r, numbers.width(v), numbers.height(), false), numbers.text(v),

@@ -44,7 +44,7 @@ void PaintSixMonths() {
 
     SpansNextYear = false;
     PrepareThisYearsCalendar();
-    SetMarkerTextColor(MarkerColors[11]);
+    SetMarkerTextColor(MarkerColors[TodaySlot]);
     ThisYear = int16_t(year(SelectedDate));
     NextYear = int16_t(ThisYear + 1);
 
@@ -79,7 +79,7 @@ void PaintSixMonths() {
             const int r = int(CellRow) - 1;
             Color colour = colors::Black;
             if (v == todaysDay) {
-                DrawDayBox(pic, c, r, MarkerColors[11]);
+                DrawDayBox(pic, c, r, MarkerColors[TodaySlot]);
                 colour = TextColor;
             }
             PrintAt(pic, MultiMonthNumberPlace(c, r, numbers.width(v), numbers.height(), NumbersOffset),

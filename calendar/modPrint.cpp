@@ -172,6 +172,7 @@ void Print1MonthCalendar() {
         try {
             printer->killDoc();
         } catch (const RuntimeError&) {
+            // A printer that failed mid-job may refuse the cancel too; the failure is reported below.
         }
     };
     try {

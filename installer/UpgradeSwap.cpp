@@ -70,6 +70,7 @@ bool SwapInUpgrade(const QString& programFolder, const QString& chosenFolder, co
             try {
                 (*step)();
             } catch (const std::exception&) {
+                // The later undo steps still run; the failure message below covers this one.
             }
         }
         InstallerMsg(failureText());

@@ -75,12 +75,12 @@ bool isBirthday(const QString& dateText) {
 // year still shows the holiday or birthday that falls on its day.
 Color shownColour(Color colour, const QString& dateText, bool displayedYear) {
     bool hidden = false;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < MarkerSlotCount; ++i)
         if (MarkerHidden[size_t(i)] && MarkerColors[size_t(i)] == colour) hidden = true;
     if (!hidden) return colour;
     if (!displayedYear) return 0;
-    if (!MarkerHidden[8] && isHoliday(dateText)) return MarkerColors[8];
-    if (!MarkerHidden[4] && isBirthday(dateText)) return MarkerColors[4];
+    if (!MarkerHidden[HolidaySlot] && isHoliday(dateText)) return MarkerColors[HolidaySlot];
+    if (!MarkerHidden[BirthdaySlot] && isBirthday(dateText)) return MarkerColors[BirthdaySlot];
     return 0;
 }
 

@@ -19,7 +19,6 @@ FormSlot<FrmColors> slot;
 
 constexpr Color Palette[16] = {0x0000FF, 0x000080, 0x0080FF, 0x004080, 0x00FFFF, 0x008080, 0x00FF00, 0x008000,
                                0xFFFF00, 0x808000, 0xFF0000, 0x800000, 0xFF00FF, 0x800080, 0xC0C0C0, 0x808080};
-constexpr int QuickMarkSlot = 10;
 } // namespace
 
 FrmColors& frmColors() {
@@ -42,7 +41,7 @@ FrmColors::FrmColors() : Form(QStringLiteral("frmColors")) {
     lblMain->Move(180, 120, 3855, 255);
     lblMain->label()->setWordWrap(true);
 
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < MarkerSlotCount; ++i) {
         auto* l = new Label(client(), QStringLiteral("lblMarker"));
         l->Move(i < 7 ? 120 : 2100, 420 + 360 * (i % 7), 1875, 255);
         l->setToolTipText(QStringLiteral("Click to Select"));
@@ -78,7 +77,7 @@ FrmColors::FrmColors() : Form(QStringLiteral("frmColors")) {
 }
 
 void FrmColors::Form_Load() {
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < MarkerSlotCount; ++i)
         lblMarker[i].setFontBold(true);
     if (!MarkerColorsRead) ReadMarkerColorsForColorEditor();
     SelectedMarker = 0;
@@ -90,7 +89,7 @@ void FrmColors::Form_Unload(int&) {
 }
 
 void FrmColors::lblMarker_Click(int index) {
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < MarkerSlotCount; ++i)
         lblMarker[i].setBorder(false);
     lblMarker[index].setBorder(true);
     // Before the box is written: its change handler copies the text onto the selected label.
@@ -110,14 +109,13 @@ void FrmColors::txtEdit_Change() {
     // The file splits each line at its first ":", so a caption can never hold one.
     if (TakeOutCharacter(*txtEdit, QChar(':'))) return;
     const QString text = txtEdit->Text();
-    static const QStringList protectedCaptions = {QStringLiteral("Quick Mark"), QStringLiteral("Holiday"),
-                                                  QStringLiteral("Today's Date")};
+    static const QStringList protectedCaptions = {QuickMarkCaption, HolidayCaption, TodayCaption};
     txtEdit->setEnabled(!protectedCaptions.contains(text));
     lblMarker[SelectedMarker].setCaption(text);
 }
 
 void FrmColors::cmdColor_Click(int index) {
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < MarkerSlotCount; ++i) {
         if (!lblMarker[i].Border()) continue;
         lblMarker[i].setBackColor(Palette[index]);
         return;
@@ -132,7 +130,7 @@ void FrmColors::cmdSave_Click() {
     // Unread, the labels hold no table: that is the reason to give, not their colours.
     if (!MayWriteMarkerColors()) return;
     std::set<Color> used;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < MarkerSlotCount; ++i) {
         if (used.insert(lblMarker[i].BackColor()).second) continue;
         MsgBox(QStringLiteral("You cannot use the same color twice. Choose a different color for each category."));
         return;

@@ -18,11 +18,6 @@ using namespace platform;
 namespace {
 FormSlot<FrmMarkers> slot;
 
-// The categories whose display also decides whether today is shown.
-bool DecidesTodaysMark(int i) {
-    return i == 4 || i == 8 || i == 11;
-}
-
 // The year's holidays, birthdays and marks painted again over the open view, each year in that order.
 void RedrawMarkings() {
     DisplayThisYearsHolidays();
@@ -90,18 +85,18 @@ void FrmMarkers::Form_Load() {
 void FrmMarkers::LoadCheckBoxes() {
     const double w = chkMarker[0].Width();
     const double x = chkMarker[0].Left();
-    for (int i = 1; i < 14; ++i)
+    for (int i = 1; i < MarkerSlotCount; ++i)
         chkMarker.Load(i);
     for (int i = 1; i <= 6; ++i)
         chkMarker[i].setTop(chkMarker[i - 1].Top() + 300);
-    for (int i = 7; i < 14; ++i) {
+    for (int i = 7; i < MarkerSlotCount; ++i) {
         chkMarker[i].setLeft(w + x + 150);
         chkMarker[i].setTop(chkMarker[i - 7].Top());
     }
     // The boxes show the table as it stands, as Check All sets them: no box's handler acts on it.
     const bool wasBulk = BulkChange;
     BulkChange = true;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < MarkerSlotCount; ++i) {
         chkMarker[i].setCaption(MarkerNames[size_t(i)]);
         chkMarker[i].setVisible(true);
         chkMarker[i].setValue(MarkerHidden[size_t(i)] ? 0 : 1);
@@ -134,7 +129,7 @@ void FrmMarkers::cmdCheck_Click(int index) {
     if (!MayRepaintMonthIcons()) return;
     BulkChange = true;
     MainWindowPort& main = mainWindow();
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < MarkerSlotCount; ++i) {
         chkMarker[i].setValue(show ? 1 : 0);
         main.tickCategory(i, show);
         MarkerHidden[size_t(i)] = !show;

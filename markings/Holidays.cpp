@@ -80,10 +80,10 @@ void display(const HolidayYear& y, CalendarView* view, const QString& procedure)
     try {
         if (y.count == 0) return;
         Color colour = 0;
-        if (MarkerHidden[8]) {
+        if (MarkerHidden[HolidaySlot]) {
             TextColor = 0;
         } else {
-            colour = MarkerColors[8];
+            colour = MarkerColors[HolidaySlot];
             SetMarkerTextColor(colour);
         }
         if (!yearHasFile(y.sheet.year)) return;
@@ -150,27 +150,27 @@ void DisplayNextYearsHolidays() {
 }
 
 void PaintThisYearsHolidays(CalendarView& view) {
-    if (MarkerHidden[8]) return;
+    if (MarkerHidden[HolidaySlot]) return;
     AssignThisYearsHolidays();
     display(thisYearsHolidays(), &view, QStringLiteral("DisplayThisYearsHolidays"));
 }
 
 void PaintNextYearsHolidays(CalendarView& view) {
-    if (MarkerHidden[8]) return;
+    if (MarkerHidden[HolidaySlot]) return;
     AssignNextYearsHolidays();
     display(nextYearsHolidays(), &view, QStringLiteral("DisplayNextYearsHolidays"));
 }
 
 bool HolidayDayText(QString& text, bool nextYear, const SheetCell& cell) {
-    if (MarkerHidden[8] || !At(SheetOf(nextYear).holidayFlags, cell)) return false;
+    if (MarkerHidden[HolidaySlot] || !At(SheetOf(nextYear).holidayFlags, cell)) return false;
     const HolidayYear y = nextYear ? nextYearsHolidays() : thisYearsHolidays();
     const size_t count = std::min({size_t(std::max(y.count, 0)), y.cells.size(), y.names.size()});
     for (size_t i = 0; i < count; ++i) {
         if (!KeyNamesCell(y.cells[i], cell.month, cell.column, cell.row)) continue;
-        // Only the first holiday of the day is named.
+        // Only the first holiday of the day is named; over a category captioned "Holiday" it follows the caption.
         if (text.isEmpty())
             text = QStringLiteral("Holiday: ");
-        else if (text == QStringLiteral("Holiday"))
+        else if (KeptCategoryNamed(text) == KeptCategory::Holidays)
             text += QStringLiteral(": ");
         else
             text += QStringLiteral(", Holiday: ");

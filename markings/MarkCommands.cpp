@@ -77,17 +77,13 @@ void markCell(const CellYear& y, const SheetCell& cell, Color colour) {
     At(y.sheet.markColors, cell) = colour;
 }
 
-bool DecidesTodaysMark(int i) {
-    return i == 4 || i == 8 || i == 11;
-}
-
 } // namespace
 
 void QuickMarkCurrentDay() {
     const auto cell = commandCell();
     if (!cell) return;
     const CellYear y = cellYear();
-    markCell(y, *cell, MarkerColors[10]);
+    markCell(y, *cell, MarkerColors[QuickMarkSlot]);
     repaintCurrentCell();
     storeYear(y.next);
 }
@@ -95,18 +91,19 @@ void QuickMarkCurrentDay() {
 void MarkCurrentDayAs(int index) {
     const auto cell = commandCell();
     if (!cell) return;
-    const QString caption = mainWindow().markAsCaption(index);
     // Birthdays and holidays are kept by their managers; the cell itself is not marked.
-    if (caption == QStringLiteral("Birthday")) {
+    switch (KeptCategoryNamed(mainWindow().markAsCaption(index))) {
+    case KeptCategory::Birthdays:
         ShowBirthdayManagerFor(SelectedDate);
         return;
-    }
-    if (caption == QStringLiteral("Holiday")) {
+    case KeptCategory::Holidays:
         frmHolidays().OpenForDate(SelectedDate);
         return;
+    case KeptCategory::None:
+        break;
     }
     const CellYear y = cellYear();
-    markCell(y, *cell, MarkerColors[size_t(index < 10 ? index : index + 2)]);
+    markCell(y, *cell, MarkerColors[size_t(MarkAsSlot(index))]);
     repaintCurrentCell();
     storeYear(y.next);
     AttachHoverTextToCurrentDay();
@@ -136,14 +133,15 @@ void ClearCurrentDaysMark() {
     if (!cell) return;
     const CellYear y = cellYear();
     if (!At(y.sheet.marks, *cell)) {
-        const Color colour = At(y.sheet.markColors, *cell);
-        if (colour == MarkerColors[4]) {
+        switch (KeptCategoryOfColour(At(y.sheet.markColors, *cell))) {
+        case KeptCategory::Birthdays:
             MsgBox(QStringLiteral("Use the Birthday Manager to remove this mark."));
             return;
-        }
-        if (colour == MarkerColors[8]) {
+        case KeptCategory::Holidays:
             MsgBox(QStringLiteral("Use the Holiday Manager to remove this mark."));
             return;
+        case KeptCategory::None:
+            break;
         }
     }
     if (!MayRepaintMonthIcons()) return;
@@ -199,7 +197,7 @@ void SetAllMarkerCategories(bool shown) {
     if (!MayRepaintMonthIcons()) return;
     FrmMarkers& markers = frmMarkers();
     markers.BulkChange = true;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < MarkerSlotCount; ++i) {
         mainWindow().tickCategory(i, shown);
         markers.chkMarker[i].setValue(shown ? 1 : 0);
         MarkerHidden[size_t(i)] = !shown;

@@ -5,12 +5,14 @@
 
 // Marks the current day in the quick-mark colour.
 void QuickMarkCurrentDay();
-// Marks the current day in the category of the "Mark As" item `index`, then asks for its hover note. The
-// "Birthday" and "Holiday" items open their managers on the selected date instead.
+// Marks the current day in the category of the "Mark As" item `index` (slot MarkAsSlot(index)), then asks for
+// its hover note. An item captioned "Birthday" or "Holiday", whichever slot it shows, opens that manager on the
+// selected date instead.
 void MarkCurrentDayAs(int index);
 // Asks for the current day's hover note and keeps it with its mark.
 void AttachHoverTextToCurrentDay();
-// Clears the current day's mark; a birthday's or a holiday's is left to its manager.
+// Clears the current day's mark. An unmarked day in the colour of the birthdays' or the holidays' slot is left
+// to that manager.
 void ClearCurrentDaysMark();
 // Deletes the displayed year's marks file, after the question, and paints the year again.
 void DeleteThisYearsMarks();

@@ -17,17 +17,15 @@
 
 using namespace platform;
 
-const char* const DesignMarkerCaptions[14] = {"Account Payable", "Account Receivable",
-                                              "Anniversary",     "Appointment",
-                                              "Birthday",        "Celebration",
-                                              "Dining",          "Event",
-                                              "Holiday",         "Meeting",
-                                              "Travel",          "Vacation",
-                                              "Quick Marks",     "Today's Date"};
+const char* const DesignMarkerCaptions[MarkerSlotCount] = {"Account Payable", "Account Receivable",
+                                                           "Anniversary",     "Appointment",
+                                                           "Birthday",        "Celebration",
+                                                           "Dining",          "Event",
+                                                           "Holiday",         "Meeting",
+                                                           "Travel",          "Vacation",
+                                                           "Quick Marks",     "Today's Date"};
 
 namespace {
-
-constexpr int Slots = 14;
 
 // A label's caption colour: the day-number choice, except that brown takes plain yellow and black keeps
 // what the entry held.
@@ -47,11 +45,11 @@ void ReadTable(bool displayState) {
             const QStringList lines = readLines(AppPath + MarkerColorsFileName);
             // No caption holds a line feed: a line holding one is lines that do not end the Windows way.
             requireWindowsLineEnds(lines, MarkerColorsFileName);
-            // The table has fourteen slots; a further line has nowhere to go.
-            if (lines.size() > Slots) raise(err::SubscriptOutOfRange);
+            // A line beyond the table's slots has nowhere to go.
+            if (lines.size() > MarkerSlotCount) raise(err::SubscriptOutOfRange);
             for (int i = 0; i < lines.size(); ++i)
                 MarkerNames[size_t(i)] = lines[i];
-            for (int i = int(lines.size()); i < Slots; ++i)
+            for (int i = int(lines.size()); i < MarkerSlotCount; ++i)
                 MarkerNames[size_t(i)].clear();
         } else {
             for (QString& n : MarkerNames)
@@ -59,7 +57,7 @@ void ReadTable(bool displayState) {
         }
 
         MainWindowPort& main = mainWindow();
-        for (int i = 0; i < Slots; ++i) {
+        for (int i = 0; i < MarkerSlotCount; ++i) {
             const QString& line = MarkerNames[size_t(i)];
             if (displayState && MarkerLineHidden(line)) MarkerHidden[size_t(i)] = true;
             if (displayState) main.tickCategory(i, !MarkerHidden[size_t(i)]);
@@ -71,11 +69,11 @@ void ReadTable(bool displayState) {
 
         // Before the editors are touched: the colour editor's load would read the file again.
         MarkerColorsRead = true;
-        for (int i = 0; i < Slots; ++i)
+        for (int i = 0; i < MarkerSlotCount; ++i)
             FillMarkerTextColor(i);
 
         FrmColors& colors = frmColors();
-        for (int i = 0; i < Slots; ++i) {
+        for (int i = 0; i < MarkerSlotCount; ++i) {
             Label& l = colors.lblMarker[i];
             l.setBackColor(MarkerColors[size_t(i)]);
             l.setForeColor(MarkerTextColors[size_t(i)]);
@@ -86,10 +84,10 @@ void ReadTable(bool displayState) {
         // them as they are.
         FrmMarkers* markers = displayState ? &frmMarkers() : frmMarkersIfLoaded();
         if (markers)
-            for (int i = 0; i < Slots; ++i)
+            for (int i = 0; i < MarkerSlotCount; ++i)
                 markers->chkMarker[i].setCaption(MarkerNames[size_t(i)]);
-        for (int i = 0; i < 12; ++i)
-            main.setMarkAsCaption(i, MarkerNames[size_t(i < 10 ? i : i + 2)]);
+        for (int i = 0; i < MarkAsItemCount; ++i)
+            main.setMarkAsCaption(i, MarkerNames[size_t(MarkAsSlot(i))]);
         markingsState.markerTableRead.readWhole();
     } catch (const RuntimeError& e) {
         // The colour editor's labels are what a save writes: unfilled, they must not reach the file.
@@ -126,7 +124,7 @@ bool SaveMarkerColors() {
     if (!MayWriteMarkerColors()) return false;
     try {
         QStringList lines;
-        for (int i = 0; i < Slots; ++i) {
+        for (int i = 0; i < MarkerSlotCount; ++i) {
             const Label& l = colors.lblMarker[i];
             lines << FormatMarkerLine({l.Caption(), l.BackColor(), withHidden && MarkerHidden[size_t(i)]});
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/MarkerPalette.h"
+
 // The marker table's file (formats/MarkerLine.h).
 
 // Reads the table and spreads it to the menus and both marker editors (loading them unseen): captions,
@@ -16,4 +18,4 @@ bool SaveMarkerColors();
 bool MayWriteMarkerColors();
 
 // The captions the category menus carry before the table is read.
-extern const char* const DesignMarkerCaptions[14];
+extern const char* const DesignMarkerCaptions[MarkerSlotCount];

@@ -10,6 +10,7 @@
 #include "notes/NotesStore.h"
 #include "notes/TermCompletion.h"
 #include "notes/modFUT.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
 
@@ -95,7 +96,8 @@ void FrmNotes::Form_Resize() {
     const auto step = [](auto&& f) {
         try {
             f();
-        } catch (...) {
+        } catch (const RuntimeError&) {
+            // A step that cannot size or place leaves the window as it was; the next step stands alone.
         }
     };
     step([this] {
@@ -152,7 +154,8 @@ void FrmNotes::Form_Unload(int&) {
 bool FrmNotes::mnuFileSave_Click() {
     try {
         return SaveOpenNote(true);
-    } catch (...) {
+    } catch (const RuntimeError&) {
+        // The stores report their own failures; the editor keeps the text for another try.
         return false;
     }
 }

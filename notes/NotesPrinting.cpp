@@ -60,6 +60,7 @@ void PrintNote(FrmNotes& editor) {
             try {
                 printer->killDoc();
             } catch (const RuntimeError&) {
+                // A printer that failed mid-job may refuse the cancel too; the failure is reported below.
             }
         }
         ReportError(QStringLiteral("mnuFilePrint_Click"), e.number(), e.description());

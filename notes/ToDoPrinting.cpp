@@ -27,6 +27,7 @@ void attempt(const std::function<void(PrinterDevice&)>& step) {
     try {
         step(Printer());
     } catch (const RuntimeError&) {
+        // Each call stands alone: the list prints what the printer takes, and no printer error is reported.
     }
 }
 

@@ -22,8 +22,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int BirthdayCategory = 4;
-
 // One year's birthday cells, beside the sheet that holds its dates and flags. The sheet's year is the one
 // whose six-month pictures this year's birthdays go on.
 struct YearMarks {
@@ -109,7 +107,7 @@ void markBirthdays(const YearMarks& year) {
     try {
         const std::vector<std::optional<SheetCell>> placed = placeBirthdays(year, count);
 
-        Color b = MarkerHidden[BirthdayCategory] ? 0 : MarkerColors[BirthdayCategory];
+        Color b = MarkerHidden[BirthdaySlot] ? 0 : MarkerColors[BirthdaySlot];
         SetMarkerTextColor(b);
         Color box = b;
         CalendarView* view = currentView();

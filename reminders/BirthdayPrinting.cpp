@@ -19,6 +19,7 @@ void tryStep(const std::function<void()>& step) {
     try {
         step();
     } catch (const RuntimeError&) {
+        // Each call stands alone: the list prints what the printer takes, and no printer error is reported.
     }
 }
 

@@ -8,25 +8,21 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int BirthdayCategory = 4;
-} // namespace
-
 void ConnectBirthdays() {
     static const BirthdayListSource source{BirthdayRecords, BirthdayCount, ThisYearsBirthdayCells};
     calendarHooks().birthdays = &source;
 }
 
 void PaintThisYearsBirthdays(CalendarView&) {
-    if (!MarkerHidden[BirthdayCategory]) ReadAndMarkBirthdays();
+    if (!MarkerHidden[BirthdaySlot]) ReadAndMarkBirthdays();
 }
 
 void PaintNextYearsBirthdays(CalendarView&) {
-    if (!MarkerHidden[BirthdayCategory]) ReadAndMarkNextYearsBirthdays();
+    if (!MarkerHidden[BirthdaySlot]) ReadAndMarkNextYearsBirthdays();
 }
 
 bool BirthdayDayText(QString& text, bool nextYear, const SheetCell& cell) {
-    if (MarkerHidden[BirthdayCategory] || !At(SheetOf(nextYear).birthdayFlags, cell)) return false;
+    if (MarkerHidden[BirthdaySlot] || !At(SheetOf(nextYear).birthdayFlags, cell)) return false;
     const std::vector<QString>& cells = nextYear ? NextYearsBirthdayCells : ThisYearsBirthdayCells;
     const size_t count = std::min({size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size(), cells.size()});
     bool first = true;
@@ -34,7 +30,7 @@ bool BirthdayDayText(QString& text, bool nextYear, const SheetCell& cell) {
         if (!KeyNamesCell(cells[i], cell.month, cell.column, cell.row)) continue;
         if (!first)
             text += QStringLiteral(", ");
-        else if (text == QStringLiteral("Birthday"))
+        else if (KeptCategoryNamed(text) == KeptCategory::Birthdays)
             text += QStringLiteral(": ");
         else if (text.isEmpty())
             text = QStringLiteral("Birthday: ");

@@ -285,6 +285,7 @@ void FrmMain::txtDate_Change() {
             PointedCellDate = cDateInYear(t, known);
             return;
         } catch (const RuntimeError&) {
+            // No day of that year: the text is read below as a typed date, or changes nothing.
         }
     }
     if (isDate(t)) PointedCellDate = cDate(t);

@@ -1,5 +1,6 @@
 #include "shell/FrmMain.h"
 
+#include "base/MarkerPalette.h"
 #include "markings/FrmIcons.h"
 #include "markings/MarkerTable.h"
 #include "notes/FrmFUT.h"
@@ -49,7 +50,7 @@ void FrmMain::buildMenus() {
     mnuEditMarksShowAll = &mnuEditMarks->addItem("mnuEditMarksShowAll", "Show (Check) All Marks");
     // The category items take their captions from the marker table when it is read; until then they carry
     // the design captions, ticked as displayed.
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < MarkerSlotCount; ++i) {
         Menu& m = mnuEditMarks->addItem("mnuEditMark", QString::fromLatin1(DesignMarkerCaptions[i]));
         m.setChecked(true);
         mnuEditMark.add(i, &m);
@@ -81,7 +82,7 @@ void FrmMain::buildMenus() {
     mnuOptDateQuickMark = &mnuDateOptions->addItem("mnuOptDateQuickMark", "Quick Mark Selected Date",
                                                    key(Qt::Key_Q, Qt::ControlModifier));
     mnuOptDateMarkAsMenu = &mnuDateOptions->addMenu("mnuOptDateMarkAsMenu", "Mark Selected Date as...");
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < MarkAsItemCount; ++i) {
         Menu& m = mnuOptDateMarkAsMenu->addItem("mnuOptDateMarkAs", QString::fromLatin1(DesignMarkerCaptions[i]));
         mnuOptDateMarkAs.add(i, &m);
         m.Click = [this, i] { mnuOptDateMarkAs_Click(i); };

@@ -68,6 +68,7 @@ void FrmMain::lstTasks_Click() {
         SetDateVariables();
         DisplayThisNote();
     } catch (const RuntimeError&) {
+        // An item whose date cannot be read opens no note; the note's opening reports its own failures.
     }
 }
 

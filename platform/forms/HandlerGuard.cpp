@@ -26,6 +26,7 @@ void report(const QString& handlerName, int number, const QString& description) 
             reporter()(handlerName, number, description);
             return;
         } catch (...) {
+            // A report that failed itself is still written as a warning below.
         }
     }
     qWarning().noquote() << "Unhandled error in" << handlerName << number << description;

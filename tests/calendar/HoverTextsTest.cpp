@@ -41,8 +41,8 @@ void setCategories() {
         MarkerNames[size_t(c)] = QStringLiteral("Cat %1").arg(c);
         MarkerColors[size_t(c)] = categoryColor(c);
     }
-    MarkerNames[4] = QStringLiteral("Birthday");
-    MarkerNames[8] = QStringLiteral("Holiday");
+    MarkerNames[BirthdaySlot] = QStringLiteral("Birthday");
+    MarkerNames[HolidaySlot] = QStringLiteral("Holiday");
     // The start-up reads the marker table from its file.
     QStringList lines;
     for (int c = 0; c < 14; ++c)
@@ -246,8 +246,8 @@ TEST_F(HoverTextsTest, HoverTextJoinsCategoryNoteBirthdaysAndTheFirstHoliday) {
         ThisYearsBirthdayCells.clear();
         HolidayNames.clear();
         HolidayCells.clear();
-        MarkerHidden[4] = c.hideBirthdays;
-        MarkerHidden[8] = c.hideHolidays;
+        MarkerHidden[BirthdaySlot] = c.hideBirthdays;
+        MarkerHidden[HolidaySlot] = c.hideHolidays;
         const Cell cell = cellOf(ThisYearsDateHolders, date);
         PictureBox& pic = frmYear().picMonth[cell.month];
         if (c.category >= 0) DrawDayBox(pic, cell.column, cell.row, MarkerColors[size_t(c.category)]);

@@ -36,8 +36,8 @@ protected:
             MarkerNames[size_t(c)] = QStringLiteral("Cat %1").arg(c);
             MarkerColors[size_t(c)] = categoryColor(c);
         }
-        MarkerNames[4] = QStringLiteral("Birthday");
-        MarkerNames[8] = QStringLiteral("Holiday");
+        MarkerNames[BirthdaySlot] = QStringLiteral("Birthday");
+        MarkerNames[HolidaySlot] = QStringLiteral("Holiday");
         static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
         for (int i = 0; i < 7; ++i)
             WeekdayAbbrev[size_t(i)] = QString::fromLatin1(days[i]);

@@ -100,8 +100,8 @@ TEST_F(MonthSummariesTest, HiddenCategoriesAndUnknownColoursGiveNoLine) {
     DisplayTTTLabels();
     EXPECT_EQ(shownLines(m), (QStringList{"01: Holiday: New Month", "03: Birthday: Ann", "07: Cat 7: Shared colour"}));
 
-    MarkerHidden[8] = true;
-    MarkerHidden[4] = true;
+    MarkerHidden[HolidaySlot] = true;
+    MarkerHidden[BirthdaySlot] = true;
     DisplayTTTLabels();
     EXPECT_EQ(shownLines(m), (QStringList{"07: Cat 7: Shared colour"}));
 }

@@ -113,7 +113,7 @@ protected:
         frmMain().Show();
         QCoreApplication::processEvents();
         MarkerColors.fill(0);
-        MarkerColors[11] = colors::Red;
+        MarkerColors[TodaySlot] = colors::Red;
     }
 
     static void select(int y, int m, int d) { SelectedDate = dateSerial(y, m, d); }

@@ -196,8 +196,8 @@ TEST_F(PrintTest, DayMessagesAreListedInDayOrderAndTheNumberTakesTheLastOnesColo
         EXPECT_EQ(dayNumber(d).color, color) << d;
 
     // With their categories hidden, holidays and birthdays are neither listed nor colour a number.
-    MarkerHidden[8] = true;
-    MarkerHidden[4] = true;
+    MarkerHidden[HolidaySlot] = true;
+    MarkerHidden[BirthdaySlot] = true;
     print();
     lines.clear();
     for (const Call& c : messageLines())

@@ -25,7 +25,7 @@ protected:
         MonthDataFixture::SetUp();
         frmMain().Show();
         QCoreApplication::processEvents();
-        MarkerColors[11] = platform::colors::Red;
+        MarkerColors[TodaySlot] = platform::colors::Red;
         addHoliday(3, 17, QStringLiteral("Saint's Day"));
         addBirthday(3, 22, QStringLiteral("Ada"));
         addMark(3, 10, categoryColor(2), QStringLiteral("Dentist"));

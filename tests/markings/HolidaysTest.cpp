@@ -187,7 +187,7 @@ TEST_F(HolidaysTest, TheViewsPaintTheYearsHolidaysUnlessHidden) {
     SelectedDate = dateSerial(2010, 3, 1);
     Show1YearCalendar();
 
-    frmMain().mnuEditMark[8].click();
+    frmMain().mnuEditMark[HolidaySlot].click();
     EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], c, colors::White));
     Show1YearCalendar();
     EXPECT_FALSE(hasDayBox(frmYear().picMonth[2], c, Red));

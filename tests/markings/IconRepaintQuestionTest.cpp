@@ -39,14 +39,15 @@ const RepaintCommand Commands[] = {
     {"HideAllMarks", [] {}, [] { frmMain().mnuEditMarksHideAll->click(); }, [] { return MarkerHidden[0]; }},
     {"ShowAllMarks", [] { frmMain().mnuEditMark[3].click(); }, [] { frmMain().mnuEditMarksShowAll->click(); },
      [] { return !MarkerHidden[3]; }},
-    {"TodaysMarkItem", [] {}, [] { frmMain().mnuEditMark[11].click(); }, [] { return MarkerHidden[11]; }},
+    {"TodaysMarkItem", [] {}, [] { frmMain().mnuEditMark[TodaySlot].click(); }, [] { return MarkerHidden[TodaySlot]; }},
     {"TodaysMarkBox",
      [] {
          frmMarkers().Show();
          QCoreApplication::processEvents();
      },
      // Done in part is done: a cancelled click must leave the tick too.
-     [] { clickBox(11); }, [] { return MarkerHidden[11] || frmMarkers().chkMarker[11].Value() == 0; }},
+     [] { clickBox(TodaySlot); },
+     [] { return MarkerHidden[TodaySlot] || frmMarkers().chkMarker[TodaySlot].Value() == 0; }},
     {"HideAllButton",
      [] {
          frmMarkers().Show();

@@ -1,5 +1,6 @@
 #include "markings/FrmHolidays.h"
 #include "markings/FrmMarkers.h"
+#include "markings/MarkerTable.h"
 #include "markings/MarkingsFixture.h"
 #include "platform/forms/Dialogs.h"
 #include "reminders/FrmBDay.h"
@@ -97,6 +98,38 @@ TEST_F(MarkCommandsTest, ClearMarkOnAnUnmarkedHolidayColourSendsThePersonToItsMa
     EXPECT_EQ(dialogs().texts(), QStringList{"Use the Holiday Manager to remove this mark."});
 }
 
+TEST_F(MarkCommandsTest, MarkAsKnowsTheManagersByCaptionAndClearMarkByTheSlotsColours) {
+    // The birthdays' slot renamed, and another category given their caption.
+    writeFile(
+        "Marker Colors.dat",
+        readFile("Marker Colors.dat").replace("Birthday:33023", "Jubilee:33023").replace("Anniversary", "Birthday"));
+    ReadMarkerColors();
+    ASSERT_EQ(main().mnuOptDateMarkAs[4].Caption(), "Jubilee");
+    const Cell c = pressYearDay(3, 9);
+    dialogs().answerInput("");
+    main().mnuOptDateMarkAs[4].click();
+    EXPECT_EQ(marksFile(2010), markLine(c, 33023).toLatin1());
+    EXPECT_EQ(frmBDayIfLoaded(), nullptr);
+    main().mnuOptDateMarkAs[2].click();
+    ASSERT_NE(frmBDayIfLoaded(), nullptr);
+    EXPECT_TRUE(frmBDay().Visible());
+    EXPECT_EQ(marksFile(2010), markLine(c, 33023).toLatin1());
+
+    // An unmarked day in the birthdays' slot colour goes to their manager; one in the colour of the category
+    // now captioned "Birthday" is cleared like any other.
+    const Cell d = pressYearDay(3, 10);
+    main().mnuOptDateClearMark->setEnabled(true);
+    ThisYearsMarkColors[2][size_t(d.column)][size_t(d.row)] = 33023;
+    const qsizetype before = dialogs().texts().size();
+    dialogs().answer(MsgResult::OK);
+    main().mnuOptDateClearMark->click();
+    EXPECT_EQ(dialogs().texts().mid(before), QStringList{"Use the Birthday Manager to remove this mark."});
+    ThisYearsMarkColors[2][size_t(d.column)][size_t(d.row)] = 65280;
+    main().mnuOptDateClearMark->click();
+    EXPECT_EQ(dialogs().texts().size(), before + 1);
+    EXPECT_EQ(ThisYearsMarkColors[2][size_t(d.column)][size_t(d.row)], 0u);
+}
+
 TEST_F(MarkCommandsTest, DeleteThisYearsMarksAsksAndRemovesOnlyTheDisplayedYear) {
     writeFile("2010Marks.dat", "02:01:01:255");
     writeFile("2011Marks.dat", "02:01:01:255");
@@ -154,10 +187,10 @@ TEST_F(MarkCommandsTest, TheTemplateTakesNoMarks) {
 
 TEST_F(MarkCommandsTest, DisplayedMarksItemsKeepTickBoxAndFlagTogether) {
     FrmMain& f = main();
-    f.mnuEditMark[8].click();
-    EXPECT_FALSE(f.mnuEditMark[8].Checked());
-    EXPECT_TRUE(MarkerHidden[8]);
-    EXPECT_EQ(frmMarkers().chkMarker[8].Value(), 0);
+    f.mnuEditMark[HolidaySlot].click();
+    EXPECT_FALSE(f.mnuEditMark[HolidaySlot].Checked());
+    EXPECT_TRUE(MarkerHidden[HolidaySlot]);
+    EXPECT_EQ(frmMarkers().chkMarker[HolidaySlot].Value(), 0);
     EXPECT_FALSE(ShowTodayMark) << "hiding the holidays hides today";
     EXPECT_FALSE(hasDayBox(march(), Cell{2, 1, 2}, Blue));
 

@@ -229,27 +229,27 @@ TEST_F(MarkerTableTest, DuplicateColoursAreRefusedAndNothingIsWritten) {
 
 TEST_F(MarkerTableTest, SaveChangesAndExitWritesNoStarsAndKeepsTickBoxAndFlagTogether) {
     // Holidays hidden and saved so; then shown again in this run.
-    frmMain().mnuEditMark[8].click();
+    frmMain().mnuEditMark[HolidaySlot].click();
     dialogs().answer(platform::MsgResult::OK);
     frmMain().mnuEditMarkerSaveSettings->click();
     EXPECT_TRUE(readFile("Marker Colors.dat").contains("Holiday:255*\r\n"));
-    frmMain().mnuEditMark[8].click();
-    EXPECT_FALSE(MarkerHidden[8]);
+    frmMain().mnuEditMark[HolidaySlot].click();
+    EXPECT_FALSE(MarkerHidden[HolidaySlot]);
 
     // The editor closed and opened again reads the file, which still says hidden.
     Unload(frmColors());
     FrmColors& f = frmColors();
     f.Show();
-    EXPECT_FALSE(MarkerHidden[8]);
+    EXPECT_FALSE(MarkerHidden[HolidaySlot]);
     f.lblMarker_Click(2);
     f.txtEdit->setText("Jubilee");
     dialogs().answer(platform::MsgResult::OK);
     f.cmdSave->click();
     EXPECT_EQ(dialogs().texts().last(), "Marker Colors Saved.");
     EXPECT_EQ(readFile("Marker Colors.dat"), QByteArray(Shipped).replace("Anniversary", "Jubilee"));
-    EXPECT_FALSE(MarkerHidden[8]);
-    EXPECT_TRUE(frmMain().mnuEditMark[8].Checked());
-    EXPECT_EQ(frmMarkers().chkMarker[8].Value(), 1);
+    EXPECT_FALSE(MarkerHidden[HolidaySlot]);
+    EXPECT_TRUE(frmMain().mnuEditMark[HolidaySlot].Checked());
+    EXPECT_EQ(frmMarkers().chkMarker[HolidaySlot].Value(), 1);
     EXPECT_EQ(frmMain().mnuEditMark[2].Caption(), "Jubilee");
     EXPECT_EQ(frmColorsIfLoaded() != nullptr && frmColors().Visible(), false) << "closed after the repaint";
 }
@@ -317,16 +317,16 @@ TEST_F(MarkerTableTest, MarkerOptionsStandInTwoColumnsOfSeven) {
 
 TEST_F(MarkerTableTest, HidingHolidaysHidesTodayAndShowingBirthdaysBringsItBack) {
     FrmMarkers& f = frmMarkers();
-    f.chkMarker[11].setValue(0);
+    f.chkMarker[TodaySlot].setValue(0);
     EXPECT_FALSE(ShowTodayMark);
-    EXPECT_FALSE(frmMain().mnuEditMark[11].Checked());
-    f.chkMarker[11].setValue(1);
-    f.chkMarker[8].setValue(0);
+    EXPECT_FALSE(frmMain().mnuEditMark[TodaySlot].Checked());
+    f.chkMarker[TodaySlot].setValue(1);
+    f.chkMarker[HolidaySlot].setValue(0);
     EXPECT_FALSE(ShowTodayMark) << "category 11 is still displayed";
     EXPECT_FALSE(hasDayBox(frmYear().picMonth[2], Cell{2, 1, 2}, Blue));
-    f.chkMarker[11].setValue(0);
-    f.chkMarker[4].setValue(0);
-    f.chkMarker[4].setValue(1);
+    f.chkMarker[TodaySlot].setValue(0);
+    f.chkMarker[BirthdaySlot].setValue(0);
+    f.chkMarker[BirthdaySlot].setValue(1);
     EXPECT_TRUE(ShowTodayMark) << "category 11 is hidden";
     EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], Cell{2, 1, 2}, Blue));
 }

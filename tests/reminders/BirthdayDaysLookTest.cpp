@@ -101,11 +101,11 @@ TEST_F(BirthdayDaysLookTest, ADayOfManyBirthdaysLooksAsADayOfOne) {
             SCOPED_TRACE(std::string(view.name) + ", " + look.name);
             const auto paint = [&](const QStringList& lines) {
                 readBirthdays(lines);
-                MarkerHidden[4] = false;
-                MarkerColors[4] = look.colour;
+                MarkerHidden[BirthdaySlot] = false;
+                MarkerColors[BirthdaySlot] = look.colour;
                 view.paint();
                 // A category change marks the birthdays over the view whatever is hidden.
-                MarkerHidden[4] = look.hidden;
+                MarkerHidden[BirthdaySlot] = look.hidden;
                 ReadAndMarkBirthdays();
                 if (SpansNextYear) ReadAndMarkNextYearsBirthdays();
                 EXPECT_EQ(reportsIn(dialogs()), QStringList());

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         MonthDataFixture::SetUp();
         dialogs().setAutoAcknowledge(true);
-        MarkerColors[4] = Red; // numbers on it are white
+        MarkerColors[BirthdaySlot] = Red; // numbers on it are white
     }
     void readBirthdays(const QStringList& lines) {
         writeFile("Birthdays.dat", birthdayFile(lines));
@@ -82,11 +82,11 @@ TEST_F(BirthdayMarksTest, AHiddenOrBlackBirthdayLooksLikeAnUnmarkedDay) {
     } cases[] = {{"hidden category", true, Red}, {"black colour", false, colors::Black}};
     for (const auto& c : cases) {
         readBirthdays({"05/03:07:Ann:1980"});
-        MarkerHidden[4] = false;
-        MarkerColors[4] = Red;
+        MarkerHidden[BirthdaySlot] = false;
+        MarkerColors[BirthdaySlot] = Red;
         Show1YearCalendar();
-        MarkerHidden[4] = c.hidden;
-        MarkerColors[4] = c.colour;
+        MarkerHidden[BirthdaySlot] = c.hidden;
+        MarkerColors[BirthdaySlot] = c.colour;
         ThisYearsBirthdayFlags = {};
         // A category change re-marks the birthdays whatever is hidden.
         ReadAndMarkBirthdays();
