@@ -11,15 +11,6 @@ using platform::twoDigits;
 
 namespace {
 
-// Runs one step; a failure is dropped and the caller goes on with its next step.
-template <class F> void ignoringFailure(F&& step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-        // The variable keeps its last value, and the steps after it derive theirs from what it holds.
-    }
-}
-
 // Walks the days of `fillYear` in date order and writes each into its cell. `runStep` decides what a
 // failing step means: the two fills treat failures differently.
 template <class Runner> void fillYear(CellGrid<QString>& grid, int fillYear, Runner runStep) {
@@ -100,13 +91,14 @@ void ClearDateHolders() {
 }
 
 void SetDateVariables() {
-    ignoringFailure([] { SelectedDay = int16_t(platform::day(SelectedDate)); });
-    ignoringFailure([] { SelectedMonth = int16_t(platform::month(SelectedDate)); });
-    ignoringFailure([] { SelectedYear = int16_t(platform::year(SelectedDate)); });
-    ignoringFailure([] { FirstOfYear = platform::dateSerial(SelectedYear, 1, 1); });
-    ignoringFailure([] { DayText = twoDigits(SelectedDay); });
-    ignoringFailure([] { MonthText = twoDigits(SelectedMonth); });
-    ignoringFailure([] { YearText = twoDigits(SelectedYear % 100); });
+    // A variable whose step fails keeps its last value, and the steps after it derive theirs from what it holds.
+    platform::resumeNext([] { SelectedDay = int16_t(platform::day(SelectedDate)); });
+    platform::resumeNext([] { SelectedMonth = int16_t(platform::month(SelectedDate)); });
+    platform::resumeNext([] { SelectedYear = int16_t(platform::year(SelectedDate)); });
+    platform::resumeNext([] { FirstOfYear = platform::dateSerial(SelectedYear, 1, 1); });
+    platform::resumeNext([] { DayText = twoDigits(SelectedDay); });
+    platform::resumeNext([] { MonthText = twoDigits(SelectedMonth); });
+    platform::resumeNext([] { YearText = twoDigits(SelectedYear % 100); });
 }
 
 void AssignThisYearsDateHolders() {

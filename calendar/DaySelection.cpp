@@ -23,13 +23,10 @@ int nearestWhole(float v) {
     return int(std::nearbyint(v));
 }
 
-// Runs one step of a press; a failing step is skipped and the press goes on.
+// Runs one step of a press; a failing step is skipped and the press goes on: what the step sets keeps its
+// previous value, and the later steps work from that.
 template <class F> void step(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError&) {
-        // What the step sets keeps its previous value, and the later steps work from that.
-    }
+    platform::resumeNext(std::forward<F>(f));
 }
 
 // A press on a month picture whose month index is known (or not, when a six-month button names none).

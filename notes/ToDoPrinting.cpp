@@ -22,13 +22,10 @@ constexpr double Margin = 720;
 // A text box's text sits a little below its top edge.
 constexpr double TextDrop = 60;
 
-// One printer call on its own: without a printer, or with one that fails, the rest still runs.
+// One printer call on its own: without a printer, or with one that fails, the rest still runs; the list
+// prints what the printer takes, and no printer error is reported.
 void attempt(const std::function<void(PrinterDevice&)>& step) {
-    try {
-        step(Printer());
-    } catch (const RuntimeError&) {
-        // Each call stands alone: the list prints what the printer takes, and no printer error is reported.
-    }
+    resumeNext([&] { step(Printer()); });
 }
 
 void printAt(double x, double y, const QString& text) {

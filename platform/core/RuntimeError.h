@@ -45,4 +45,14 @@ QString errorDescription(int32_t number);
 // Throws RuntimeError(number, errorDescription(number)).
 [[noreturn]] void raise(int32_t number);
 
+// Runs one step of a procedure that goes on past a run-time error, as the old toolkit's "resume next" did:
+// whatever the failed step would have set keeps the value it had. The caller says why going on is safe.
+template <class Step> void resumeNext(Step&& step) {
+    try {
+        step();
+    } catch (const RuntimeError&) {
+        // Passed over on purpose: the caller's procedure goes on with the next step.
+    }
+}
+
 } // namespace platform
