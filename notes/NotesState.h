@@ -38,7 +38,6 @@ struct NotesStateData {
     // Frequent terms: the current list in file order, the list F3 opened last, and the word being typed in
     // the note with the term offered for it.
     std::vector<QString> FUTTerms;
-    int32_t FUTTermCount = 0;
     int32_t FUTFileIndex = 0;
     QString DraggedTerm;
     int32_t NotesCaretPos = 0;
@@ -113,7 +112,6 @@ inline auto& AutoCompleteOn = notesState.AutoCompleteOn;
 inline auto& AutoStartPos = notesState.AutoStartPos;
 
 inline auto& FUTTerms = notesState.FUTTerms;
-inline auto& FUTTermCount = notesState.FUTTermCount;
 inline auto& FUTFileIndex = notesState.FUTFileIndex;
 inline auto& DraggedTerm = notesState.DraggedTerm;
 inline auto& NotesCaretPos = notesState.NotesCaretPos;
