@@ -3,6 +3,7 @@
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "formats/BirthdayLine.h"
+#include "formats/NoteLine.h"
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -49,12 +50,8 @@ struct BirthdayListSource {
 
 // The notes of both years' stores, and whether the notes editor is open.
 struct NoteListsSource {
-    const std::vector<QString>& NoteDates;
-    const std::vector<QString>& NoteTexts;
-    const int32_t& NoteCount;
-    const std::vector<QString>& NextYearsNoteDates;
-    const std::vector<QString>& NextYearsNoteTexts;
-    const int32_t& NextYearsNoteCount;
+    const std::vector<NoteRecord>& ThisYearsNotes;
+    const std::vector<NoteRecord>& NextYearsNotes;
     const bool& NotesFormOpen;
 };
 

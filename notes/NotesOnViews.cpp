@@ -7,8 +7,7 @@
 #include "notes/NotesStore.h"
 
 void ConnectNotes() {
-    static const NoteListsSource lists{NoteDates,          NoteTexts,          NoteCount,    NextYearsNoteDates,
-                                       NextYearsNoteTexts, NextYearsNoteCount, NotesFormOpen};
+    static const NoteListsSource lists{ThisYearsNotes.records, NextYearsNotes.records, NotesFormOpen};
     CalendarHooks& hooks = calendarHooks();
     hooks.notes = &lists;
     hooks.beforePaint = UnloadNotesEditor;
