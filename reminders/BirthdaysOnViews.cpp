@@ -14,7 +14,7 @@ constexpr int BirthdayCategory = 4;
 
 void ConnectBirthdays() {
     static const BirthdayListSource source{BirthdayRecords, BirthdayCount, ThisYearsBirthdayCells};
-    calendarHooks().birthdays = &source;
+    calendarHooks().birthdays.emplace(source);
 }
 
 void PaintThisYearsBirthdays(CalendarView&) {
