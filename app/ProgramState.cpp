@@ -39,11 +39,10 @@ void ConnectSubsystems() {
     AddOverlay(OverlayYear::This, PaintThisYearsMarks);
     AddOverlay(OverlayYear::This, PaintMonthIcons);
     // The following year's months of a six-month view: its marks first, the holidays and birthdays over
-    // them, then that year's notes are read.
+    // them (the view reads that year's notes after them).
     AddOverlay(OverlayYear::Next, PaintNextYearsMarks);
     AddOverlay(OverlayYear::Next, PaintNextYearsHolidays);
     AddOverlay(OverlayYear::Next, PaintNextYearsBirthdays);
-    AddOverlay(OverlayYear::Next, ReadNextYearsNotesOverlay);
 
     // A hover names the day's birthdays, then its first holiday.
     calendarHooks().dayTexts = {BirthdayDayText, HolidayDayText};

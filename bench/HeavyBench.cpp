@@ -151,9 +151,9 @@ bool yearViewShowsMarks(int y, bool shown) {
 // The heavy data as the start-up read it: this year's notes, marks and holidays, every alert and birthday.
 bool startUpReadEverything() {
     const int y = lastYear();
-    return CurrentView == 12 && frmMain().Visible() && NoteCount == daysInYear(y) && MarkLineCount == daysInYear(y) &&
-           HolidayCount == heavy::HolidaysPerYear && AlertCount == heavy::Alerts && BirthdayCount == heavy::Birthdays &&
-           yearViewShowsMarks(y, true);
+    return CurrentView == 12 && frmMain().Visible() && int(ThisYearsNotes.records.size()) == daysInYear(y) &&
+           MarkLineCount == daysInYear(y) && HolidayCount == heavy::HolidaysPerYear && AlertCount == heavy::Alerts &&
+           BirthdayCount == heavy::Birthdays && yearViewShowsMarks(y, true);
 }
 
 void BM_HeavyStartUpToYearView(benchmark::State& state) {

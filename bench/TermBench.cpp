@@ -46,7 +46,6 @@ QString longNote() {
 void BM_KeyUpInALongNoteAgainstAFullList(benchmark::State& state) {
     const QStringList terms = fullListOfTerms();
     FUTTerms.assign(terms.begin(), terms.end());
-    FUTTermCount = FullList;
     AutoCompleteOn = true;
     AutoStartPos = 2;
     QWidget host;
@@ -88,7 +87,7 @@ void BM_ReadAFullListFile(benchmark::State& state) {
     for (auto _ : state)
         ReadFrequentlyUsedTerms();
     FUTFormShown = true;
-    if (FUTTermCount != FullList) state.SkipWithError("the list was not read whole");
+    if (FUTTerms.size() != size_t(FullList)) state.SkipWithError("the list was not read whole");
 }
 BENCHMARK(BM_ReadAFullListFile)->Unit(benchmark::kMillisecond);
 

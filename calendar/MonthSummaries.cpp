@@ -83,9 +83,7 @@ void ListMonthTasks() {
         const int32_t lineCount = nextYear ? marks.NextYearsMarkLineCount : marks.MarkLineCount;
         const auto& hoverNotes = nextYear ? NextYearsHoverNotes : ThisYearsHoverNotes;
         const auto& dates = nextYear ? NextYearsDateHolders : ThisYearsDateHolders;
-        const auto& noteDates = nextYear ? notes.NextYearsNoteDates : notes.NoteDates;
-        const auto& noteTexts = nextYear ? notes.NextYearsNoteTexts : notes.NoteTexts;
-        const int32_t noteCount = nextYear ? notes.NextYearsNoteCount : notes.NoteCount;
+        const std::vector<NoteRecord>& yearsNotes = nextYear ? notes.NextYearsNotes : notes.ThisYearsNotes;
 
         const size_t lineTotal = std::min(size_t(std::max(lineCount, 0)), lines.size());
         for (size_t i = 0; i < lineTotal; ++i) {
@@ -103,18 +101,15 @@ void ListMonthTasks() {
             }
         }
 
-        const size_t noteTotal = std::min({size_t(std::max(noteCount, 0)), noteDates.size(), noteTexts.size()});
-        for (size_t i = 0; i < noteTotal; ++i) {
-            const QString& date = noteDates[i];
-            const QString& text = noteTexts[i];
-            if (text.isEmpty() || mid(date, 1, 2) != formatNumber(taskMonth, QStringLiteral("00"))) continue;
-            const QString dayFirst = ReverseDate(date, true);
+        for (const NoteRecord& note : yearsNotes) {
+            if (note.text.isEmpty() || mid(note.date, 1, 2) != formatNumber(taskMonth, QStringLiteral("00"))) continue;
+            const QString dayFirst = ReverseDate(note.date, true);
             const auto& page = dates[size_t(taskMonth - 1)];
             for (const auto& column : page) {
                 const auto cell = std::find(column.begin(), column.end(), dayFirst);
                 if (cell == column.end()) continue;
                 // The list's click finds a note item by "Notes" at its eleventh character.
-                window.addMonthTask(*cell + QStringLiteral(": Notes: ") + left(text, 30) + QStringLiteral("..."));
+                window.addMonthTask(*cell + QStringLiteral(": Notes: ") + left(note.text, 30) + QStringLiteral("..."));
                 break;
             }
         }

@@ -3,10 +3,12 @@
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
 #include "formats/BirthdayLine.h"
+#include "formats/NoteLine.h"
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What the views need of the subsystems laid over them (holidays, birthdays, marks, icons, notes), without
@@ -49,12 +51,8 @@ struct BirthdayListSource {
 
 // The notes of both years' stores, and whether the notes editor is open.
 struct NoteListsSource {
-    const std::vector<QString>& NoteDates;
-    const std::vector<QString>& NoteTexts;
-    const int32_t& NoteCount;
-    const std::vector<QString>& NextYearsNoteDates;
-    const std::vector<QString>& NextYearsNoteTexts;
-    const int32_t& NextYearsNoteCount;
+    const std::vector<NoteRecord>& ThisYearsNotes;
+    const std::vector<NoteRecord>& NextYearsNotes;
     const bool& NotesFormOpen;
 };
 
@@ -63,15 +61,19 @@ struct NoteListsSource {
 using DayTextSource = std::function<bool(QString& text, bool nextYear, const SheetCell& cell)>;
 
 struct CalendarHooks {
-    const MarkListsSource* markLists = nullptr;
-    const BirthdayListSource* birthdays = nullptr;
-    const NoteListsSource* notes = nullptr;
+    // The subsystems' lists, each put here once as its subsystem connects.
+    std::optional<MarkListsSource> markLists;
+    std::optional<BirthdayListSource> birthdays;
+    std::optional<NoteListsSource> notes;
 
-    // The first step of every paint: the notes editor asks about a changed note; the paint goes on whatever
-    // the answer.
-    std::function<void()> beforePaint;
+    // The first step of every paint: the notes editor, open, asks about a changed note and closes; the paint
+    // goes on whatever the answer.
+    std::function<void()> unloadNotesEditor;
     // Reads the notes of SelectedDate's year into this year's store and sheet.
     std::function<void()> readThisYearsNotes;
+    // Reads the notes of the year after the first one a six-month view shows into next year's store and
+    // sheet, once that year's overlays are painted.
+    std::function<void()> readNextYearsNotes;
     // Opens the note of the selected day.
     std::function<void()> openNote;
     // The hover's texts of a day, in order.
@@ -103,13 +105,14 @@ inline CalendarHooks& calendarHooks() {
     return theCalendarHooks;
 }
 
-// Shorthands for the sources, which the start-up has filled.
+// Shorthands for the sources, which the start-up has filled. One asked for before that throws
+// (std::bad_optional_access), which is reported like any other error, and reads nothing.
 inline const MarkListsSource& markLists() {
-    return *calendarHooks().markLists;
+    return calendarHooks().markLists.value();
 }
 inline const BirthdayListSource& birthdayList() {
-    return *calendarHooks().birthdays;
+    return calendarHooks().birthdays.value();
 }
 inline const NoteListsSource& noteLists() {
-    return *calendarHooks().notes;
+    return calendarHooks().notes.value();
 }

@@ -29,8 +29,9 @@ Color TemplateDayColour(int day) {
 }
 
 void PaintMonth() {
-    // The editor asks about a changed note first; the paint goes on whatever the answer.
-    calendarHooks().beforePaint();
+    // The notes editor closes first, after its question about a changed note; the paint goes on whatever
+    // the answer.
+    calendarHooks().unloadNotesEditor();
     FrmMonth& f = frmMonth();
     if (!f.Visible()) f.Show();
     PictureBox& pic = *f.picMonth;

@@ -22,8 +22,9 @@ constexpr int Months = 12;
 
 void PaintYear() {
     TemplateMode = false;
-    // The editor asks about a changed note first; the paint goes on whatever the answer.
-    calendarHooks().beforePaint();
+    // The notes editor closes first, after its question about a changed note; the paint goes on whatever
+    // the answer.
+    calendarHooks().unloadNotesEditor();
     // The window itself carries no drawing; touching it loads it, and a loaded view shows itself.
     FrmYear& f = frmYear();
     if (!f.Visible()) f.Show();

@@ -29,8 +29,9 @@ QString MonthTag(Date d, int picture) {
 
 void PaintSixMonths() {
     TemplateMode = false;
-    // The editor asks about a changed note first; the paint goes on whatever the answer.
-    calendarHooks().beforePaint();
+    // The notes editor closes first, after its question about a changed note; the paint goes on whatever
+    // the answer.
+    calendarHooks().unloadNotesEditor();
     Frm6Months& f = frm6Months();
     for (int i = 0; i < Pictures; ++i) {
         f.picMonth[i].cls();
@@ -100,10 +101,11 @@ void PaintSixMonths() {
     mainWindow().hideTemplateLabel();
 
     // Across New Year the following year's months are laid over from its own grid and files (the registry
-    // paints the marks first there, then the holidays and birthdays, and reads that year's notes).
+    // paints the marks first there, then the holidays and birthdays), and that year's notes are read.
     if (SpansNextYear) {
         AssignNextYearsDateholders();
         PaintOverlays(OverlayYear::Next, sixMonthView());
+        calendarHooks().readNextYearsNotes();
     }
 
     f.Show();

@@ -78,7 +78,7 @@ void ConnectMarkings() {
     static const MarkListsSource lists{MarkLines,    MarkLineCount, NextYearsMarkLines, NextYearsMarkLineCount,
                                        HolidayDates, HolidayNames,  HolidayCells,       HolidayCount};
     CalendarHooks& hooks = calendarHooks();
-    hooks.markLists = &lists;
+    hooks.markLists.emplace(lists);
     hooks.monthWindowLoaded = MonthWindowLoaded;
     // The icon pictures go with the window.
     hooks.monthWindowUnloaded = [] { IconControlCount = 0; };

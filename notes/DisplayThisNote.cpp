@@ -44,14 +44,14 @@ void DisplayThisNote() {
         QString stored;
         const int y = year(day);
         if (NoteInNextYearsStore(day)) {
-            if (NextYearsNotesYear != y) ReadNextYearsNotes();
-            NextYearsNoteIndex = NoteSlotOf(NextYearsNoteDates, NextYearsNoteCount, key);
-            if (NextYearsNoteIndex >= 0) stored = NextYearsNoteTexts[size_t(NextYearsNoteIndex)];
+            if (NextYearsNotes.year != y) ReadNextYearsNotes();
+            NextYearsNoteIndex = NoteSlotOf(NextYearsNotes.records, key);
+            if (NextYearsNoteIndex >= 0) stored = NextYearsNotes.records[size_t(NextYearsNoteIndex)].text;
         } else {
             // The store may hold the year a notes list or a search read last.
-            if (NotesYear != y) ReadNotesOfYear(y);
-            NoteIndex = NoteSlotOf(NoteDates, NoteCount, key);
-            if (NoteIndex >= 0) stored = NoteTexts[size_t(NoteIndex)];
+            if (ThisYearsNotes.year != y) ReadNotesOfYear(y);
+            NoteIndex = NoteSlotOf(ThisYearsNotes.records, key);
+            if (NoteIndex >= 0) stored = ThisYearsNotes.records[size_t(NoteIndex)].text;
         }
         OpenNoteDate = day;
         OpenNoteKey = key;

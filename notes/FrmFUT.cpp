@@ -168,8 +168,7 @@ void FrmFUT::Form_Unload(int& cancel) {
 void FrmFUT::refillTerms() {
     lstFUT->Clear();
     lstFUT->setVisible(false);
-    lstFUT->AddItems(
-        QStringList(FUTTerms.begin(), FUTTerms.begin() + std::min<qsizetype>(FUTTermCount, FUTTerms.size())));
+    lstFUT->AddItems(QStringList(FUTTerms.begin(), FUTTerms.end()));
     lstFUT->setVisible(true);
 }
 
@@ -210,8 +209,7 @@ void FrmFUT::cmdOpt_Click(int index) {
 }
 
 void FrmFUT::cmdCase_Click(int index) {
-    for (int i = 0; i < FUTTermCount && i < int(FUTTerms.size()); ++i) {
-        QString& term = FUTTerms[size_t(i)];
+    for (QString& term : FUTTerms) {
         if (index == 0)
             term = term.toLower();
         else if (index == 1)

@@ -84,7 +84,7 @@ void FrmNoteList::PopulateListBoxes() {
     ListedYear = choice->year;
     lst[0].Clear();
     ListSelection = -1;
-    for (const QString& key : NoteKeys)
+    for (const QString& key : ThisYearsNotes.keys)
         if (KeyInChoice(key, *choice)) lst[0].AddItem(ReverseDate(key, true));
 }
 
@@ -109,9 +109,9 @@ void FrmNoteList::DeleteListed(const QStringList& listedDates, bool missingWrite
     ReadChosenYear(ListedYear);
     bool blanked = false;
     for (const QString& listed : listedDates) {
-        const int i = NoteKeyIndex(ReverseDate(listed, true));
-        if (i < 0 || i >= NoteCount) continue;
-        NoteTexts[size_t(i)].clear();
+        const int32_t i = NoteSlotOf(ThisYearsNotes.records, ReverseDate(listed, true));
+        if (i < 0) continue;
+        ThisYearsNotes.records[size_t(i)].text.clear();
         NoteIndex = i;
         blanked = true;
     }

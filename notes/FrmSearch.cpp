@@ -116,11 +116,11 @@ void FrmSearch::cmdSearch_Click() {
     // Over the stored text, where a line break is two characters of its own: a phrase never spans one.
     const QString phrase = SearchPhrase.toUpper();
     int found = 0;
-    for (int i = 0; i < int(NoteKeys.size()) && i < NoteCount; ++i) {
-        const QString& key = NoteKeys[size_t(i)];
-        if (!KeyInChoice(key, *choice)) continue;
-        if (!NoteTexts[size_t(i)].toUpper().contains(phrase)) continue;
-        lstResults->AddItem(ReverseDate(key, true));
+    // Read just now, the notes stand in their keys' order.
+    for (const NoteRecord& note : ThisYearsNotes.records) {
+        if (!KeyInChoice(note.date, *choice)) continue;
+        if (!note.text.toUpper().contains(phrase)) continue;
+        lstResults->AddItem(ReverseDate(note.date, true));
         ++found;
     }
     if (found == 0)

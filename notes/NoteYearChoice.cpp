@@ -60,8 +60,9 @@ bool KeyInChoice(const QString& key, const NoteYearChoice& choice) {
 }
 
 int NoteKeyIndex(const QString& key) {
-    const auto found = std::find(NoteKeys.begin(), NoteKeys.end(), key);
-    return found == NoteKeys.end() ? -1 : int(found - NoteKeys.begin());
+    const std::vector<QString>& keys = ThisYearsNotes.keys;
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    return found == keys.end() ? -1 : int(found - keys.begin());
 }
 
 void ReadChosenYear(int year) {
@@ -80,7 +81,7 @@ void OpenListedNote(const QString& listed, int year, bool highlight) {
     }
     SetDateVariables();
     // A view painted since the list was filled may have put its own year into the store.
-    if (NotesYear != year) ReadNotesOfYear(year);
+    if (ThisYearsNotes.year != year) ReadNotesOfYear(year);
     const int i = NoteKeyIndex(ReverseDate(listed, true));
     if (i < 0) {
         MsgBox(QStringLiteral("Couldn't find note to open."));

@@ -7,15 +7,10 @@
 #include "notes/NotesStore.h"
 
 void ConnectNotes() {
-    static const NoteListsSource lists{NoteDates,          NoteTexts,          NoteCount,    NextYearsNoteDates,
-                                       NextYearsNoteTexts, NextYearsNoteCount, NotesFormOpen};
     CalendarHooks& hooks = calendarHooks();
-    hooks.notes = &lists;
-    hooks.beforePaint = UnloadNotesEditor;
+    hooks.notes.emplace(NoteListsSource{ThisYearsNotes.records, NextYearsNotes.records, NotesFormOpen});
+    hooks.unloadNotesEditor = UnloadNotesEditor;
     hooks.readThisYearsNotes = ReadThisYearsNotes;
+    hooks.readNextYearsNotes = ReadNextYearsNotes;
     hooks.openNote = DisplayThisNote;
-}
-
-void ReadNextYearsNotesOverlay(CalendarView&) {
-    ReadNextYearsNotes();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/NoteLine.h"
 #include "platform/core/Dates.h"
 #include "platform/core/WholeRead.h"
 #include <QString>
@@ -8,19 +9,26 @@
 #include <cstdint>
 #include <vector>
 
+// One year's store of day notes, as its file was last read and saved since.
+struct NoteYearStore {
+    // One slot per day: its key "mm/dd/yy" (month first), its cell key and the note in its stored form.
+    std::vector<NoteRecord> records;
+    // The keys in case-blind order, as a search or a list walks them. Slot i is key i after every read; a
+    // note saved since (a new day's slot is the last) is in its sorted place here.
+    std::vector<QString> keys;
+    int16_t year = 0; // the year the store was last read for; 0 before the first read
+    // Whether the file was read whole at the last read: a file that was not is never written over.
+    platform::WholeRead whole;
+    // Saved while the program was closing and not read back; if the close is then cancelled the store is
+    // read again, so that its slots follow its keys once more.
+    bool unread = false;
+};
+
 // The variables of the notes, to-do and frequent-terms features that other windows read or set.
 struct NotesStateData {
-    // The day notes of the displayed year and of the year after it; dates "mm/dd/yy", month first.
-    std::vector<QString> NoteDates;
-    std::vector<QString> NoteTexts;
-    int32_t NoteCount = 0;
-    std::vector<QString> NextYearsNoteDates;
-    std::vector<QString> NextYearsNoteTexts;
-    int32_t NextYearsNoteCount = 0;
-    // Each store's keys in case-blind order, as a search or a list walks them. Slot i of a store is key i
-    // after every read; a note saved since (a new day's slot is the last) is in its sorted place here.
-    std::vector<QString> NoteKeys;
-    std::vector<QString> NextYearsNoteKeys;
+    // The day notes of the displayed year and of the year after it, and the slot of each that is open.
+    NoteYearStore ThisYearsNotes;
+    NoteYearStore NextYearsNotes;
     int32_t NoteIndex = -1;
     int32_t NextYearsNoteIndex = -1;
     bool NotesChanged = false;
@@ -38,7 +46,6 @@ struct NotesStateData {
     // Frequent terms: the current list in file order, the list F3 opened last, and the word being typed in
     // the note with the term offered for it.
     std::vector<QString> FUTTerms;
-    int32_t FUTTermCount = 0;
     int32_t FUTFileIndex = 0;
     QString DraggedTerm;
     int32_t NotesCaretPos = 0;
@@ -59,11 +66,7 @@ struct NotesStateData {
     std::array<bool, 10> ToDoDone{};
     bool ToDoChanged = false;
     bool LoadingToDo = false;
-    // Day notes: the stores' cell keys and years, the note open in the editor, and the search.
-    std::vector<QString> NoteCells;
-    std::vector<QString> NextYearsNoteCells;
-    int16_t NotesYear = 0; // the year each store was last read for; 0 before the first read
-    int16_t NextYearsNotesYear = 0;
+    // Day notes: the note open in the editor, and the search.
     bool NoteLoading = false;
     QString NoteOriginalText;
     bool NoteIndexPreset = false;
@@ -72,16 +75,10 @@ struct NotesStateData {
     platform::Date OpenNoteDate = 0;
     QString OpenNoteKey;
     QString OpenNoteCell;
-    // Whether each notes store, the to-do list and the current terms list were read whole at their last
-    // read: a file that was not is never written over.
-    platform::WholeRead ThisYearsNotesRead;
-    platform::WholeRead NextYearsNotesRead;
+    // Whether the to-do list and the current terms list were read whole at their last read: a file that
+    // was not is never written over.
     platform::WholeRead ToDoRead;
     platform::WholeRead FUTRead;
-    // A notes store saved while the program was closing is not read back; if the close is then cancelled
-    // the store is read again, so that its slots follow its keys once more.
-    bool ThisYearsNotesUnread = false;
-    bool NextYearsNotesUnread = false;
     QString SearchPhrase;
     bool SearchHighlight = false;
     QStringList SearchHistory;
@@ -90,14 +87,8 @@ struct NotesStateData {
 
 inline NotesStateData notesState;
 
-inline auto& NoteDates = notesState.NoteDates;
-inline auto& NoteTexts = notesState.NoteTexts;
-inline auto& NoteCount = notesState.NoteCount;
-inline auto& NextYearsNoteDates = notesState.NextYearsNoteDates;
-inline auto& NextYearsNoteTexts = notesState.NextYearsNoteTexts;
-inline auto& NextYearsNoteCount = notesState.NextYearsNoteCount;
-inline auto& NoteKeys = notesState.NoteKeys;
-inline auto& NextYearsNoteKeys = notesState.NextYearsNoteKeys;
+inline auto& ThisYearsNotes = notesState.ThisYearsNotes;
+inline auto& NextYearsNotes = notesState.NextYearsNotes;
 inline auto& NoteIndex = notesState.NoteIndex;
 inline auto& NextYearsNoteIndex = notesState.NextYearsNoteIndex;
 inline auto& NotesChanged = notesState.NotesChanged;
@@ -113,7 +104,6 @@ inline auto& AutoCompleteOn = notesState.AutoCompleteOn;
 inline auto& AutoStartPos = notesState.AutoStartPos;
 
 inline auto& FUTTerms = notesState.FUTTerms;
-inline auto& FUTTermCount = notesState.FUTTermCount;
 inline auto& FUTFileIndex = notesState.FUTFileIndex;
 inline auto& DraggedTerm = notesState.DraggedTerm;
 inline auto& NotesCaretPos = notesState.NotesCaretPos;
@@ -131,22 +121,14 @@ inline auto& ToDoSaveLines = notesState.ToDoSaveLines;
 inline auto& ToDoDone = notesState.ToDoDone;
 inline auto& ToDoChanged = notesState.ToDoChanged;
 inline auto& LoadingToDo = notesState.LoadingToDo;
-inline auto& NoteCells = notesState.NoteCells;
-inline auto& NextYearsNoteCells = notesState.NextYearsNoteCells;
-inline auto& NotesYear = notesState.NotesYear;
-inline auto& NextYearsNotesYear = notesState.NextYearsNotesYear;
 inline auto& NoteLoading = notesState.NoteLoading;
 inline auto& NoteOriginalText = notesState.NoteOriginalText;
 inline auto& NoteIndexPreset = notesState.NoteIndexPreset;
 inline auto& OpenNoteDate = notesState.OpenNoteDate;
 inline auto& OpenNoteKey = notesState.OpenNoteKey;
 inline auto& OpenNoteCell = notesState.OpenNoteCell;
-inline auto& ThisYearsNotesRead = notesState.ThisYearsNotesRead;
-inline auto& NextYearsNotesRead = notesState.NextYearsNotesRead;
 inline auto& ToDoRead = notesState.ToDoRead;
 inline auto& FUTRead = notesState.FUTRead;
-inline auto& ThisYearsNotesUnread = notesState.ThisYearsNotesUnread;
-inline auto& NextYearsNotesUnread = notesState.NextYearsNotesUnread;
 inline auto& SearchPhrase = notesState.SearchPhrase;
 inline auto& SearchHighlight = notesState.SearchHighlight;
 inline auto& SearchHistory = notesState.SearchHistory;

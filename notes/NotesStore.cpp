@@ -23,66 +23,36 @@ using namespace platform;
 
 namespace {
 
-// One of the two stores, by reference, with the names its errors are reported under. Its day flags are in
-// the year's sheet.
+// One of the two stores, by reference, with the slot open in it and the names its errors are reported under.
+// Its day flags are in the year's sheet.
 struct NoteStore {
-    std::vector<QString>& dates;
-    std::vector<QString>& cells;
-    std::vector<QString>& texts;
-    int32_t& count;
+    NoteYearStore& store;
     int32_t& index;
     YearSheet& sheet;
-    std::vector<QString>& keys;
-    int16_t& year;
-    WholeRead& whole;
-    bool& unread;
     QString readName;
     QString saveName;
 };
 
 NoteStore thisYearsStore() {
-    return {NoteDates,
-            NoteCells,
-            NoteTexts,
-            NoteCount,
-            NoteIndex,
-            ThisYearsSheet,
-            NoteKeys,
-            NotesYear,
-            ThisYearsNotesRead,
-            ThisYearsNotesUnread,
-            QStringLiteral("ReadThisYearsNotes"),
+    return {ThisYearsNotes, NoteIndex, ThisYearsSheet, QStringLiteral("ReadThisYearsNotes"),
             QStringLiteral("SaveThisYearsNotes")};
 }
 
 NoteStore nextYearsStore() {
-    return {NextYearsNoteDates,
-            NextYearsNoteCells,
-            NextYearsNoteTexts,
-            NextYearsNoteCount,
-            NextYearsNoteIndex,
-            NextYearsSheet,
-            NextYearsNoteKeys,
-            NextYearsNotesYear,
-            NextYearsNotesRead,
-            NextYearsNotesUnread,
-            QStringLiteral("ReadNextYearsNotes"),
+    return {NextYearsNotes, NextYearsNoteIndex, NextYearsSheet, QStringLiteral("ReadNextYearsNotes"),
             QStringLiteral("SaveNextYearsNotes")};
 }
 
 void ReadStore(NoteStore s, int year) {
-    s.count = 0;
-    s.dates.clear();
-    s.cells.clear();
-    s.texts.clear();
+    s.store.records.clear();
     for (auto& month : s.sheet.noteFlags)
         for (auto& column : month)
             column.fill(false);
     // Emptied before the file is looked for: a year without notes lists no other year's keys.
-    s.keys.clear();
-    s.year = int16_t(year);
-    s.unread = false;
-    s.whole.readWhole();
+    s.store.keys.clear();
+    s.store.year = int16_t(year);
+    s.store.unread = false;
+    s.store.whole.readWhole();
 
     const QString yyyy = NotesFolderName(year);
     if (!FolderExists(AppPath, yyyy) || !FileExists(AppPath + yyyy + QChar('/'), NotesFileLeafName)) return;
@@ -99,7 +69,7 @@ void ReadStore(NoteStore s, int year) {
         QSet<QString> seen;
         if (const qsizetype at = firstLineHoldingLineFeed(lines); at >= 0) {
             firstBad = lineFeedError(fileName, at);
-            s.whole.stoppedAt(*firstBad);
+            s.store.whole.stoppedAt(*firstBad);
         }
         for (const QString& line : lines) {
             if (holdsLineFeed(line)) continue;
@@ -117,17 +87,14 @@ void ReadStore(NoteStore s, int year) {
             return QString::compare(a.date, b.date, Qt::CaseInsensitive) < 0;
         });
         for (const NoteRecord& n : read) {
-            s.dates.push_back(n.date);
-            s.cells.push_back(n.cell);
-            s.texts.push_back(n.text);
             s.sheet.noteFlags[size_t(n.month)][size_t(n.column)][size_t(n.row)] = true;
+            // The dates are in the keys' order already.
+            s.store.keys.push_back(n.date);
         }
-        // The dates are in the keys' order already.
-        s.keys = s.dates;
-        s.count = int32_t(read.size());
+        s.store.records = std::move(read);
         if (firstBad) ReportError(s.readName, firstBad->number(), firstBad->description());
     } catch (const RuntimeError& e) {
-        s.whole.stoppedAt(e);
+        s.store.whole.stoppedAt(e);
         ReportError(s.readName, e.number(), e.description());
     }
 }
@@ -141,16 +108,14 @@ void InsertKey(std::vector<QString>& keys, const QString& key) {
     keys.insert(place, key);
 }
 
-// The file's bytes: the store in the keys' order, blank notes left out.
-QByteArray StoreFileBytes(const NoteStore& s) {
+// The file's bytes: the store in the keys' order, blank notes left out. A day has one slot, and slot i is
+// key i unless a new day was saved since the last read, so the slot is looked for only when it is not there.
+QByteArray StoreFileBytes(const NoteYearStore& s) {
     QString text;
-    for (const QString& key : s.keys) {
-        for (int k = 0; k < s.count; ++k) {
-            if (s.dates[size_t(k)] != key) continue;
-            if (!trim(s.texts[size_t(k)]).isEmpty())
-                text += FormatNoteLine({s.dates[size_t(k)], s.cells[size_t(k)], s.texts[size_t(k)]}) + CrLf;
-            break;
-        }
+    for (size_t i = 0; i < s.keys.size(); ++i) {
+        const QString& key = s.keys[i];
+        const int32_t k = i < s.records.size() && s.records[i].date == key ? int32_t(i) : NoteSlotOf(s.records, key);
+        if (k >= 0 && !trim(s.records[size_t(k)].text).isEmpty()) text += FormatNoteLine(s.records[size_t(k)]) + CrLf;
     }
     return toCp1252(text);
 }
@@ -162,8 +127,8 @@ QString EditorText() {
 
 bool SaveStore(NoteStore s, bool preset) {
     try {
-        s.whole.checkWhole();
-        int year = s.year;
+        s.store.whole.checkWhole();
+        int year = s.store.year;
         const QString typed = EditorText();
         if (!preset) {
             // The note is filed under the day it was opened for.
@@ -173,25 +138,25 @@ bool SaveStore(NoteStore s, bool preset) {
             year = platform::year(day);
             // By date, never by key-list position: a store saved without its re-read keeps a new note in
             // the last slot while the key list has sorted its date into place.
-            s.index = NoteSlotOf(s.dates, s.count, key);
+            s.index = NoteSlotOf(s.store.records, key);
             if (s.index == -1) {
-                s.index = s.count;
-                s.dates.resize(size_t(s.count) + 1);
-                s.cells.resize(size_t(s.count) + 1);
-                s.texts.resize(size_t(s.count) + 1);
-                ++s.count;
+                s.index = int32_t(s.store.records.size());
+                s.store.records.emplace_back();
             }
-            s.dates[size_t(s.index)] = key;
-            InsertKey(s.keys, key);
-            s.cells[size_t(s.index)] = cell;
-            s.texts[size_t(s.index)] = EncodeNoteText(typed);
-            s.sheet.noteFlags[size_t(cell.left(2).toInt())][size_t(cell.mid(2, 2).toInt())]
-                             [size_t(cell.mid(4, 2).toInt())] = true;
+            NoteRecord& note = s.store.records[size_t(s.index)];
+            note.date = key;
+            InsertKey(s.store.keys, key);
+            note.cell = cell;
+            note.text = EncodeNoteText(typed);
+            note.month = cell.left(2).toInt();
+            note.column = cell.mid(2, 2).toInt();
+            note.row = cell.mid(4, 2).toInt();
+            s.sheet.noteFlags[size_t(note.month)][size_t(note.column)][size_t(note.row)] = true;
         }
         const QString yyyy = NotesFolderName(year);
         if (!FolderExists(AppPath, yyyy)) makeFolder(AppPath + yyyy);
         // The old file is replaced only by a complete new one.
-        writeAllBytes(resolveNoCase(AppPath, NotesFileName(year)), StoreFileBytes(s));
+        writeAllBytes(resolveNoCase(AppPath, NotesFileName(year)), StoreFileBytes(s.store));
         if (!preset) {
             NotesChanged = false;
             // From now on the editor's text is compared with what was saved, so an undo is a change again.
@@ -238,32 +203,32 @@ bool SaveOpenNote(bool reread) {
     const Date day = OpenNoteKey.isEmpty() ? SelectedDate : OpenNoteDate;
     const int year = platform::year(day);
     if (NoteInNextYearsStore(day)) {
-        if (NextYearsNotesYear != year) ReadStore(nextYearsStore(), year);
+        if (NextYearsNotes.year != year) ReadStore(nextYearsStore(), year);
         const bool written = SaveNextYearsNotes();
         if (reread)
             ReadStore(nextYearsStore(), year);
         else if (written)
-            NextYearsNotesUnread = true;
+            NextYearsNotes.unread = true;
         return written;
     }
-    if (NotesYear != year) ReadNotesOfYear(year);
+    if (ThisYearsNotes.year != year) ReadNotesOfYear(year);
     const bool written = SaveThisYearsNotes();
     if (reread)
         ReadNotesOfYear(year);
     else if (written)
-        ThisYearsNotesUnread = true;
+        ThisYearsNotes.unread = true;
     return written;
 }
 
 void ReadNotesSavedUnread() {
-    if (ThisYearsNotesUnread) ReadStore(thisYearsStore(), NotesYear);
-    if (NextYearsNotesUnread) ReadStore(nextYearsStore(), NextYearsNotesYear);
+    if (ThisYearsNotes.unread) ReadStore(thisYearsStore(), ThisYearsNotes.year);
+    if (NextYearsNotes.unread) ReadStore(nextYearsStore(), NextYearsNotes.year);
 }
 
-int32_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QString& key) {
-    for (int32_t i = 0; i < count && i < int32_t(dates.size()); ++i)
-        if (dates[size_t(i)] == key) return i;
-    return -1;
+int32_t NoteSlotOf(const std::vector<NoteRecord>& notes, const QString& key) {
+    const auto found =
+        std::find_if(notes.begin(), notes.end(), [&key](const NoteRecord& note) { return note.date == key; });
+    return found == notes.end() ? -1 : int32_t(found - notes.begin());
 }
 
 QString NoteKeyOf(Date d) {

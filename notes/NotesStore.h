@@ -28,8 +28,8 @@ bool SaveNextYearsNotes();
 bool SaveOpenNote(bool reread);
 // Reads back every store that a save did not read back (the program was closing, and then did not close).
 void ReadNotesSavedUnread();
-// The slot of a day's key among a store's first `count` dates, or -1.
-int32_t NoteSlotOf(const std::vector<QString>& dates, int32_t count, const QString& key);
+// The slot of a day's key among a store's notes, or -1.
+int32_t NoteSlotOf(const std::vector<NoteRecord>& notes, const QString& key);
 // Whether the note of a day belongs in next year's store: the six-month view crosses New Year and the
 // day lies after it.
 bool NoteInNextYearsStore(platform::Date day);

@@ -100,8 +100,7 @@ void txtNotes_KeyUp(TextBox& box, int& keyCode, int shift) {
     const QString typedUpper = PartialWord.toUpper();
     QString offered;
     bool found = false;
-    for (int i = 0; i < FUTTermCount && i < int(FUTTerms.size()); ++i) {
-        const QString& term = FUTTerms[size_t(i)];
+    for (const QString& term : FUTTerms) {
         const QStringView head = QStringView(term).left(TypedWordLength);
         if (head == PartialWord) {
             CompletionTerm = term;

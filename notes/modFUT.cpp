@@ -34,7 +34,7 @@ void WriteFUTFile(const QString& text) {
 
 void ReadFrequentlyUsedTerms() {
     try {
-        FUTTermCount = 0;
+        FUTTerms.clear();
         if (FUTFileName.isEmpty()) {
             MsgBox(QStringLiteral("File not found."));
             return;
@@ -47,7 +47,6 @@ void ReadFrequentlyUsedTerms() {
         const QStringList lines = readLines(listPath());
         FUTRead.readWhole();
         FUTTerms.assign(lines.begin(), lines.end());
-        FUTTermCount = int32_t(lines.size());
         f.mnuFile->setEnabled(true);
         if (FUTFormShown) {
             f.lstFUT->Clear();
@@ -98,7 +97,7 @@ bool CreateNewFUTFile() {
         // the first save of the new one.
         appendText(AppPath + candidate, QString());
         FUTFileName = candidate;
-        FUTTermCount = 0;
+        FUTTerms.clear();
         // The person chose this list anew: its first save replaces whatever the file held, as agreed.
         FUTRead.readWhole();
         return true;

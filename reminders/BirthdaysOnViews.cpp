@@ -10,7 +10,7 @@
 
 void ConnectBirthdays() {
     static const BirthdayListSource source{BirthdayRecords, BirthdayCount, ThisYearsBirthdayCells};
-    calendarHooks().birthdays = &source;
+    calendarHooks().birthdays.emplace(source);
 }
 
 void PaintThisYearsBirthdays(CalendarView&) {

@@ -117,12 +117,13 @@ protected:
 
     // Notes are keyed month first, "mm/dd/yy".
     void addNote(int month, int day, const QString& text) {
-        NoteDates.push_back(QStringLiteral("%1/%2/%3")
-                                .arg(month, 2, 10, QChar('0'))
-                                .arg(day, 2, 10, QChar('0'))
-                                .arg(SelectedYear % 100, 2, 10, QChar('0')));
-        NoteTexts.push_back(text);
-        NoteCount = int32_t(NoteDates.size());
+        NoteRecord note;
+        note.date = QStringLiteral("%1/%2/%3")
+                        .arg(month, 2, 10, QChar('0'))
+                        .arg(day, 2, 10, QChar('0'))
+                        .arg(SelectedYear % 100, 2, 10, QChar('0'));
+        note.text = text;
+        ThisYearsNotes.records.push_back(note);
     }
 
 private:

@@ -261,9 +261,10 @@ TEST_F(MonthSummariesTest, TaskListTakesNextYearsDataWhileTheSixMonthViewCrosses
     NextYearsMarkLines = {markLine(c, categoryColor(1))};
     NextYearsMarkLineCount = 1;
     NextYearsHoverNotes[size_t(c.month)][size_t(c.column)][size_t(c.row)] = "Next January";
-    NextYearsNoteDates = {"01/09/11"};
-    NextYearsNoteTexts = {"Next year's note"};
-    NextYearsNoteCount = 1;
+    NoteRecord nextYearsNote;
+    nextYearsNote.date = "01/09/11";
+    nextYearsNote.text = "Next year's note";
+    NextYearsNotes.records = {nextYearsNote};
     SpansNextYear = true;
     SecondYear = 2011;
 

@@ -93,7 +93,7 @@ TEST_P(NoteListBadChoiceTest, AMonthOrYearThatNamesNoneChangesNothing) {
     f.cmdLoad->click();
     EXPECT_EQ(boxes(), QStringList({"Invalid Date"}));
     EXPECT_EQ(itemsOf(f.lst[0]).size(), 3);
-    EXPECT_EQ(NotesYear, 2009);
+    EXPECT_EQ(ThisYearsNotes.year, 2009);
     // The search says the same and keeps its history as it was.
     dialogs().clear();
     search("plan", GetParam().month, GetParam().year);
@@ -125,7 +125,7 @@ TEST_F(NoteListAndSearchTest, OpenSelectedNoteOpensTheListedDayOfTheListedYear) 
 TEST_F(NoteListAndSearchTest, AfterTheListOfAnotherYearADaysSaveKeepsItsOwnYear) {
     const QByteArray year2009 = notesFile(2009);
     listOf("All Months", "2009");
-    ASSERT_EQ(NotesYear, 2009);
+    ASSERT_EQ(ThisYearsNotes.year, 2009);
     openDay(dateSerial(2010, 3, 18));
     frmNotes().txtNotes->setText("New");
     ASSERT_TRUE(frmNotes().mnuFileSave_Click());
@@ -156,7 +156,7 @@ TEST_F(NoteListAndSearchTest, AViewClickBetweenCheckNowAndDeleteLeavesTheShownYe
     f.lst[0].clickItem(0);
     SelectedDate = dateSerial(2010, 3, 15);
     Show1YearCalendar();
-    ASSERT_EQ(NotesYear, 2010);
+    ASSERT_EQ(ThisYearsNotes.year, 2010);
     f.cmdDelete[0].click();
     EXPECT_EQ(notesFile(2010), year2010);
     EXPECT_FALSE(notesFile(2009).contains("Plans"));

@@ -121,7 +121,7 @@ TEST_P(NotesOtherDayTest, UnsavedEditsAreOfferedBeforeAnotherDayOpens) {
     EXPECT_EQ(dialogs().asked()[0].title, "Notes Have Changed");
     EXPECT_EQ(frmNotes().txtNotes->Text(), c.shownAfter);
     ReadNotesOfYear(2010);
-    EXPECT_EQ(NoteTexts[0], c.savedSeventeenth);
+    EXPECT_EQ(ThisYearsNotes.records[0].text, c.savedSeventeenth);
     EXPECT_EQ(NotesChanged, c.answer == MsgResult::Cancel);
 }
 
@@ -192,12 +192,12 @@ TEST_F(NotesEditorTest, TheNotesButtonsQuestionSavesWithoutReadingBackWhileClosi
     AskToSaveChanges();
     EXPECT_TRUE(NotesFormOpen);
     // Without the re-read the new slot stays last in the arrays.
-    EXPECT_EQ(NoteDates.back(), "03/18/10");
+    EXPECT_EQ(ThisYearsNotes.records.back().date, "03/18/10");
     ClosingProgram = false;
     dialogs().answer(MsgResult::Yes);
     frmNotes().txtNotes->setText("Newer");
     AskToSaveChanges();
-    EXPECT_EQ(NoteDates[1], "03/18/10") << "read back in date order";
+    EXPECT_EQ(ThisYearsNotes.records[1].date, "03/18/10") << "read back in date order";
     EXPECT_FALSE(CancelPressed);
 }
 

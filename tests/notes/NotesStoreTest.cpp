@@ -16,6 +16,10 @@ namespace {
 
 const QString O_Tilde = QString(QChar(0xD5));
 
+QStringList storeKeys() {
+    return QStringList(ThisYearsNotes.keys.begin(), ThisYearsNotes.keys.end());
+}
+
 } // namespace
 
 class NotesStoreTest : public NotesFixture {};
@@ -28,18 +32,18 @@ TEST_F(NotesStoreTest, AWindowsFileReadsWholeAndIsWrittenBackByteForByte) {
     writeNotes(2010, file);
     ReadNotesOfYear(2010);
 
-    ASSERT_EQ(NoteCount, 3);
-    EXPECT_EQ(NoteTexts[0], "Call: Bob at 10:30");
-    EXPECT_EQ(NoteTexts[2], "Year end");
-    EXPECT_EQ(NoteCells[1], "020302");
-    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()), QStringList({"03/02/10", "03/17/10", "12/31/10"}));
+    ASSERT_EQ(int(ThisYearsNotes.records.size()), 3);
+    EXPECT_EQ(ThisYearsNotes.records[0].text, "Call: Bob at 10:30");
+    EXPECT_EQ(ThisYearsNotes.records[2].text, "Year end");
+    EXPECT_EQ(ThisYearsNotes.records[1].cell, "020302");
+    EXPECT_EQ(storeKeys(), QStringList({"03/02/10", "03/17/10", "12/31/10"}));
     EXPECT_TRUE(ThisYearsNoteFlags[2][3][2]);
     EXPECT_TRUE(ThisYearsNoteFlags[11][5][4]);
     EXPECT_FALSE(ThisYearsNoteFlags[2][4][2]);
 
     openDay(dateSerial(2010, 3, 17));
     EXPECT_EQ(frmNotes().txtNotes->Text(), "Line one\r\ntwo");
-    EXPECT_EQ(NoteTexts[1].right(3), "two") << "the store keeps its stored form";
+    EXPECT_EQ(ThisYearsNotes.records[1].text.right(3), "two") << "the store keeps its stored form";
     dialogs().setAutoAcknowledge(true);
     ASSERT_TRUE(frmNotes().mnuFileSave_Click());
     EXPECT_EQ(notesFile(2010), file + "\r\n");
@@ -70,7 +74,7 @@ TEST_P(NotesSavedTextTest, TheLineHoldsTheTextAsTheWindowsProgramWroteIt) {
     const QByteArray expected = c.stored ? "03/17/10:020302:" + *c.stored + "\r\n" + other : other;
     EXPECT_EQ(notesFile(2010), expected);
     EXPECT_EQ(ThisYearsNoteFlags[2][3][2], c.stored.has_value()) << "after the re-read";
-    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()).contains("03/17/10"), c.stored.has_value());
+    EXPECT_EQ(storeKeys().contains("03/17/10"), c.stored.has_value());
     EXPECT_FALSE(NotesChanged);
 }
 
@@ -106,10 +110,10 @@ TEST_F(NotesStoreTest, AnEmptyNoteOfAYearWithoutNotesWritesAZeroByteFileInANewFo
 TEST_F(NotesStoreTest, AYearWithoutAFileEmptiesTheKeyList) {
     writeNotes(2010, noteLine("03/17/10", "020302", "Dentist"));
     ReadNotesOfYear(2010);
-    ASSERT_EQ(int(NoteKeys.size()), 1);
+    ASSERT_EQ(int(ThisYearsNotes.keys.size()), 1);
     ReadNotesOfYear(2012);
-    EXPECT_EQ(int(NoteKeys.size()), 0);
-    EXPECT_EQ(NoteCount, 0);
+    EXPECT_EQ(int(ThisYearsNotes.keys.size()), 0);
+    EXPECT_EQ(int(ThisYearsNotes.records.size()), 0);
     EXPECT_FALSE(ThisYearsNoteFlags[2][3][2]);
 }
 
@@ -124,10 +128,10 @@ TEST_F(NotesStoreTest, ABadLineCostsOnlyItselfAndSlotsStayInKeyOrder) {
 
     EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
     EXPECT_TRUE(boxes().value(0).contains("Error Number: 13"));
-    ASSERT_EQ(NoteCount, 2);
-    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()), QStringList({"03/04/10", "05/01/10"}));
-    EXPECT_EQ(NoteDates[0], "03/04/10");
-    EXPECT_EQ(NoteTexts[1], "May");
+    ASSERT_EQ(int(ThisYearsNotes.records.size()), 2);
+    EXPECT_EQ(storeKeys(), QStringList({"03/04/10", "05/01/10"}));
+    EXPECT_EQ(ThisYearsNotes.records[0].date, "03/04/10");
+    EXPECT_EQ(ThisYearsNotes.records[1].text, "May");
 
     // The next save keeps every good note, in key order, and adds the new one first.
     dialogs().clear();
@@ -158,7 +162,7 @@ TEST_F(NotesStoreTest, LinesWhoseKeyIsNoDayOfTheYearCostOnlyThemselves) {
 
     EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
     EXPECT_TRUE(boxes().value(0).contains("Error Number: 13"));
-    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()), QStringList({"03/04/10"}));
+    EXPECT_EQ(storeKeys(), QStringList({"03/04/10"}));
     EXPECT_FALSE(ThisYearsNoteFlags[2][3][2]) << "no bad line flags its cell";
 
     // The next save keeps the good note and drops the bad lines.
@@ -183,7 +187,7 @@ TEST_F(NotesStoreTest, AYearFileOfFortyThousandJunkLinesStillSavesTheTypedNote) 
     FrmNotes& e = frmNotes();
     EXPECT_EQ(e.txtNotes->Text(), "Party");
     EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1);
-    EXPECT_EQ(NoteCount, 1);
+    EXPECT_EQ(int(ThisYearsNotes.records.size()), 1);
     e.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(e.window()));
     editorBox()->setFocus();
@@ -237,8 +241,8 @@ TEST_F(NotesStoreTest, ASaveKilledPartWayLeavesTheOldFileWhole) {
         if (child == 0) {
             // Rewrites the year again and again, alternating the two versions, until killed.
             for (int i = 0;; ++i) {
-                for (int k = 0; k < NoteCount; ++k)
-                    NoteTexts[size_t(k)] = QString(1000, i % 2 ? 'a' : 'b');
+                for (NoteRecord& note : ThisYearsNotes.records)
+                    note.text = QString(1000, i % 2 ? 'a' : 'b');
                 NoteIndexPreset = true;
                 SaveThisYearsNotes();
             }
@@ -356,7 +360,7 @@ TEST_P(NotesLineFeedTest, AFileWithLineFeedLinesIsReportedAndNeverWrittenOver) {
     writeNotes(2010, c.bytes);
     EXPECT_EQ(errorReportsOf("ReadThisYearsNotes"), 1) << qPrintable(boxes().join("\n"));
     EXPECT_TRUE(boxes().join("\n").contains(lineError)) << qPrintable(boxes().join("\n"));
-    EXPECT_EQ(QStringList(NoteKeys.begin(), NoteKeys.end()), c.readDays);
+    EXPECT_EQ(storeKeys(), c.readDays);
 
     dialogs().clear();
     openDay(c.openedDay);

@@ -86,7 +86,6 @@ TEST_P(CompletionKeysTest, TheNoteAndItsSelectionAfterTheKeys) {
     AutoCompleteOn = true;
     AutoStartPos = 2; // a term is offered from the third typed character on
     FUTTerms.assign(c.terms.begin(), c.terms.end());
-    FUTTermCount = int16_t(c.terms.size());
     CompletionBox note;
     note.box->setText(c.before + c.after);
     note.box->setSelStart(int(c.before.size()));
@@ -134,7 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramFixture, CompletionSwitchedOffAtTheStartOffersNothing) {
     AutoCompleteOn = false;
     FUTTerms = {"Machine"};
-    FUTTermCount = 1;
     CompletionBox note;
     note.type("Mac");
     EXPECT_EQ(note.box->Text(), "Mac");
@@ -144,7 +142,6 @@ TEST_F(ProgramFixture, AnOfferCanBeUndoneAsOneEditOfTheBox) {
     AutoCompleteOn = true;
     AutoStartPos = 2;
     FUTTerms = {"Machine"};
-    FUTTermCount = 1;
     CompletionBox note;
     note.box->setText("keep ");
     note.box->setSelStart(5);

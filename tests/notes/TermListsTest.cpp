@@ -29,7 +29,7 @@ QStringList itemsOf(const platform::ListBox& list) {
 }
 
 QStringList termsInMemory() {
-    return QStringList(FUTTerms.begin(), FUTTerms.begin() + FUTTermCount);
+    return QStringList(FUTTerms.begin(), FUTTerms.end());
 }
 
 // The terms window as a person opens it from the main window, on a screen wide enough for its own place.
@@ -132,7 +132,7 @@ TEST_F(TermListsTest, WithoutACurrentListTheWindowSaysSoAndShowsNoTerms) {
     FrmFUT& f = open(QString());
     EXPECT_EQ(dialogs().texts(), QStringList({"File not found."}));
     EXPECT_EQ(f.Caption(), "Frequent Terms");
-    EXPECT_EQ(FUTTermCount, 0);
+    EXPECT_EQ(int(FUTTerms.size()), 0);
 }
 
 TEST_F(TermListsTest, F3StepsThroughTheListsFromTheSecondAndWraps) {
@@ -240,7 +240,7 @@ TEST_P(RefusedListNameTest, TheCurrentListStaysAsItWas) {
     if (GetParam().asksOverwrite) dialogs().answer(MsgResult::No);
     f.mnuFileNewFUT->click();
     EXPECT_EQ(FUTFileName, "Work.fut");
-    EXPECT_EQ(FUTTermCount, 2);
+    EXPECT_EQ(int(FUTTerms.size()), 2);
     EXPECT_FALSE(frmAddFUTIfLoaded());
     EXPECT_EQ(listFiles(), QStringList({"Old.fut", "Work.fut"}));
     EXPECT_EQ(dialogs().pending(), 0);
@@ -287,7 +287,7 @@ TEST_F(TermListsTest, ClearingTheListWritesZeroBytesAfterTheQuestion) {
     f.mnuEditClear->click();
     EXPECT_TRUE(exists("Main.fut"));
     EXPECT_EQ(readFile("Main.fut"), QByteArray());
-    EXPECT_EQ(FUTTermCount, 0);
+    EXPECT_EQ(int(FUTTerms.size()), 0);
     EXPECT_EQ(dialogs().asked().back().title, "Preparing to Clear List");
     dialogs().clear();
     f.mnuEditClear->click();
@@ -420,7 +420,7 @@ TEST_F(TermListsTest, AListOfFortyThousandTermsIsReadWholeAndEverySaveKeepsThemA
 
     FrmFUT& f = open("Big.fut");
     EXPECT_EQ(errorReportsOf("ReadFrequentlyUsedTerms"), 0) << qPrintable(dialogs().texts().join("\n"));
-    EXPECT_EQ(FUTTermCount, 40000);
+    EXPECT_EQ(int(FUTTerms.size()), 40000);
     EXPECT_EQ(f.lstFUT->ListCount(), 40000);
     EXPECT_EQ(termsInMemory().value(39999), "term39999");
 
@@ -428,7 +428,7 @@ TEST_F(TermListsTest, AListOfFortyThousandTermsIsReadWholeAndEverySaveKeepsThemA
     frmAddFUT().txtAddFUT->setText("new");
     frmAddFUT().cmdSave->click();
     EXPECT_EQ(readFile("Big.fut"), "new\r\n" + big.chopped(2));
-    EXPECT_EQ(FUTTermCount, 40001);
+    EXPECT_EQ(int(FUTTerms.size()), 40001);
 
     // The last term, far past where a 16-bit row would reach, is the one removed.
     f.lstFUT->setListIndex(40000);
@@ -444,7 +444,7 @@ TEST_F(TermListsTest, ANewListOverABigOneIsWrittenOnceThePersonAgreed) {
         big += "t" + QByteArray::number(i) + "\r\n";
     writeFile("Big.fut", big);
     FrmFUT& f = open("Big.fut");
-    ASSERT_EQ(FUTTermCount, 40000);
+    ASSERT_EQ(int(FUTTerms.size()), 40000);
     dialogs().answerInput("Big");
     dialogs().answer(MsgResult::Yes); // overwrite?
     f.mnuFileNewFUT->click();

@@ -35,7 +35,10 @@ std::string noteLine(Date d, const QString& text) {
 }
 
 QStringList storeDates() {
-    return QStringList(NoteDates.begin(), NoteDates.begin() + NoteCount);
+    QStringList dates;
+    for (const NoteRecord& note : ThisYearsNotes.records)
+        dates << note.date;
+    return dates;
 }
 
 // A person at the program in December 2026: the year view of 2026 is on screen, and days are opened by a
@@ -110,7 +113,7 @@ TEST_F(CancelledShutdownTest, ANoteSavedByACancelledCloseLeavesTheNextSaveItsOwn
     EXPECT_FALSE(ClosingProgram);
     EXPECT_EQ(notesFile(), noteLine(d17, "Dentist") + noteLine(d20, "Party") + noteLine(d25, "Christmas"));
     // The program runs on, so the store is read back as after every other save.
-    EXPECT_EQ(storeDates(), QStringList(NoteKeys.begin(), NoteKeys.end()));
+    EXPECT_EQ(storeDates(), QStringList(ThisYearsNotes.keys.begin(), ThisYearsNotes.keys.end()));
 
     // 20 December, more text, Ctrl+S.
     dialogs().clear();
