@@ -93,14 +93,8 @@ void FrmNotes::Form_Load() {
 }
 
 void FrmNotes::Form_Resize() {
-    const auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (const RuntimeError&) {
-            // A step that cannot size or place leaves the window as it was; the next step stands alone.
-        }
-    };
-    step([this] {
+    // A step that cannot size or place leaves the window as it was; the next step stands alone.
+    resumeNext([this] {
         const double w = ScaleWidth() - 225;
         const double h = ScaleHeight() - 645;
         // A minimised window leaves no room: the box keeps its size.
@@ -110,10 +104,10 @@ void FrmNotes::Form_Resize() {
         txtNotes->setHeight(h);
         txtNotes->setVisible(true);
     });
-    step([this] {
+    resumeNext([this] {
         if (Width() > CapAboveWidth && PrinterIsAvailable()) txtNotes->setWidth(CappedBoxWidth);
     });
-    step([this] {
+    resumeNext([this] {
         if (UserPrefs.ShowFUT && windowState() == WindowState::Maximized && !frmFUTIfLoaded())
             ShowTermsBesideTheEditor();
     });
