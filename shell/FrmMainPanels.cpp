@@ -18,9 +18,9 @@ using namespace platform;
 void FrmMain::lstAlerts_Click() {
     const int i = PendingItemIndex(lstAlerts->Text());
     // The list may have been filled from an older reading of the alerts.
-    if (i < 0 || i >= int(AlertDates.size())) return;
-    lblAlertDate->setCaption(QStringLiteral("Alert Date = ") +
-                             formatDate(AlertDates[size_t(i)], QStringLiteral("dd/mm/yy")));
+    const AlertRecord* alert = RecordAt(AlertRecords, i);
+    if (!alert) return;
+    lblAlertDate->setCaption(QStringLiteral("Alert Date = ") + formatDate(alert->Day, QStringLiteral("dd/mm/yy")));
 }
 
 void FrmMain::lstBirthdays_Click(int index) {
@@ -40,7 +40,7 @@ void FrmMain::lstBirthdays_Click(int index) {
 
 void FrmMain::cmdAlert_MouseDown(int button, int, double, double) {
     if (button == mouse::Left) {
-        ShowPendingAlertsOnly = PendingAlertCount > 0;
+        ShowPendingAlertsOnly = !PendingAlerts.empty();
         frmAlert().Show();
         return;
     }
