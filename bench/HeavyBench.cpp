@@ -153,7 +153,7 @@ bool startUpReadEverything() {
     const int y = lastYear();
     return CurrentView == 12 && frmMain().Visible() && NoteCount == daysInYear(y) && MarkLineCount == daysInYear(y) &&
            HolidayCount == heavy::HolidaysPerYear && AlertRecords.size() == size_t(heavy::Alerts) &&
-           BirthdayCount == heavy::Birthdays && yearViewShowsMarks(y, true);
+           BirthdayRecords.size() == size_t(heavy::Birthdays) && yearViewShowsMarks(y, true);
 }
 
 void BM_HeavyStartUpToYearView(benchmark::State& state) {

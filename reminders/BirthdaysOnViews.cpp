@@ -6,14 +6,12 @@
 #include "reminders/BirthdayMarks.h"
 #include "reminders/RemindersState.h"
 
-#include <algorithm>
-
 namespace {
 constexpr int BirthdayCategory = 4;
 } // namespace
 
 void ConnectBirthdays() {
-    static const BirthdayListSource source{BirthdayRecords, BirthdayCount, ThisYearsBirthdayCells};
+    static const BirthdayListSource source{BirthdayRecords};
     calendarHooks().birthdays = &source;
 }
 
@@ -27,11 +25,10 @@ void PaintNextYearsBirthdays(CalendarView&) {
 
 bool BirthdayDayText(QString& text, bool nextYear, const SheetCell& cell) {
     if (MarkerHidden[BirthdayCategory] || !At(SheetOf(nextYear).birthdayFlags, cell)) return false;
-    const std::vector<QString>& cells = nextYear ? NextYearsBirthdayCells : ThisYearsBirthdayCells;
-    const size_t count = std::min({size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size(), cells.size()});
     bool first = true;
-    for (size_t i = 0; i < count; ++i) {
-        if (!KeyNamesCell(cells[i], cell.month, cell.column, cell.row)) continue;
+    for (const BirthdayEntry& b : BirthdayRecords) {
+        if (!b.Record || !KeyNamesCell(nextYear ? b.NextYearsCell : b.ThisYearsCell, cell.month, cell.column, cell.row))
+            continue;
         if (!first)
             text += QStringLiteral(", ");
         else if (text == QStringLiteral("Birthday"))
@@ -40,7 +37,7 @@ bool BirthdayDayText(QString& text, bool nextYear, const SheetCell& cell) {
             text = QStringLiteral("Birthday: ");
         else
             text += QStringLiteral(", Birthday: ");
-        text += BirthdayRecords[i].Name;
+        text += b.Record->Name;
         first = false;
     }
     return true;

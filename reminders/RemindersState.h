@@ -1,12 +1,11 @@
 #pragma once
 
+#include "calendar/BirthdayEntry.h"
 #include "formats/AlertLine.h"
-#include "formats/BirthdayLine.h"
 #include "platform/core/Dates.h"
 #include "platform/core/WholeRead.h"
 #include <QString>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,20 +26,14 @@ struct RemindersStateData {
     // Whether the last reading of each file took all of it; a save never writes over one that was not.
     platform::WholeRead AlertsFileRead;
     platform::WholeRead BirthdaysFileRead;
-    std::vector<BirthdayRecord> BirthdayRecords;
-    int32_t BirthdayCount = 0;
-    // The birthdays file's lines, same index as BirthdayRecords; a pending one's line, else "".
-    std::vector<QString> BirthdayLines;
-    std::vector<QString> PendingBirthdayLines;
-    int32_t PendingBirthdayCount = 0;
+    // The birthdays in the file's order, until the birthday manager puts them in its own.
+    std::vector<BirthdayEntry> BirthdayRecords;
+    // The numbers of the birthdays pending at the last reading, in order.
+    std::vector<size_t> PendingBirthdays;
     // The next save that writes the birthdays file confirms nothing (the first after the manager opens).
     bool QuietBirthdaySave = false;
     // The birthday manager lists only the pending birthdays.
     bool ShowUpcomingBirthdaysOnly = false;
-    // Each birthday's cell key "MMCCRR" in the displayed year and in the year after it; empty where the
-    // day does not occur (29 February in a common year).
-    std::vector<QString> ThisYearsBirthdayCells;
-    std::vector<QString> NextYearsBirthdayCells;
     bool ShowPendingAlertsOnly = false;
     bool AddingNewAlert = false;
     platform::Date AlertEditDate = 0;
@@ -53,14 +46,9 @@ inline auto& PendingAlerts = remindersState.PendingAlerts;
 inline auto& AlertsFileRead = remindersState.AlertsFileRead;
 inline auto& BirthdaysFileRead = remindersState.BirthdaysFileRead;
 inline auto& BirthdayRecords = remindersState.BirthdayRecords;
-inline auto& BirthdayCount = remindersState.BirthdayCount;
-inline auto& BirthdayLines = remindersState.BirthdayLines;
-inline auto& PendingBirthdayLines = remindersState.PendingBirthdayLines;
-inline auto& PendingBirthdayCount = remindersState.PendingBirthdayCount;
+inline auto& PendingBirthdays = remindersState.PendingBirthdays;
 inline auto& QuietBirthdaySave = remindersState.QuietBirthdaySave;
 inline auto& ShowUpcomingBirthdaysOnly = remindersState.ShowUpcomingBirthdaysOnly;
-inline auto& ThisYearsBirthdayCells = remindersState.ThisYearsBirthdayCells;
-inline auto& NextYearsBirthdayCells = remindersState.NextYearsBirthdayCells;
 inline auto& ShowPendingAlertsOnly = remindersState.ShowPendingAlertsOnly;
 inline auto& AddingNewAlert = remindersState.AddingNewAlert;
 inline auto& AlertEditDate = remindersState.AlertEditDate;

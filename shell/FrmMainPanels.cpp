@@ -24,9 +24,9 @@ void FrmMain::lstAlerts_Click() {
 }
 
 void FrmMain::lstBirthdays_Click(int index) {
-    const int i = PendingItemIndex(lstBirthdays[index].Text());
-    if (i < 0 || i >= int(BirthdayRecords.size())) return;
-    const QString dm = BirthdayRecords[size_t(i)].DayMonth;
+    const BirthdayRecord* birthday = RecordAt(BirthdayRecords, PendingItemIndex(lstBirthdays[index].Text()));
+    if (!birthday) return;
+    const QString dm = birthday->DayMonth;
     QString shown;
     try {
         shown = formatDate(cDate(dm), QStringLiteral("dd/mm/yy"));

@@ -172,7 +172,7 @@ TEST_F(ReminderFilesTest, ABirthdaysFileLongerThanA16BitCountIsReadWholeAndKeptA
     writeFile("Birthdays.dat", bytes);
     frmMain();
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
-    EXPECT_EQ(BirthdayCount, 40000);
+    EXPECT_EQ(BirthdayRecords.size(), 40000u);
 
     ASSERT_TRUE(frmMain().mnuManageBDays->click());
     FrmBDay& m = frmBDay();

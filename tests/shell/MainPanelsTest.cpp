@@ -84,7 +84,7 @@ TEST_F(MainPanelsTest, DateSeparatorFollowsTheDefaultLocale) {
 TEST_F(MainPanelsTest, RefillingThePendingListsKeepsTheirDateLabels) {
     FrmMain& main = frmMain();
     setReadAlerts({dateSerial(2009, 3, 5)});
-    BirthdayRecords = {BirthdayRecord{"05/12", "3", "Ann", "1970"}};
+    setReadBirthdays({BirthdayRecord{"05/12", "3", "Ann", "1970"}});
     main.lstAlerts->AddItem(pendingItem("Renew passport", 0));
     main.lstBirthdays[1].AddItem(pendingItem("Ann", 0));
     main.lstAlerts->clickItem(0);
@@ -165,7 +165,7 @@ TEST_P(MainPanelsBadIndexTest, AnIndexOutsideTheRecordsChangesNoLabel) {
     const BadIndexCase c = GetParam();
     FrmMain& main = frmMain();
     setReadAlerts({dateSerial(2009, 3, 5), dateSerial(2009, 4, 6)});
-    BirthdayRecords = {BirthdayRecord{"05/12", "3", "Ann", "1970"}, BirthdayRecord{"06/01", "3", "Bob", "****"}};
+    setReadBirthdays({BirthdayRecord{"05/12", "3", "Ann", "1970"}, BirthdayRecord{"06/01", "3", "Bob", "****"}});
     const auto item = [&](const QString& shown) {
         return c.index ? pendingItem(shown, QString::fromLatin1(c.index)) : shown + QString(5, QChar('\t'));
     };
@@ -222,7 +222,7 @@ TEST_P(MainPanelsBirthdayTest, ShowsTheDayAndMonthInTheCurrentYear) {
     const BirthdayCase c = GetParam();
     setNow(dateSerial(c.clockYear, 3, 15) + timeSerial(9, 30, 0));
     FrmMain& main = frmMain();
-    BirthdayRecords = {BirthdayRecord{"01/01", "3", "Zoe", "1980"}, BirthdayRecord{c.dayMonth, "7", "Ann", "****"}};
+    setReadBirthdays({BirthdayRecord{"01/01", "3", "Zoe", "1980"}, BirthdayRecord{c.dayMonth, "7", "Ann", "****"}});
     main.lstBirthdays[1].AddItem(pendingItem("Zoe", 0));
     main.lstBirthdays[1].AddItem(pendingItem("Ann", 1));
     useLocale(c.separator);
