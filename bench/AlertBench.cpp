@@ -73,7 +73,7 @@ void BM_SaveNewAlert(benchmark::State& state) {
         m.lstAlerts[2].clickItem(RowOf(m, QStringLiteral("One more")));
         m.cmdDelete->click();
     }
-    state.counters["alerts"] = AlertCount;
+    state.counters["alerts"] = double(AlertRecords.size());
 }
 BENCHMARK(BM_SaveNewAlert)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -86,7 +86,7 @@ void BM_SaveEditedAlert(benchmark::State& state) {
         script->answer(MsgResult::Yes);
         state.SetIterationTime(Timed([&] { m.cmdSave[0].click(); }));
     }
-    state.counters["alerts"] = AlertCount;
+    state.counters["alerts"] = double(AlertRecords.size());
 }
 BENCHMARK(BM_SaveEditedAlert)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -97,7 +97,7 @@ void BM_DeleteAlert(benchmark::State& state) {
         m.lstAlerts[2].clickItem(RowOf(m, QStringLiteral("One more")));
         state.SetIterationTime(Timed([&] { m.cmdDelete->click(); }));
     }
-    state.counters["alerts"] = AlertCount;
+    state.counters["alerts"] = double(AlertRecords.size());
 }
 BENCHMARK(BM_DeleteAlert)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -109,7 +109,7 @@ void BM_DeleteExpiredAlerts(benchmark::State& state) {
         AddAlert(m, QStringLiteral("31/12/07"));
         state.SetIterationTime(Timed([&] { m.mnuOptDeleteOldAlerts->click(); }));
     }
-    state.counters["alerts"] = AlertCount;
+    state.counters["alerts"] = double(AlertRecords.size());
     setFixedNow(dateSerial(2010, 3, 15) + timeSerial(9, 30, 0));
 }
 BENCHMARK(BM_DeleteExpiredAlerts)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -125,7 +125,7 @@ void BM_StartUpWithAlerts(benchmark::State& state) {
             QCoreApplication::processEvents();
         }));
     }
-    state.counters["pending"] = PendingAlertCount;
+    state.counters["pending"] = double(PendingAlerts.size());
 }
 BENCHMARK(BM_StartUpWithAlerts)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -152,8 +152,9 @@ bool yearViewShowsMarks(int y, bool shown) {
 bool startUpReadEverything() {
     const int y = lastYear();
     return CurrentView == 12 && frmMain().Visible() && int(ThisYearsNotes.records.size()) == daysInYear(y) &&
-           MarkLineCount == daysInYear(y) && HolidayCount == heavy::HolidaysPerYear && AlertCount == heavy::Alerts &&
-           BirthdayCount == heavy::Birthdays && yearViewShowsMarks(y, true);
+           MarkLineCount == daysInYear(y) && HolidayCount == heavy::HolidaysPerYear &&
+           AlertRecords.size() == size_t(heavy::Alerts) && BirthdayRecords.size() == size_t(heavy::Birthdays) &&
+           yearViewShowsMarks(y, true);
 }
 
 void BM_HeavyStartUpToYearView(benchmark::State& state) {

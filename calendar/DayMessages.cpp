@@ -74,17 +74,17 @@ MonthMessages::MonthMessages(int month, DayMatch match) {
         }
     }
     if (!MarkerHidden[BirthdaySlot]) {
-        const size_t n = listSize(birthdayList().BirthdayCount, birthdayList().BirthdayRecords.size());
-        birthdays_.reserve(n);
-        for (size_t i = 0; i < n; ++i) {
-            const BirthdayRecord& b = birthdayList().BirthdayRecords[i];
+        const std::vector<BirthdayEntry>& listed = birthdayList().BirthdayRecords;
+        birthdays_.reserve(listed.size());
+        for (const BirthdayEntry& entry : listed) {
+            // A line kept without its record is no birthday yet.
+            if (!entry.Record) continue;
+            const BirthdayRecord& b = *entry.Record;
             Entry e;
             read(e, [&] {
                 if (match == DayMatch::ByCellKey) {
                     // A birthday without a cell (29 February in a common year) has no day this year.
-                    const QString cell = i < birthdayList().ThisYearsBirthdayCells.size()
-                                             ? birthdayList().ThisYearsBirthdayCells[i]
-                                             : QString();
+                    const QString& cell = entry.ThisYearsCell;
                     e.inMonth = !cell.isEmpty() && toInt16(left(cell, 2)) + 1 == month;
                 } else {
                     e.inMonth = monthOf(b.DayMonth) == month;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "calendar/BirthdayEntry.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
-#include "formats/BirthdayLine.h"
 #include "formats/NoteLine.h"
 #include <QString>
 #include <array>
@@ -42,11 +42,9 @@ struct MarkListsSource {
     const int32_t& HolidayCount;
 };
 
-// The birthdays and each one's cell key in the displayed year.
+// The birthdays, each with its record once read and its cell key in the displayed year.
 struct BirthdayListSource {
-    const std::vector<BirthdayRecord>& BirthdayRecords;
-    const int32_t& BirthdayCount;
-    const std::vector<QString>& ThisYearsBirthdayCells;
+    const std::vector<BirthdayEntry>& BirthdayRecords;
 };
 
 // The notes of both years' stores, and whether the notes editor is open.

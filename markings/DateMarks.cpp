@@ -66,8 +66,8 @@ bool isHoliday(const QString& dateText) {
 
 bool isBirthday(const QString& dateText) {
     const QString dayMonth = dateText.left(5);
-    for (int i = 0; i < BirthdayCount && i < int(BirthdayRecords.size()); ++i)
-        if (BirthdayRecords[size_t(i)].DayMonth == dayMonth) return true;
+    for (const BirthdayEntry& b : BirthdayRecords)
+        if (b.Record && b.Record->DayMonth == dayMonth) return true;
     return false;
 }
 

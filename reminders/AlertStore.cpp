@@ -15,15 +15,13 @@
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
 
-#include <algorithm>
-
 using namespace platform;
 
 namespace {
 
 // The main window's button and picture say whether any alert is pending.
 void SetAlertIndicators() {
-    mainWindow().showPendingAlertCount(PendingAlertCount);
+    mainWindow().showPendingAlertCount(int(PendingAlerts.size()));
 }
 
 } // namespace
@@ -38,13 +36,8 @@ void SortAlertLines(std::vector<QString>& lines) {
 }
 
 void ReadAlerts() {
-    AlertLines.clear();
-    AlertDates.clear();
-    AlertPeriods.clear();
-    AlertMessages.clear();
-    PendingAlertLines.clear();
-    AlertCount = 0;
-    PendingAlertCount = 0;
+    AlertRecords.clear();
+    PendingAlerts.clear();
     // Pending is judged by the clock's date at every read, not by the day the program started.
     const int64_t today = int64_t(platform::today());
 
@@ -60,37 +53,27 @@ void ReadAlerts() {
         // No field holds a line feed: such a line is several lines of a file not ended the Windows way, and
         // writing it back would merge them for good. The report names its line in the file's order.
         const qsizetype lineFeedAt = firstLineHoldingLineFeed(lines);
-        AlertLines.assign(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+        std::vector<QString> sorted(std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
         lines.clear();
         // Numbered in the manager's order, so that an alert's number is also its place in the manager's list
         // whatever order the file was written in.
-        SortAlertLines(AlertLines);
-        AlertCount = int32_t(AlertLines.size());
+        SortAlertLines(sorted);
+        AlertRecords.reserve(sorted.size());
+        for (QString& line : sorted)
+            AlertRecords.push_back({std::move(line), std::nullopt});
         if (lineFeedAt >= 0) throw lineFeedError(AlertsFileName, lineFeedAt);
         // Every line is at hand from here on, so a save keeps them all, a damaged one too.
         whole = true;
         AlertsFileRead.readWhole();
-        PendingAlertLines.assign(size_t(AlertCount), QString());
-        AlertDates.reserve(AlertLines.size());
-        AlertPeriods.reserve(AlertLines.size());
-        AlertMessages.reserve(AlertLines.size());
-        for (const QString& line : AlertLines) {
-            const AlertRecord alert = ParseAlertLine(line);
-            AlertDates.push_back(alert.Day);
-            AlertPeriods.push_back(alert.Period);
-            AlertMessages.push_back(alert.Message);
+        for (AlertEntry& alert : AlertRecords)
+            alert.Record = ParseAlertLine(alert.Line);
+        for (size_t i = 0; i < AlertRecords.size(); ++i) {
+            const AlertRecord& alert = *AlertRecords[i].Record;
+            if (AlertIsPending(int64_t(alert.Day), alert.Period, today)) PendingAlerts.push_back(i);
         }
-        int32_t pending = 0;
-        for (size_t i = 0; i < AlertLines.size(); ++i) {
-            if (!AlertIsPending(int64_t(AlertDates[i]), AlertPeriods[i], today)) continue;
-            PendingAlertLines[i] = AlertLines[i];
-            ++pending;
-        }
-        PendingAlertCount = pending;
     } catch (const RuntimeError& e) {
         // Every line stays at hand, so that the manager still lists (and can delete) the damaged one.
-        PendingAlertLines.assign(AlertLines.size(), QString());
-        PendingAlertCount = 0;
+        PendingAlerts.clear();
         if (!whole) AlertsFileRead.stoppedAt(e);
         ReportError(QStringLiteral("ReadAlerts"), e.number(), e.description());
         return;
@@ -117,7 +100,12 @@ bool SaveAlerts() {
         ReportError(QStringLiteral("SaveAlerts"), e.number(), e.description());
         return false;
     }
-    AlertLines.assign(lines.begin(), lines.end());
+    // The lines now in the file, read again by the caller; the pending numbers named the lines before.
+    AlertRecords.clear();
+    AlertRecords.reserve(size_t(lines.size()));
+    for (QString& line : lines)
+        AlertRecords.push_back({std::move(line), std::nullopt});
+    PendingAlerts.clear();
     AddingNewAlert = false;
     MsgBox(QStringLiteral("Alert List Updated."));
     return true;
@@ -125,8 +113,7 @@ bool SaveAlerts() {
 
 void ListPendingAlerts() {
     QStringList items;
-    const size_t count = std::min({size_t(std::max(AlertCount, 0)), PendingAlertLines.size(), AlertMessages.size()});
-    for (size_t i = 0; i < count; ++i)
-        if (!PendingAlertLines[i].isEmpty()) items.append(PendingListItem(AlertMessages[i], int(i)));
+    for (const size_t i : PendingAlerts)
+        items.append(PendingListItem(AlertRecords[i].Record->Message, int(i)));
     mainWindow().listPendingAlerts(items);
 }

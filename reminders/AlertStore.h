@@ -6,12 +6,13 @@
 
 // The alerts file (formats/AlertLine.h), its lines kept in the alert manager's order.
 
-// Reads the file into the alert arrays, works out which alerts are pending today and sets the main window's
-// alert indicators. Reports its own failures.
+// Reads the file into AlertRecords, works out which alerts are pending today and sets the main window's alert
+// indicators. Reports its own failures.
 void ReadAlerts();
-// Writes the alert manager's full list to the file (an empty list deletes it) and confirms. Answers whether
-// the file now holds the list; a failed write leaves the old file and is reported. While the last reading
-// could not take the whole file, it writes nothing and reports the reader's error.
+// Writes the alert manager's full list to the file (an empty list deletes it) and confirms; AlertRecords then
+// holds the lines written, to be read again. Answers whether the file now holds the list; a failed write
+// leaves the old file and is reported. While the last reading could not take the whole file, it writes
+// nothing and reports the reader's error.
 bool SaveAlerts();
 // Fills the window's pending-alert list with one item per pending alert.
 void ListPendingAlerts();

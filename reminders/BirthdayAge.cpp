@@ -32,8 +32,9 @@ int AgeInYears(Date birth, Date today) {
 
 void FrmBDay::CalculateAge(int index) {
     try {
-        if (index < 0 || index >= int(BirthdayRecords.size())) raise(err::SubscriptOutOfRange);
-        const BirthdayRecord& b = BirthdayRecords[size_t(index)];
+        const BirthdayRecord* read = RecordAt(BirthdayRecords, index);
+        if (!read) raise(err::SubscriptOutOfRange);
+        const BirthdayRecord& b = *read;
         bool ok = false;
         const int y = b.BirthYear.toInt(&ok);
         if (!ok) raise(err::TypeMismatch);

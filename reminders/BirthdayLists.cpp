@@ -49,52 +49,59 @@ QString BirthdayDisplayName(const QString& name) {
 
 bool FrmBDay::listed(size_t i) const {
     if (!ShowUpcomingBirthdaysOnly) return true;
-    return i < PendingBirthdayLines.size() && !PendingBirthdayLines[i].isEmpty();
+    return std::binary_search(PendingBirthdays.begin(), PendingBirthdays.end(), i);
 }
 
 void FrmBDay::LoadListBoxes() {
     for (int k = 0; k <= 2; ++k)
         lstData[k].Clear();
     BirthDateTexts.clear();
-    const size_t count = std::min(size_t(std::max(BirthdayCount, 0)), BirthdayLines.size());
+    const size_t count = BirthdayRecords.size();
     if (count == 0) {
         ListPendingInMainWindow();
         return;
     }
     BirthDateTexts.assign(count, QString());
 
-    // The master list sorts the lines as text, a line after its equals; each pending line moves with its
-    // line so that one index names one birthday everywhere.
+    // The master list sorts the lines as text, a line after its equals; each birthday moves with its line,
+    // its pending mark and its cells too, so that one index names one birthday everywhere.
     std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(), [](size_t a, size_t b) {
-        return QString::compare(BirthdayLines[a], BirthdayLines[b], Qt::CaseInsensitive) < 0;
+        return QString::compare(BirthdayRecords[a].Line, BirthdayRecords[b].Line, Qt::CaseInsensitive) < 0;
     });
     for (size_t i = 0; i < count; ++i)
-        lstData[0].AddItem(BirthdayLines[i]);
-    std::vector<QString> pending(count);
-    for (size_t k = 0; k < count; ++k)
-        if (order[k] < PendingBirthdayLines.size()) pending[k] = PendingBirthdayLines[order[k]];
-    PendingBirthdayLines = std::move(pending);
+        lstData[0].AddItem(BirthdayRecords[i].Line);
+    std::vector<bool> pending(count, false);
+    for (const size_t i : PendingBirthdays)
+        pending[i] = true;
+    PendingBirthdays.clear();
 
-    BirthdayLines.assign(count, QString());
-    BirthdayRecords.assign(count, BirthdayRecord{});
-    for (size_t i = 0; i < count; ++i) {
-        BirthdayLines[i] = lstData[0].List(int(i));
+    std::vector<BirthdayEntry> sorted;
+    sorted.reserve(count);
+    for (size_t k = 0; k < count; ++k) {
+        BirthdayEntry b = std::move(BirthdayRecords[order[k]]);
+        b.Line = lstData[0].List(int(k));
+        b.Record.emplace();
         try {
-            BirthdayRecords[i] = ParseBirthdayLine(BirthdayLines[i]);
+            *b.Record = ParseBirthdayLine(b.Line);
         } catch (const RuntimeError& e) {
             // A damaged line stays listed with empty fields, so it can still be deleted.
             ReportError(QStringLiteral("LoadListBoxes"), e.number(), e.description());
         }
+        if (pending[order[k]]) PendingBirthdays.push_back(k);
+        sorted.push_back(std::move(b));
     }
+    BirthdayRecords = std::move(sorted);
     for (size_t i = 0; i < count; ++i) {
-        const BirthdayRecord& b = BirthdayRecords[i];
+        const BirthdayRecord& b = *BirthdayRecords[i].Record;
         BirthDateTexts[i] = b.DayMonth + QLatin1Char('/') + right(b.BirthYear, 2);
     }
     for (size_t i = 0; i < count; ++i)
-        if (listed(i))
-            lstData[1].AddItem(BirthdayRecords[i].DayMonth + QLatin1Char('\t') + BirthdayRecords[i].Name + rowTail(i));
+        if (listed(i)) {
+            const BirthdayRecord& b = *BirthdayRecords[i].Record;
+            lstData[1].AddItem(b.DayMonth + QLatin1Char('\t') + b.Name + rowTail(i));
+        }
     UpdateListBox();
     ListPendingInMainWindow();
 }
@@ -102,8 +109,8 @@ void FrmBDay::LoadListBoxes() {
 void FrmBDay::UpdateListBox() {
     const size_t count = std::min(BirthdayRecords.size(), BirthDateTexts.size());
     for (size_t i = 0; i < count; ++i) {
-        if (!listed(i)) continue;
-        const BirthdayRecord& b = BirthdayRecords[i];
+        if (!listed(i) || !BirthdayRecords[i].Record) continue;
+        const BirthdayRecord& b = *BirthdayRecords[i].Record;
         const QString date =
             b.BirthYear == QStringLiteral("****") ? b.DayMonth : b.DayMonth + QLatin1Char('/') + b.BirthYear;
         lstData[2].AddItem(BirthdayDisplayName(b.Name) + QStringLiteral(" - ") + date + rowTail(i));

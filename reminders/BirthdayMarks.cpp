@@ -15,6 +15,7 @@
 #include "reminders/RemindersState.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -22,12 +23,12 @@ using namespace platform;
 
 namespace {
 
-// One year's birthday cells, beside the sheet that holds its dates and flags. The sheet's year is the one
-// whose six-month pictures this year's birthdays go on.
+// One year's sheet, which holds its dates and flags, and the key of each birthday's cell on it. The sheet's
+// year is the one whose six-month pictures this year's birthdays go on.
 struct YearMarks {
     const char* procedure;
     YearSheet& sheet;
-    std::vector<QString>& cells;
+    QString BirthdayEntry::*cell;
 };
 
 // The cells of a grid by their "dd/mm", so each birthday finds its day without walking the year.
@@ -67,45 +68,48 @@ std::vector<size_t> lastOnEachDay(const std::vector<std::optional<SheetCell>>& p
     return painted;
 }
 
-size_t birthdayCount() {
-    return std::min(size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size());
+// Lines kept without their records (a reading stopped by a line feed) are no birthdays yet: with none read,
+// the earlier flags and keys stay.
+bool anyBirthdayRead() {
+    return std::any_of(BirthdayRecords.begin(), BirthdayRecords.end(),
+                       [](const BirthdayEntry& b) { return b.Record.has_value(); });
 }
 
 // Each birthday's cell on the year's grid, into its flags and keys; none for a day the year lacks.
-std::vector<std::optional<SheetCell>> placeBirthdays(const YearMarks& year, size_t count) {
+std::vector<std::optional<SheetCell>> placeBirthdays(const YearMarks& year) {
     for (auto& month : year.sheet.birthdayFlags)
         for (auto& column : month)
             column.fill(false);
-    year.cells.assign(count, QString());
 
     const QHash<QString, SheetCell> cells = cellsByDayMonth(year.sheet.dates);
-    std::vector<std::optional<SheetCell>> placed(count);
-    for (size_t i = 0; i < count; ++i) {
-        auto it = cells.constFind(BirthdayRecords[i].DayMonth);
+    std::vector<std::optional<SheetCell>> placed(BirthdayRecords.size());
+    for (size_t i = 0; i < BirthdayRecords.size(); ++i) {
+        BirthdayEntry& b = BirthdayRecords[i];
+        b.*year.cell = QString();
+        if (!b.Record) continue;
+        auto it = cells.constFind(b.Record->DayMonth);
         if (it == cells.constEnd()) continue;
         const SheetCell& cell = *it;
         At(year.sheet.birthdayFlags, cell) = true;
-        year.cells[i] = CellKey(cell.month, cell.column, cell.row);
+        b.*year.cell = CellKey(cell.month, cell.column, cell.row);
         placed[i] = cell;
     }
     return placed;
 }
 
 void placeOnly(const YearMarks& year) {
-    const size_t count = birthdayCount();
-    if (count == 0) return;
+    if (!anyBirthdayRead()) return;
     try {
-        placeBirthdays(year, count);
+        placeBirthdays(year);
     } catch (const RuntimeError& e) {
         ReportError(QString::fromLatin1(year.procedure), e.number(), e.description());
     }
 }
 
 void markBirthdays(const YearMarks& year) {
-    const size_t count = birthdayCount();
-    if (count == 0) return;
+    if (!anyBirthdayRead()) return;
     try {
-        const std::vector<std::optional<SheetCell>> placed = placeBirthdays(year, count);
+        const std::vector<std::optional<SheetCell>> placed = placeBirthdays(year);
 
         Color b = MarkerHidden[BirthdaySlot] ? 0 : MarkerColors[BirthdaySlot];
         SetMarkerTextColor(b);
@@ -139,7 +143,7 @@ void markBirthdays(const YearMarks& year) {
         for (size_t j : painted) {
             const SheetCell& cell = *placed[j];
             if (pictures[size_t(cell.month)].empty()) continue;
-            const int d = left(BirthdayRecords[j].DayMonth, 2).toInt();
+            const int d = left(BirthdayRecords[j].Record->DayMonth, 2).toInt();
             for (PictureBox* pic : pictures[size_t(cell.month)]) {
                 if (view->boxesDays())
                     paintBoxed(*pic, numbers, cell, d, box);
@@ -160,10 +164,10 @@ void markBirthdays(const YearMarks& year) {
 namespace {
 // The pictures carry the year of the grid they were painted from, which a press past New Year does not move.
 YearMarks thisYear() {
-    return {"ReadAndMarkBirthdays", ThisYearsSheet, ThisYearsBirthdayCells};
+    return {"ReadAndMarkBirthdays", ThisYearsSheet, &BirthdayEntry::ThisYearsCell};
 }
 YearMarks nextYear() {
-    return {"ReadAndMarkNextYearsBirthdays", NextYearsSheet, NextYearsBirthdayCells};
+    return {"ReadAndMarkNextYearsBirthdays", NextYearsSheet, &BirthdayEntry::NextYearsCell};
 }
 } // namespace
 

@@ -14,6 +14,8 @@
 #include "reminders/PendingListItem.h"
 #include "reminders/RemindersState.h"
 
+#include <QHash>
+
 using namespace platform;
 
 namespace {
@@ -26,7 +28,26 @@ int twoDigits(const QString& text) {
 }
 
 void ShowBirthdayIndicator() {
-    mainWindow().showPendingBirthdayCount(PendingBirthdayCount);
+    mainWindow().showPendingBirthdayCount(int(PendingBirthdays.size()));
+}
+
+// The first `count` of `lines` as birthdays still to be read. Each keeps the cells that the views placed
+// the same line on before, so that birthdays read again look as they did until the views place them anew.
+std::vector<BirthdayEntry> Unread(const QStringList& lines, qsizetype count, const std::vector<BirthdayEntry>& placed) {
+    QHash<QString, const BirthdayEntry*> cells;
+    for (const BirthdayEntry& b : placed)
+        if (!b.ThisYearsCell.isEmpty() || !b.NextYearsCell.isEmpty()) cells.insert(b.Line, &b);
+    std::vector<BirthdayEntry> birthdays;
+    birthdays.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        BirthdayEntry b{lines[i], std::nullopt, QString(), QString()};
+        if (const auto it = cells.constFind(b.Line); it != cells.constEnd()) {
+            b.ThisYearsCell = (*it)->ThisYearsCell;
+            b.NextYearsCell = (*it)->NextYearsCell;
+        }
+        birthdays.push_back(std::move(b));
+    }
+    return birthdays;
 }
 
 } // namespace
@@ -43,11 +64,9 @@ Date BirthdayInYear(const QString& dayMonth, int year) {
 
 void ReadBirthdays() {
     // A read that stops early must not leave an older read's records beside the new lines.
+    const std::vector<BirthdayEntry> placed = std::move(BirthdayRecords);
     BirthdayRecords.clear();
-    BirthdayLines.clear();
-    PendingBirthdayLines.clear();
-    BirthdayCount = 0;
-    PendingBirthdayCount = 0;
+    PendingBirthdays.clear();
     // The clock's date at this read, so a program left open reads the day it is.
     const Date now = today();
 
@@ -60,37 +79,33 @@ void ReadBirthdays() {
     bool whole = false;
     try {
         const QStringList lines = readLines(resolveNoCase(AppPath, BirthdaysFileName));
+        // No field holds a line feed: from such a line on, this is several lines of a file not ended the Windows
+        // way, so only the lines before it are kept.
         const qsizetype lineFeedAt = firstLineHoldingLineFeed(lines);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            // No field holds a line feed: this is several lines of a file not ended the Windows way.
-            if (i == lineFeedAt) throw lineFeedError(BirthdaysFileName, i);
-            BirthdayLines.push_back(lines[i]);
-            ++BirthdayCount;
-        }
+        BirthdayRecords = Unread(lines, lineFeedAt >= 0 ? lineFeedAt : lines.size(), placed);
+        if (lineFeedAt >= 0) throw lineFeedError(BirthdaysFileName, lineFeedAt);
         // Every line is at hand from here on, so the manager keeps them all, a damaged one too.
         whole = true;
         BirthdaysFileRead.readWhole();
 
-        BirthdayRecords.assign(size_t(BirthdayCount), BirthdayRecord{});
-        PendingBirthdayLines.assign(size_t(BirthdayCount), QString());
+        // Each birthday has a record from here on; after a damaged line they stay empty.
+        for (BirthdayEntry& b : BirthdayRecords)
+            b.Record.emplace();
         for (auto& month : ThisYearsBirthdayFlags)
             for (auto& column : month)
                 column.fill(false);
 
-        for (size_t i = 0; i < size_t(BirthdayCount); ++i)
-            BirthdayRecords[i] = ParseBirthdayLine(BirthdayLines[i]);
+        for (BirthdayEntry& b : BirthdayRecords)
+            *b.Record = ParseBirthdayLine(b.Line);
 
-        for (size_t i = 0; i < size_t(BirthdayCount); ++i) {
-            const BirthdayRecord& b = BirthdayRecords[i];
+        for (size_t i = 0; i < BirthdayRecords.size(); ++i) {
+            const BirthdayRecord& b = *BirthdayRecords[i].Record;
             if (b.NotifyDays == QStringLiteral("-1")) continue;
             const Date limit = now + b.NotifyDays.toInt();
             Date date = BirthdayInYear(b.DayMonth, year(now));
             // Near New Year the notice period reaches into next year's birthdays.
             if (year(limit) > year(now) && date < now) date = BirthdayInYear(b.DayMonth, year(now) + 1);
-            if (now <= date && date <= limit) {
-                PendingBirthdayLines[i] = BirthdayLines[i];
-                ++PendingBirthdayCount;
-            }
+            if (now <= date && date <= limit) PendingBirthdays.push_back(i);
         }
         ShowBirthdayIndicator();
     } catch (const RuntimeError& e) {
@@ -109,7 +124,9 @@ bool SaveBirthdays(const QStringList& masterLines) {
             if (FileExists(AppPath, BirthdaysFileName)) removeFile(path);
             return true;
         }
-        BirthdayLines.assign(masterLines.begin(), masterLines.end());
+        // The master lines, read again by the caller; the pending numbers named the birthdays before.
+        BirthdayRecords = Unread(masterLines, masterLines.size(), BirthdayRecords);
+        PendingBirthdays.clear();
         QStringList written;
         for (const QString& line : masterLines)
             if (!line.isEmpty()) written << line;
@@ -126,9 +143,7 @@ bool SaveBirthdays(const QStringList& masterLines) {
 
 void ListPendingBirthdays() {
     QStringList items;
-    const size_t n =
-        std::min({size_t(std::max(BirthdayCount, 0)), PendingBirthdayLines.size(), BirthdayRecords.size()});
-    for (size_t i = 0; i < n; ++i)
-        if (!PendingBirthdayLines[i].isEmpty()) items.append(PendingListItem(BirthdayRecords[i].Name, int(i)));
+    for (const size_t i : PendingBirthdays)
+        items.append(PendingListItem(BirthdayRecords[i].Record->Name, int(i)));
     mainWindow().listPendingBirthdays(items);
 }

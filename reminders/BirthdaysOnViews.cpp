@@ -6,11 +6,8 @@
 #include "reminders/BirthdayMarks.h"
 #include "reminders/RemindersState.h"
 
-#include <algorithm>
-
 void ConnectBirthdays() {
-    static const BirthdayListSource source{BirthdayRecords, BirthdayCount, ThisYearsBirthdayCells};
-    calendarHooks().birthdays.emplace(source);
+    calendarHooks().birthdays.emplace(BirthdayListSource{BirthdayRecords});
 }
 
 void PaintThisYearsBirthdays(CalendarView&) {
@@ -23,11 +20,10 @@ void PaintNextYearsBirthdays(CalendarView&) {
 
 bool BirthdayDayText(QString& text, bool nextYear, const SheetCell& cell) {
     if (MarkerHidden[BirthdaySlot] || !At(SheetOf(nextYear).birthdayFlags, cell)) return false;
-    const std::vector<QString>& cells = nextYear ? NextYearsBirthdayCells : ThisYearsBirthdayCells;
-    const size_t count = std::min({size_t(std::max(BirthdayCount, 0)), BirthdayRecords.size(), cells.size()});
     bool first = true;
-    for (size_t i = 0; i < count; ++i) {
-        if (!KeyNamesCell(cells[i], cell.month, cell.column, cell.row)) continue;
+    for (const BirthdayEntry& b : BirthdayRecords) {
+        if (!b.Record || !KeyNamesCell(nextYear ? b.NextYearsCell : b.ThisYearsCell, cell.month, cell.column, cell.row))
+            continue;
         if (!first)
             text += QStringLiteral(", ");
         else if (KeptCategoryNamed(text) == KeptCategory::Birthdays)
@@ -36,7 +32,7 @@ bool BirthdayDayText(QString& text, bool nextYear, const SheetCell& cell) {
             text = QStringLiteral("Birthday: ");
         else
             text += QStringLiteral(", Birthday: ");
-        text += BirthdayRecords[i].Name;
+        text += b.Record->Name;
         first = false;
     }
     return true;

@@ -168,7 +168,7 @@ void FrmAlert::Form_Load() {
     AlertFormUnloading = false;
     SelectedAlertRow = -1;
     // With nothing pending there is nothing to edit at first.
-    if (PendingAlertCount == 0) AddingNewAlert = true;
+    if (PendingAlerts.empty()) AddingNewAlert = true;
     LoadAlerts();
     LoadComboBoxes();
 }
@@ -187,8 +187,8 @@ void FrmAlert::FillLists() {
     ListBox& full = lstAlerts[0];
     // The reader has put the lines in the full list's own sorted order.
     QStringList lines;
-    for (const QString& line : AlertLines)
-        if (!line.isEmpty()) lines << line;
+    for (const AlertEntry& alert : AlertRecords)
+        if (!alert.Line.isEmpty()) lines << alert.Line;
     AddRows(full, lines);
     QStringList dates;
     QStringList messages;
@@ -211,9 +211,8 @@ void FrmAlert::FillLists() {
         numbers << QString::number(number);
     };
     if (ShowPendingAlertsOnly) {
-        const size_t count = std::min(PendingAlertLines.size(), size_t(lines.size()));
-        for (size_t j = 0; j < count; ++j)
-            if (!PendingAlertLines[j].isEmpty()) addRow(int(j));
+        for (const size_t j : PendingAlerts)
+            if (j < size_t(lines.size())) addRow(int(j));
     } else {
         for (int j = 0; j < int(lines.size()); ++j)
             addRow(j);
@@ -227,7 +226,7 @@ void FrmAlert::FillLists() {
 }
 
 void FrmAlert::LoadAlerts() {
-    if (AlertCount == 0) AddingNewAlert = true;
+    if (AlertRecords.empty()) AddingNewAlert = true;
     FillLists();
     if (AddingNewAlert) {
         lblMain->setCaption(QStringLiteral("Adding New Alert"));

@@ -85,7 +85,7 @@ public:
     void mnuSortMessage_Click();
 
 private:
-    // The lists filled from the alert arrays; the fields are not touched.
+    // The lists filled from AlertRecords; the fields are not touched.
     void FillLists();
     // After a change: write, read back, and show the result; a failed write shows the file as it is and
     // keeps the fields as typed.

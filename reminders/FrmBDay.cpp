@@ -125,7 +125,7 @@ FrmBDay::FrmBDay() : Form(QStringLiteral("frmBDay")) {
 void FrmBDay::Form_Load() {
     QuietBirthdaySave = true;
     // The view follows the pending birthdays as the last reading left them.
-    ShowUpcomingBirthdaysOnly = PendingBirthdayCount > 0;
+    ShowUpcomingBirthdaysOnly = !PendingBirthdays.empty();
     setCaption(ShowUpcomingBirthdaysOnly ? QStringLiteral("Birthday Management - Viewing Pending")
                                          : QStringLiteral("Birthday Management - Viewing All"));
     ReadBirthdays();
@@ -274,8 +274,9 @@ void FrmBDay::lstData_Click(int index) {
     ListBox& list = lstData[index];
     if (list.ListIndex() < 0) return;
     const int i = PendingItemIndex(list.List(list.ListIndex()));
-    if (i < 0 || i >= int(BirthdayRecords.size()) || i >= int(BirthDateTexts.size())) return;
-    const BirthdayRecord& b = BirthdayRecords[size_t(i)];
+    const BirthdayRecord* read = RecordAt(BirthdayRecords, i);
+    if (!read || i >= int(BirthDateTexts.size())) return;
+    const BirthdayRecord& b = *read;
     RecordIndex = i;
     txt[0].setText(b.Name);
     filledDateText_ = BirthDateTexts[size_t(i)];

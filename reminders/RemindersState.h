@@ -1,39 +1,39 @@
 #pragma once
 
-#include "formats/BirthdayLine.h"
+#include "calendar/BirthdayEntry.h"
+#include "formats/AlertLine.h"
 #include "platform/core/Dates.h"
 #include "platform/core/WholeRead.h"
 #include <QString>
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 #include <vector>
+
+// One alert of the alerts file: its line as read, kept and written back whatever it holds, and the alert
+// read from it. A damaged line has no alert, nor have the lines after it in the manager's order, which the
+// reading did not reach.
+struct AlertEntry {
+    QString Line;
+    std::optional<AlertRecord> Record;
+};
 
 // The variables of the alerts and birthdays that other windows read or set.
 struct RemindersStateData {
-    int32_t PendingAlertCount = 0;
-    int32_t AlertCount = 0;
-    // The alerts file's lines in the alert manager's order, and each alert's day and notice period.
-    std::vector<QString> AlertLines;
-    std::vector<platform::Date> AlertDates;
-    std::vector<int16_t> AlertPeriods;
-    std::vector<QString> AlertMessages;
-    std::vector<QString> PendingAlertLines;
+    // The alerts in the alert manager's order: an alert's number is its place here.
+    std::vector<AlertEntry> AlertRecords;
+    // The numbers of the alerts pending at the last reading, in order.
+    std::vector<size_t> PendingAlerts;
     // Whether the last reading of each file took all of it; a save never writes over one that was not.
     platform::WholeRead AlertsFileRead;
     platform::WholeRead BirthdaysFileRead;
-    std::vector<BirthdayRecord> BirthdayRecords;
-    int32_t BirthdayCount = 0;
-    // The birthdays file's lines, same index as BirthdayRecords; a pending one's line, else "".
-    std::vector<QString> BirthdayLines;
-    std::vector<QString> PendingBirthdayLines;
-    int32_t PendingBirthdayCount = 0;
+    // The birthdays in the file's order, until the birthday manager puts them in its own.
+    std::vector<BirthdayEntry> BirthdayRecords;
+    // The numbers of the birthdays pending at the last reading, in order.
+    std::vector<size_t> PendingBirthdays;
     // The next save that writes the birthdays file confirms nothing (the first after the manager opens).
     bool QuietBirthdaySave = false;
     // The birthday manager lists only the pending birthdays.
     bool ShowUpcomingBirthdaysOnly = false;
-    // Each birthday's cell key "MMCCRR" in the displayed year and in the year after it; empty where the
-    // day does not occur (29 February in a common year).
-    std::vector<QString> ThisYearsBirthdayCells;
-    std::vector<QString> NextYearsBirthdayCells;
     bool ShowPendingAlertsOnly = false;
     bool AddingNewAlert = false;
     platform::Date AlertEditDate = 0;
@@ -41,27 +41,24 @@ struct RemindersStateData {
 
 inline RemindersStateData remindersState;
 
-inline auto& PendingAlertCount = remindersState.PendingAlertCount;
-inline auto& AlertCount = remindersState.AlertCount;
-inline auto& AlertLines = remindersState.AlertLines;
-inline auto& AlertDates = remindersState.AlertDates;
-inline auto& AlertPeriods = remindersState.AlertPeriods;
-inline auto& AlertMessages = remindersState.AlertMessages;
-inline auto& PendingAlertLines = remindersState.PendingAlertLines;
+inline auto& AlertRecords = remindersState.AlertRecords;
+inline auto& PendingAlerts = remindersState.PendingAlerts;
 inline auto& AlertsFileRead = remindersState.AlertsFileRead;
 inline auto& BirthdaysFileRead = remindersState.BirthdaysFileRead;
 inline auto& BirthdayRecords = remindersState.BirthdayRecords;
-inline auto& BirthdayCount = remindersState.BirthdayCount;
-inline auto& BirthdayLines = remindersState.BirthdayLines;
-inline auto& PendingBirthdayLines = remindersState.PendingBirthdayLines;
-inline auto& PendingBirthdayCount = remindersState.PendingBirthdayCount;
+inline auto& PendingBirthdays = remindersState.PendingBirthdays;
 inline auto& QuietBirthdaySave = remindersState.QuietBirthdaySave;
 inline auto& ShowUpcomingBirthdaysOnly = remindersState.ShowUpcomingBirthdaysOnly;
-inline auto& ThisYearsBirthdayCells = remindersState.ThisYearsBirthdayCells;
-inline auto& NextYearsBirthdayCells = remindersState.NextYearsBirthdayCells;
 inline auto& ShowPendingAlertsOnly = remindersState.ShowPendingAlertsOnly;
 inline auto& AddingNewAlert = remindersState.AddingNewAlert;
 inline auto& AlertEditDate = remindersState.AlertEditDate;
+
+// The record of alert or birthday number `i`, or none where no read one has that number (a number from an
+// older list, a line not read).
+template <class Entry> auto RecordAt(const std::vector<Entry>& entries, int i) -> decltype(&*entries[0].Record) {
+    if (i < 0 || size_t(i) >= entries.size() || !entries[size_t(i)].Record) return nullptr;
+    return &*entries[size_t(i)].Record;
+}
 
 inline void ResetRemindersState() {
     remindersState = RemindersStateData{};

@@ -18,15 +18,15 @@ using namespace platform;
 void FrmMain::lstAlerts_Click() {
     const int i = PendingItemIndex(lstAlerts->Text());
     // The list may have been filled from an older reading of the alerts.
-    if (i < 0 || i >= int(AlertDates.size())) return;
-    lblAlertDate->setCaption(QStringLiteral("Alert Date = ") +
-                             formatDate(AlertDates[size_t(i)], QStringLiteral("dd/mm/yy")));
+    const AlertRecord* alert = RecordAt(AlertRecords, i);
+    if (!alert) return;
+    lblAlertDate->setCaption(QStringLiteral("Alert Date = ") + formatDate(alert->Day, QStringLiteral("dd/mm/yy")));
 }
 
 void FrmMain::lstBirthdays_Click(int index) {
-    const int i = PendingItemIndex(lstBirthdays[index].Text());
-    if (i < 0 || i >= int(BirthdayRecords.size())) return;
-    const QString dm = BirthdayRecords[size_t(i)].DayMonth;
+    const BirthdayRecord* birthday = RecordAt(BirthdayRecords, PendingItemIndex(lstBirthdays[index].Text()));
+    if (!birthday) return;
+    const QString dm = birthday->DayMonth;
     QString shown;
     try {
         shown = formatDate(cDate(dm), QStringLiteral("dd/mm/yy"));
@@ -40,7 +40,7 @@ void FrmMain::lstBirthdays_Click(int index) {
 
 void FrmMain::cmdAlert_MouseDown(int button, int, double, double) {
     if (button == mouse::Left) {
-        ShowPendingAlertsOnly = PendingAlertCount > 0;
+        ShowPendingAlertsOnly = !PendingAlerts.empty();
         frmAlert().Show();
         return;
     }

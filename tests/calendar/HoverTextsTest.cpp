@@ -153,13 +153,13 @@ protected:
     }
 
     void addBirthdays(const Cell& cell, const std::vector<Birthday>& list, CellGrid<bool>& flags,
-                      std::vector<QString>& cells) {
+                      QString BirthdayEntry::*key) {
         for (const Birthday& b : list) {
-            BirthdayRecords.push_back(
-                {QStringLiteral("01/01"), QStringLiteral("0"), QString::fromLatin1(b.name), QStringLiteral("1970")});
-            cells.push_back(b.onTheDay ? CellKey(cell.month, cell.column, cell.row) : CellKey(cell.month, 0, 5));
+            BirthdayEntry& added = BirthdayRecords.emplace_back();
+            added.Record = BirthdayRecord{QStringLiteral("01/01"), QStringLiteral("0"), QString::fromLatin1(b.name),
+                                          QStringLiteral("1970")};
+            added.*key = b.onTheDay ? CellKey(cell.month, cell.column, cell.row) : CellKey(cell.month, 0, 5);
         }
-        BirthdayCount = int32_t(BirthdayRecords.size());
         flags[cell.m()][cell.c()][cell.r()] = !list.empty();
     }
 
@@ -243,7 +243,6 @@ TEST_F(HoverTextsTest, HoverTextJoinsCategoryNoteBirthdaysAndTheFirstHoliday) {
         SCOPED_TRACE(c.what);
         Show1YearCalendar();
         BirthdayRecords.clear();
-        ThisYearsBirthdayCells.clear();
         HolidayNames.clear();
         HolidayCells.clear();
         MarkerHidden[BirthdaySlot] = c.hideBirthdays;
@@ -253,7 +252,7 @@ TEST_F(HoverTextsTest, HoverTextJoinsCategoryNoteBirthdaysAndTheFirstHoliday) {
         if (c.category >= 0) DrawDayBox(pic, cell.column, cell.row, MarkerColors[size_t(c.category)]);
         ThisYearsMarks[cell.m()][cell.c()][cell.r()] = c.marked;
         ThisYearsHoverNotes[cell.m()][cell.c()][cell.r()] = QStringLiteral("Dentist");
-        addBirthdays(cell, c.birthdays, ThisYearsBirthdayFlags, ThisYearsBirthdayCells);
+        addBirthdays(cell, c.birthdays, ThisYearsBirthdayFlags, &BirthdayEntry::ThisYearsCell);
         for (const char* h : c.holidays) {
             HolidayNames.push_back(QString::fromLatin1(h));
             HolidayCells.push_back(CellKey(cell.month, cell.column, cell.row));
@@ -396,7 +395,7 @@ TEST_F(HoverTextsTest, SixMonthViewAfterNewYearReadsNextYearsData) {
     NextYearsHoverNotes[cell.m()][cell.c()][cell.r()] = QStringLiteral("Next year's");
     ThisYearsHoverNotes[cell.m()][cell.c()][cell.r()] = QStringLiteral("This year's");
     NextYearsNoteFlags[cell.m()][cell.c()][cell.r()] = true;
-    addBirthdays(cell, {{"Ann", true}}, NextYearsBirthdayFlags, NextYearsBirthdayCells);
+    addBirthdays(cell, {{"Ann", true}}, NextYearsBirthdayFlags, &BirthdayEntry::NextYearsCell);
     main->imgOpt[0].setPicture(main->imgOptExists[1].Picture());
 
     hover(pic, cell.x(), cell.y());

@@ -95,10 +95,10 @@ protected:
     // The cell key is empty where the day does not occur in the year.
     void addBirthday(int month, int day, const QString& name) {
         const QString dayMonth = QStringLiteral("%1/%2").arg(day, 2, 10, QChar('0')).arg(month, 2, 10, QChar('0'));
-        BirthdayRecords.push_back({dayMonth, QStringLiteral("7"), name, QStringLiteral("****")});
         const Cell cell = platform::isValidDay(SelectedYear, month, day) ? cellOf(month, day) : Cell{};
-        ThisYearsBirthdayCells.push_back(cell.month < 0 ? QString() : CellKey(cell.month, cell.column, cell.row));
-        BirthdayCount = int32_t(BirthdayRecords.size());
+        BirthdayRecords.push_back({QString(),
+                                   BirthdayRecord{dayMonth, QStringLiteral("7"), name, QStringLiteral("****")},
+                                   cell.month < 0 ? QString() : CellKey(cell.month, cell.column, cell.row), QString()});
     }
 
     void addMark(int month, int day, platform::Color color, const QString& note = QString()) {

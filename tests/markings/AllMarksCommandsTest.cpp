@@ -133,8 +133,10 @@ protected:
         o.textColour = TextColor;
         o.birthdayFlags = ThisYearsBirthdayFlags;
         o.nextBirthdayFlags = NextYearsBirthdayFlags;
-        o.birthdayCells = ThisYearsBirthdayCells;
-        o.nextBirthdayCells = NextYearsBirthdayCells;
+        for (const BirthdayEntry& b : BirthdayRecords) {
+            o.birthdayCells.push_back(b.ThisYearsCell);
+            o.nextBirthdayCells.push_back(b.NextYearsCell);
+        }
         o.marks = ThisYearsMarks;
         o.nextMarks = NextYearsMarks;
         o.markColours = ThisYearsMarkColors;

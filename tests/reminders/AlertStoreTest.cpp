@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Surface.h"
 #include "reminders/AlertsFixture.h"
+#include "support/ReadReminders.h"
 
 #include <QFile>
 
@@ -32,10 +33,8 @@ TEST_P(AlertPendingTest, AnAlertIsPendingFromItsPeriodBeforeItsDayToTheDayItself
     const PendingCase c = GetParam();
     writeAlerts({line(today() + c.daysFromToday, c.period, "The one alert")});
     frmMain();
-    ASSERT_EQ(AlertCount, 1);
-    EXPECT_EQ(PendingAlertCount, c.pending ? 1 : 0);
-    ASSERT_EQ(PendingAlertLines.size(), 1u);
-    EXPECT_EQ(PendingAlertLines[0], c.pending ? AlertLines[0] : QString());
+    ASSERT_EQ(AlertRecords.size(), 1u);
+    EXPECT_EQ(PendingAlerts, c.pending ? std::vector<size_t>{0} : std::vector<size_t>{});
     EXPECT_EQ(frmMain().lstAlerts->ListCount(), c.pending ? 1 : 0);
 }
 
@@ -52,12 +51,12 @@ INSTANTIATE_TEST_SUITE_P(Days, AlertPendingTest,
 TEST_F(AlertStoreTest, PendingFollowsTheClockAtEachReadNotTheStartUpDay) {
     writeAlerts({line(today(), 0, "Today only")});
     frmMain();
-    ASSERT_EQ(PendingAlertCount, 1);
+    ASSERT_EQ(PendingAlerts.size(), 1u);
     // The program is left running past midnight; the start-up day stays the day it started.
     setNow(dateSerial(2010, 3, 16) + timeSerial(0, 5, 0));
-    EXPECT_EQ(PendingAlertCount, 1) << "nothing is worked out again until the next read";
+    EXPECT_EQ(PendingAlerts.size(), 1u) << "nothing is worked out again until the next read";
     ReadAlerts();
-    EXPECT_EQ(PendingAlertCount, 0);
+    EXPECT_TRUE(PendingAlerts.empty());
     EXPECT_EQ(int(TodaysDate), today());
 }
 
@@ -111,8 +110,8 @@ TEST_F(AlertStoreTest, MissingAndEmptyFilesBothMeanNoAlerts) {
         destroyAllForms();
         if (empty) writeAlerts({});
         FrmMain& main = frmMain();
-        EXPECT_EQ(AlertCount, 0);
-        EXPECT_EQ(PendingAlertCount, 0);
+        EXPECT_TRUE(AlertRecords.empty());
+        EXPECT_TRUE(PendingAlerts.empty());
         EXPECT_EQ(main.cmdAlert->Caption(), "No Pending Alerts");
         EXPECT_EQ(main.cmdAlert->BackColor(), colors::ButtonFace);
         EXPECT_EQ(main.cmdAlert->ToolTipText(), "Left Click to view all Alerts.");
@@ -137,7 +136,7 @@ TEST_F(AlertStoreTest, ThePendingListIsInMessageOrderAndEachItemNamesItsOwnAlert
         main.lstAlerts->clickItem(row);
         EXPECT_EQ(main.lblAlertDate->Caption(), "Alert Date = " + formatDate(today() + days[row], "dd/mm/yy"));
     }
-    EXPECT_EQ(AlertMessages[3], odd) << "a message holding ':' is read whole";
+    EXPECT_EQ(readAlertFields(&AlertRecord::Message).at(3), odd) << "a message holding ':' is read whole";
 }
 
 // Numbers are positions in the manager's order, whatever order another program wrote the file in.
@@ -145,13 +144,13 @@ TEST_F(AlertStoreTest, AnUnsortedFileIsNumberedInTheManagersOrder) {
     writeAlerts({line(today() + 9, 1, "zebra"), line(today() + 2, 7, "Wash the car"),
                  line(today() + 2, 7, "wash the car"), line(today() + 2, 10, "apples")});
     frmMain();
-    ASSERT_EQ(AlertCount, 4);
+    ASSERT_EQ(AlertRecords.size(), 4u);
     const QStringList expected = {line(today() + 2, 7, "Wash the car"), line(today() + 2, 7, "wash the car"),
                                   line(today() + 2, 10, "apples"), line(today() + 9, 1, "zebra")};
-    EXPECT_EQ(QStringList(AlertLines.begin(), AlertLines.end()), expected);
-    EXPECT_EQ(AlertPeriods, (std::vector<int16_t>{7, 7, 10, 1}));
-    EXPECT_EQ(AlertMessages[3], "zebra");
-    EXPECT_EQ(int(AlertDates[3]), today() + 9);
+    EXPECT_EQ(alertLines(), expected);
+    EXPECT_EQ(readAlertFields(&AlertRecord::Period), (std::vector<int16_t>{7, 7, 10, 1}));
+    EXPECT_EQ(readAlertFields(&AlertRecord::Message).at(3), "zebra");
+    EXPECT_EQ(int(readAlertFields(&AlertRecord::Day).at(3)), today() + 9);
 
     FrmAlert& manager = openAllAlerts();
     EXPECT_EQ(rows(manager.lstAlerts[0]), expected);
@@ -168,7 +167,7 @@ struct DamagedCase {
     const char* name;
     QByteArray bytes;
     int errorNumber; // 0 when the file reads
-    int lines;       // the lines kept in AlertLines
+    int lines;       // the lines kept in AlertRecords
     Mend mend;
 };
 
@@ -193,8 +192,7 @@ TEST_P(AlertDamagedFileTest, ReportsAndLeavesAUsableProgram) {
     FrmMain& main = frmMain();
 
     const QString report = "An error occurred in ReadAlerts.";
-    ASSERT_EQ(AlertLines.size(), size_t(c.lines));
-    EXPECT_EQ(AlertCount, c.lines);
+    ASSERT_EQ(AlertRecords.size(), size_t(c.lines));
     if (c.errorNumber == 0) {
         EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
         EXPECT_EQ(main.cmdAlert->ToolTipText(), "Left Click to view all Alerts.");
@@ -204,7 +202,7 @@ TEST_P(AlertDamagedFileTest, ReportsAndLeavesAUsableProgram) {
     EXPECT_EQ(dialogs().asked()[0].title, "Program Error");
     EXPECT_TRUE(dialogs().asked()[0].text.contains(report));
     EXPECT_TRUE(dialogs().asked()[0].text.contains("Error Number: " + QString::number(c.errorNumber)));
-    EXPECT_EQ(PendingAlertCount, 0);
+    EXPECT_TRUE(PendingAlerts.empty());
     EXPECT_EQ(main.lstAlerts->ListCount(), 0);
     // The indicators stay as they were: here, as designed.
     EXPECT_EQ(main.cmdAlert->ToolTipText(), "Click to View");
@@ -217,8 +215,7 @@ TEST_P(AlertDamagedFileTest, ReportsAndLeavesAUsableProgram) {
 
     // The manager lists every line, the damaged one too, and a change there mends the file.
     FrmAlert& manager = openAllAlerts();
-    EXPECT_EQ(manager.lstAlerts[0].ListCount() + int(std::count(AlertLines.begin(), AlertLines.end(), QString())),
-              c.lines);
+    EXPECT_EQ(manager.lstAlerts[0].ListCount() + int(alertLines().count(QString())), c.lines);
     switch (c.mend) {
     case Mend::DeleteDamagedRow: {
         const int row = int(rows(manager.lstAlerts[1]).indexOf(QString()));

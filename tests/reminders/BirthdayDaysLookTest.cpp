@@ -11,6 +11,7 @@
 #include "platform/forms/ImageSurface.h"
 #include "reminders/BirthdayStore.h"
 #include "reminders/BirthdayTestSupport.h"
+#include "support/ReadReminders.h"
 
 #include <QImage>
 #include <functional>
@@ -123,11 +124,12 @@ TEST_F(BirthdayDaysLookTest, ADayOfManyBirthdaysLooksAsADayOfOne) {
                 EXPECT_EQ(NextYearsBirthdayFlags, nextFlagsOfOne);
             }
             // Every birthday keeps its own day's key, the shared ones alike.
-            ASSERT_EQ(ThisYearsBirthdayCells.size(), size_t(many.size()));
-            EXPECT_EQ(ThisYearsBirthdayCells[0], ThisYearsBirthdayCells[2]);
-            EXPECT_EQ(ThisYearsBirthdayCells[0], ThisYearsBirthdayCells[8]);
-            EXPECT_EQ(ThisYearsBirthdayCells[4], ThisYearsBirthdayCells[7]);
-            EXPECT_TRUE(ThisYearsBirthdayCells[3].isEmpty());
+            const std::vector<QString> cells = birthdayCells(&BirthdayEntry::ThisYearsCell);
+            ASSERT_EQ(cells.size(), size_t(many.size()));
+            EXPECT_EQ(cells[0], cells[2]);
+            EXPECT_EQ(cells[0], cells[8]);
+            EXPECT_EQ(cells[4], cells[7]);
+            EXPECT_TRUE(cells[3].isEmpty());
         }
     }
 }

@@ -7,7 +7,9 @@
 #include "calendar/Painters.h"
 #include "reminders/BirthdayStore.h"
 #include "reminders/BirthdayTestSupport.h"
+#include "reminders/BirthdaysOnViews.h"
 #include "support/PictureInk.h"
+#include "support/ReadReminders.h"
 
 using platform::Color;
 using platform::dateSerial;
@@ -51,7 +53,7 @@ TEST_F(BirthdayMarksTest, YearViewBoxesEachBirthdayWithItsNumberOnItAndPassesOve
 
     const Cell march5 = cellOf(3, 5), july10 = cellOf(7, 10), dec25 = cellOf(12, 25);
     const QString march5Key = CellKey(march5.month, march5.column, march5.row);
-    EXPECT_EQ(ThisYearsBirthdayCells,
+    EXPECT_EQ(birthdayCells(&BirthdayEntry::ThisYearsCell),
               (std::vector<QString>{march5Key, march5Key, QString(), CellKey(july10.month, july10.column, july10.row),
                                     CellKey(dec25.month, dec25.column, dec25.row)}));
     int flags = 0;
@@ -107,7 +109,7 @@ TEST_F(BirthdayMarksTest, SixMonthsAcrossNewYearPutEachYearsBirthdaysOnItsOwnPic
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
 
     const Cell jan10 = cellIn(NextYearsDateHolders, 2011, 1, 10);
-    EXPECT_EQ(NextYearsBirthdayCells.at(1), CellKey(jan10.month, jan10.column, jan10.row));
+    EXPECT_EQ(birthdayCells(&BirthdayEntry::NextYearsCell).at(1), CellKey(jan10.month, jan10.column, jan10.row));
     Frm6Months& f = frm6Months();
     const auto boxes = [&] {
         std::vector<int> n;
@@ -125,6 +127,38 @@ TEST_F(BirthdayMarksTest, SixMonthsAcrossNewYearPutEachYearsBirthdaysOnItsOwnPic
     ReadAndMarkBirthdays();
     ReadAndMarkNextYearsBirthdays();
     EXPECT_EQ(boxes(), (std::vector<int>{1, 0, 1, 0, 1, 0}));
+}
+
+// The manager reads the file again, and the views do not place the birthdays anew until they paint: each
+// birthday read again keeps the cells it was placed on, wherever the reading puts it in the list.
+TEST_F(BirthdayMarksTest, ABirthdayReadAgainKeepsItsCellsUntilTheViewsPlaceItAnew) {
+    readBirthdays({"10/01:07:Jan:1980", "15/11:07:Nov:1980"});
+    showYearOf(dateSerial(2010, 11, 1));
+    Show6MonthCalendar();
+    ASSERT_TRUE(SpansNextYear);
+    const Cell jan10 = cellIn(NextYearsDateHolders, 2011, 1, 10);
+    const SheetCell day{jan10.month, jan10.column, jan10.row};
+    const std::vector<QString> placed = birthdayCells(&BirthdayEntry::NextYearsCell);
+    ASSERT_EQ(placed.at(0), CellKey(jan10.month, jan10.column, jan10.row));
+
+    const struct {
+        const char* what;
+        QStringList lines;
+        std::vector<QString> cells;
+    } cases[] = {
+        {"the same file", {"10/01:07:Jan:1980", "15/11:07:Nov:1980"}, placed},
+        {"a new birthday first",
+         {"01/01:07:Abe:1980", "10/01:07:Jan:1980", "15/11:07:Nov:1980"},
+         {QString(), placed[0], placed[1]}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        readBirthdays(c.lines);
+        EXPECT_EQ(birthdayCells(&BirthdayEntry::NextYearsCell), c.cells);
+        QString text;
+        EXPECT_TRUE(BirthdayDayText(text, true, day));
+        EXPECT_EQ(text, "Birthday: Jan");
+    }
 }
 
 TEST_F(BirthdayMarksTest, MonthViewPrintsTheSelectedMonthsBirthdayNumbersInTheirColour) {
@@ -151,11 +185,13 @@ TEST_F(BirthdayMarksTest, ABirthdayBoxCoversTodaysBox) {
 
 TEST_F(BirthdayMarksTest, WithNoBirthdayTheEarlierFlagsAndKeysStay) {
     ThisYearsBirthdayFlags[4][2][3] = true;
-    ThisYearsBirthdayCells = {QStringLiteral("040203")};
-    BirthdayCount = 0;
     ReadAndMarkBirthdays();
     EXPECT_TRUE(ThisYearsBirthdayFlags[4][2][3]);
-    EXPECT_EQ(ThisYearsBirthdayCells, std::vector<QString>{QStringLiteral("040203")});
+    // A line kept without its record, as a reading stopped by a line feed after it leaves it, is no birthday.
+    BirthdayRecords = {BirthdayEntry{QStringLiteral("05/05:07:Ann:1980"), std::nullopt, QStringLiteral("040203"), {}}};
+    ReadAndMarkBirthdays();
+    EXPECT_TRUE(ThisYearsBirthdayFlags[4][2][3]);
+    EXPECT_EQ(birthdayCells(&BirthdayEntry::ThisYearsCell), std::vector<QString>{QStringLiteral("040203")});
 }
 
 } // namespace

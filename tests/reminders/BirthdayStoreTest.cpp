@@ -51,8 +51,8 @@ TEST_P(BirthdayPendingTest, TheNoticePeriodAloneDecides) {
     setNow(dateSerial(c.year, c.month, c.day) + 0.75);
     readWith({"01/01:-1:Filler:1970", QString::fromLatin1(c.line)});
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
-    EXPECT_EQ(PendingBirthdayCount, c.pending ? 1 : 0);
-    EXPECT_EQ(PendingBirthdayLines.at(1), c.pending ? QString::fromLatin1(c.line) : QString());
+    EXPECT_EQ(PendingBirthdays, c.pending ? std::vector<size_t>{1} : std::vector<size_t>{});
+    EXPECT_EQ(BirthdayRecords.at(1).Line, QString::fromLatin1(c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +86,7 @@ TEST_F(BirthdayStoreTest, IndicatorSaysHowManyArePending) {
         FrmMain& main = readWith(lines);
         EXPECT_EQ(main.imgBDay[0].ToolTipText(), QString(c.tip));
         EXPECT_EQ(indicatorShowsPending(main), c.pending > 0) << c.tip;
-        EXPECT_EQ(BirthdayCount, c.pending + 1);
+        EXPECT_EQ(BirthdayRecords.size(), size_t(c.pending + 1));
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(BirthdayStoreTest, WithoutAFileNothingIsStoredAndNothingPending) {
     ThisYearsBirthdayFlags[2][1][2] = true;
 
     ReadBirthdays();
-    EXPECT_EQ(BirthdayCount, 0);
-    EXPECT_EQ(PendingBirthdayCount, 0);
+    EXPECT_TRUE(BirthdayRecords.empty());
+    EXPECT_TRUE(PendingBirthdays.empty());
     EXPECT_EQ(main.imgBDay[0].ToolTipText(), "No Birthdays Pending");
     EXPECT_FALSE(indicatorShowsPending(main));
     // Only a file that is read starts the flags afresh.
@@ -120,20 +120,21 @@ TEST_F(BirthdayStoreTest, EachLineIsParsedByItsPositions) {
                 {"03/04", "10", "Ann", "****"},
                 {"05/06", "0", "", "1999"}};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(BirthdayRecords[i].DayMonth, want[i].dayMonth) << i;
-        EXPECT_EQ(BirthdayRecords[i].NotifyDays, want[i].notify) << i;
-        EXPECT_EQ(BirthdayRecords[i].Name, want[i].name) << i;
-        EXPECT_EQ(BirthdayRecords[i].BirthYear, want[i].year) << i;
+        const BirthdayRecord b = BirthdayRecords[i].Record.value();
+        EXPECT_EQ(b.DayMonth, want[i].dayMonth) << i;
+        EXPECT_EQ(b.NotifyDays, want[i].notify) << i;
+        EXPECT_EQ(b.Name, want[i].name) << i;
+        EXPECT_EQ(b.BirthYear, want[i].year) << i;
     }
-    EXPECT_EQ(BirthdayLines.at(2), "03/04:10:Ann: the second:****");
+    EXPECT_EQ(BirthdayRecords.at(2).Line, "03/04:10:Ann: the second:****");
 }
 
 TEST_F(BirthdayStoreTest, TheDayAndMonthAreTakenByPositionWhateverStandsBetweenThem) {
     setNow(dateSerial(2010, 2, 25) + 0.5);
     readWith({"27-02:07:Dash:1980", "28.02:07:Dot:1980", "26 02:07:Space:1980", "01/03:07:Slash:1980"});
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
-    EXPECT_EQ(BirthdayCount, 4);
-    EXPECT_EQ(PendingBirthdayCount, 4);
+    EXPECT_EQ(BirthdayRecords.size(), 4u);
+    EXPECT_EQ(PendingBirthdays.size(), 4u);
 
     const struct {
         const char* dayMonth;
@@ -193,11 +194,11 @@ TEST_P(BirthdayDamagedFileTest, IsReportedAndTheProgramGoesOn) {
     dialogs().clear();
     ReadBirthdays();
     EXPECT_EQ(reportsIn(dialogs()), c.reports);
-    EXPECT_EQ(BirthdayCount, c.count);
+    EXPECT_EQ(BirthdayRecords.size(), size_t(c.count));
     if (!c.reports.isEmpty()) {
         // Nothing is taken as pending from a file that could not be read through, and the indicator keeps
         // what it showed.
-        EXPECT_EQ(PendingBirthdayCount, 0);
+        EXPECT_TRUE(PendingBirthdays.empty());
         EXPECT_TRUE(indicatorShowsPending(main));
         EXPECT_TRUE(readFile("Error.log").contains("An error occurred in ReadBirthdays."));
     }
@@ -205,7 +206,7 @@ TEST_P(BirthdayDamagedFileTest, IsReportedAndTheProgramGoesOn) {
     // A sound file afterwards reads as ever.
     readWith({"15/03:00:Later:1980"});
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
-    EXPECT_EQ(PendingBirthdayCount, 1);
+    EXPECT_EQ(PendingBirthdays.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +232,7 @@ TEST_F(BirthdayStoreTest, SaveWritesTheLinesInOrderSkippingEmptyOnesAndConfirmsA
     EXPECT_EQ(readFile("Birthdays.dat"), QByteArray("01/02:07:Ann:1980\r\n03/04:-1:Ren\xE9:****\r\n"));
     EXPECT_TRUE(dialogs().asked().empty());
     EXPECT_FALSE(QuietBirthdaySave);
-    EXPECT_EQ(BirthdayLines.size(), 3u);
+    EXPECT_EQ(BirthdayRecords.size(), 3u);
 
     ASSERT_TRUE(SaveBirthdays({"05/06:00:Bob:1990"}));
     EXPECT_EQ(readFile("Birthdays.dat"), QByteArray("05/06:00:Bob:1990\r\n"));
@@ -287,7 +288,7 @@ TEST_F(BirthdayStoreTest, PendingListNamesThePendingBirthdaysInNameOrderWithThei
 TEST_F(BirthdayStoreTest, StartUpReadsTheFileAndListsThePendingBirthdays) {
     writeFile("Birthdays.dat", birthdayFile({"15/03:00:Zed:1980", "16/03:03:Amy:1980", "30/03:03:Later:1980"}));
     FrmMain& main = frmMain();
-    EXPECT_EQ(BirthdayCount, 3);
+    EXPECT_EQ(BirthdayRecords.size(), 3u);
     EXPECT_EQ(shownRowsOf(main.lstBirthdays[1]), (QStringList{"Amy", "Zed"}));
     EXPECT_EQ(main.imgBDay[0].ToolTipText(), "2 Birthdays are Pending");
     main.lstBirthdays[1].clickItem(0);

@@ -8,6 +8,7 @@
 #include "platform/forms/Surface.h"
 #include "reminders/AlertStore.h"
 #include "reminders/AlertsFixture.h"
+#include "support/ReadReminders.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -266,7 +267,7 @@ TEST_F(FrmAlertTest, NoFollowedByAPeriodMessageLeavesTheWindowAdding) {
     typeInto(*m.txtValue, "1");
     m.cmdSave[0].click();
     EXPECT_EQ(dialogs().texts(), QStringList({Updated}));
-    EXPECT_EQ(AlertCount, 4);
+    EXPECT_EQ(AlertRecords.size(), 4u);
 }
 
 // A line end typed into the message would split the alert's line in two.
@@ -276,7 +277,7 @@ TEST_F(FrmAlertTest, ALineEndInTheMessageIsSavedAsOneSpace) {
     m.txtMessage->setText("First line\r\nsecond line");
     m.cmdSave[0].click();
     EXPECT_EQ(alertsFile(), "40252:0007:First line second line\r\n");
-    EXPECT_EQ(AlertMessages, std::vector<QString>{"First line second line"});
+    EXPECT_EQ(readAlertFields(&AlertRecord::Message), std::vector<QString>{"First line second line"});
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -604,7 +605,7 @@ TEST_F(FrmAlertTest, AnOpenerOnAnOpenWindowChangesOnlyWhatItsNextCommandReads) {
     EXPECT_EQ(m.lblMain->Caption(), "Editing Existing Alert");
     m.txtMessage->setText("Added");
     m.cmdSave[0].click();
-    EXPECT_EQ(AlertCount, 4);
+    EXPECT_EQ(AlertRecords.size(), 4u);
     EXPECT_EQ(AlertEditDate, dateSerial(2010, 3, 16)) << "the refill in editing mode took its first row's day";
     m.mnuFileExit->click();
 

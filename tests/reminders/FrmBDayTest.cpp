@@ -262,7 +262,7 @@ TEST_F(FrmBDayTest, ListsRunByNameWithoutRegardToCaseAndTheMasterByDayFirst) {
     for (int r = 0; r < f.lstData[2].ListCount(); ++r) {
         f.lstData[2].clickItem(r);
         indices.insert(f.RecordIndex);
-        EXPECT_EQ(BirthdayLines.at(size_t(f.RecordIndex)).mid(9).section(':', 0, 0), f.txt[0].Text()) << r;
+        EXPECT_EQ(BirthdayRecords.at(size_t(f.RecordIndex)).Line.mid(9).section(':', 0, 0), f.txt[0].Text()) << r;
     }
     EXPECT_EQ(indices.size(), 7u);
     EXPECT_EQ(f.BirthDateTexts.at(0), "04/12/**");

@@ -172,7 +172,7 @@ TEST_F(ReminderFilesTest, ABirthdaysFileLongerThanA16BitCountIsReadWholeAndKeptA
     writeFile("Birthdays.dat", bytes);
     frmMain();
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
-    EXPECT_EQ(BirthdayCount, 40000);
+    EXPECT_EQ(BirthdayRecords.size(), 40000u);
 
     ASSERT_TRUE(frmMain().mnuManageBDays->click());
     FrmBDay& m = frmBDay();
@@ -200,7 +200,7 @@ TEST_F(ReminderFilesTest, AnAlertsFileLongerThanA16BitCountIsReadWholeAndKeptAtT
     writeFile("Alerts.dat", bytes);
     frmMain();
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
-    EXPECT_EQ(AlertLines.size(), 40000u);
+    EXPECT_EQ(AlertRecords.size(), 40000u);
 
     ASSERT_TRUE(frmMain().mnuManageAlerts->click());
     FrmAlert& m = frmAlert();
@@ -213,7 +213,7 @@ TEST_F(ReminderFilesTest, AnAlertsFileLongerThanA16BitCountIsReadWholeAndKeptAtT
     EXPECT_EQ(readFile("Alerts.dat"), "40252:0007:A new one\r\n" + bytes);
     EXPECT_TRUE(dialogs().texts().contains("Alert List Updated."));
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
-    EXPECT_EQ(AlertLines.size(), 40001u);
+    EXPECT_EQ(AlertRecords.size(), 40001u);
 }
 
 // Forty thousand alerts due today: the button counts them all, and a row far down the manager's list is the
@@ -223,7 +223,7 @@ TEST_F(ReminderFilesTest, FortyThousandPendingAlertsAreCountedAndEachRowIsItsOwn
     writeFile("Alerts.dat", bytes);
     FrmMain& main = frmMain();
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
-    EXPECT_EQ(PendingAlertCount, 40000);
+    EXPECT_EQ(PendingAlerts.size(), 40000u);
     EXPECT_EQ(main.cmdAlert->Caption(), "40000 Pending Alerts");
 
     ASSERT_TRUE(main.mnuManageAlerts->click());
@@ -235,7 +235,7 @@ TEST_F(ReminderFilesTest, FortyThousandPendingAlertsAreCountedAndEachRowIsItsOwn
     m.cmdDelete->click();
     EXPECT_EQ(reportsIn(dialogs()), QStringList());
     EXPECT_EQ(readFile("Alerts.dat"), withoutLine(bytes, 40000, 39999));
-    EXPECT_EQ(PendingAlertCount, 39999);
+    EXPECT_EQ(PendingAlerts.size(), 39999u);
     EXPECT_EQ(main.cmdAlert->Caption(), "39999 Pending Alerts");
 }
 

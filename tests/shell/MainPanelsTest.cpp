@@ -6,6 +6,7 @@
 #include "shell/FrmMain.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadReminders.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -82,14 +83,14 @@ TEST_F(MainPanelsTest, DateSeparatorFollowsTheDefaultLocale) {
 // Refilling a list leaves the date of the item clicked last on its label.
 TEST_F(MainPanelsTest, RefillingThePendingListsKeepsTheirDateLabels) {
     FrmMain& main = frmMain();
-    AlertDates = {dateSerial(2009, 3, 5)};
-    BirthdayRecords = {BirthdayRecord{"05/12", "3", "Ann", "1970"}};
+    setReadAlerts({dateSerial(2009, 3, 5)});
+    setReadBirthdays({BirthdayRecord{"05/12", "3", "Ann", "1970"}});
     main.lstAlerts->AddItem(pendingItem("Renew passport", 0));
     main.lstBirthdays[1].AddItem(pendingItem("Ann", 0));
     main.lstAlerts->clickItem(0);
     main.lstBirthdays[1].clickItem(0);
 
-    AlertDates = {dateSerial(2011, 1, 1)};
+    setReadAlerts({dateSerial(2011, 1, 1)});
     main.lstAlerts->Clear();
     main.lstAlerts->AddItem(pendingItem("Another alert", 0));
     main.lstBirthdays[1].Clear();
@@ -114,7 +115,7 @@ class MainPanelsAlertDateTest : public MainPanelsTest, public ::testing::WithPar
 TEST_P(MainPanelsAlertDateTest, ShowsTheClickedRecordsDateWithTheLocalesSeparator) {
     const AlertDateCase c = GetParam();
     FrmMain& main = frmMain();
-    AlertDates = {dateSerial(2031, 12, 31), dateSerial(2009, 3, 5), dateSerial(2010, 11, 1) + timeSerial(18, 45, 0)};
+    setReadAlerts({dateSerial(2031, 12, 31), dateSerial(2009, 3, 5), dateSerial(2010, 11, 1) + timeSerial(18, 45, 0)});
     main.lstAlerts->AddItem(pendingItem("Water the plants", 2));
     main.lstAlerts->AddItem(pendingItem("Renew passport", 0));
     main.lstAlerts->AddItem(pendingItem("Call the dentist", 1));
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 // last one.
 TEST_F(MainPanelsTest, AlertIndexIsReadAfterTheLastChr224) {
     FrmMain& main = frmMain();
-    AlertDates = {dateSerial(2010, 1, 2), dateSerial(2009, 3, 5)};
+    setReadAlerts({dateSerial(2010, 1, 2), dateSerial(2009, 3, 5)});
     const QString message = QStringLiteral("Lunch ") + chr(224) + QStringLiteral(" 0 Rue Royale");
     main.lstAlerts->AddItem(pendingItem(message, 1));
     main.lstAlerts->clickItem(0);
@@ -163,8 +164,8 @@ class MainPanelsBadIndexTest : public MainPanelsTest, public ::testing::WithPara
 TEST_P(MainPanelsBadIndexTest, AnIndexOutsideTheRecordsChangesNoLabel) {
     const BadIndexCase c = GetParam();
     FrmMain& main = frmMain();
-    AlertDates = {dateSerial(2009, 3, 5), dateSerial(2009, 4, 6)};
-    BirthdayRecords = {BirthdayRecord{"05/12", "3", "Ann", "1970"}, BirthdayRecord{"06/01", "3", "Bob", "****"}};
+    setReadAlerts({dateSerial(2009, 3, 5), dateSerial(2009, 4, 6)});
+    setReadBirthdays({BirthdayRecord{"05/12", "3", "Ann", "1970"}, BirthdayRecord{"06/01", "3", "Bob", "****"}});
     const auto item = [&](const QString& shown) {
         return c.index ? pendingItem(shown, QString::fromLatin1(c.index)) : shown + QString(5, QChar('\t'));
     };
@@ -184,7 +185,7 @@ TEST_P(MainPanelsBadIndexTest, AnIndexOutsideTheRecordsChangesNoLabel) {
     EXPECT_EQ(main.lblBirthdayDate->Caption(), "Date = 05/12/10");
 
     // With no records at all.
-    AlertDates.clear();
+    AlertRecords.clear();
     BirthdayRecords.clear();
     main.lstAlerts->clickItem(rowOf(*main.lstAlerts, "A good one"));
     main.lstBirthdays[1].clickItem(rowOf(main.lstBirthdays[1], "Ann"));
@@ -221,7 +222,7 @@ TEST_P(MainPanelsBirthdayTest, ShowsTheDayAndMonthInTheCurrentYear) {
     const BirthdayCase c = GetParam();
     setNow(dateSerial(c.clockYear, 3, 15) + timeSerial(9, 30, 0));
     FrmMain& main = frmMain();
-    BirthdayRecords = {BirthdayRecord{"01/01", "3", "Zoe", "1980"}, BirthdayRecord{c.dayMonth, "7", "Ann", "****"}};
+    setReadBirthdays({BirthdayRecord{"01/01", "3", "Zoe", "1980"}, BirthdayRecord{c.dayMonth, "7", "Ann", "****"}});
     main.lstBirthdays[1].AddItem(pendingItem("Zoe", 0));
     main.lstBirthdays[1].AddItem(pendingItem("Ann", 1));
     useLocale(c.separator);
@@ -250,8 +251,8 @@ protected:
     // The top bar as the alert reader leaves it with three alerts pending.
     FrmMain& withThreePending() {
         FrmMain& main = frmMain();
-        AlertDates = {dateSerial(2010, 3, 10), dateSerial(2010, 3, 12), dateSerial(2010, 3, 14)};
-        PendingAlertCount = 3;
+        setReadAlerts({dateSerial(2010, 3, 10), dateSerial(2010, 3, 12), dateSerial(2010, 3, 14)});
+        PendingAlerts = {0, 1, 2};
         main.lstAlerts->AddItem(pendingItem("Book the hall", 0));
         main.lstAlerts->AddItem(pendingItem("Pay the gas bill", 1));
         main.lstAlerts->AddItem(pendingItem("Send the invitations", 2));
@@ -276,7 +277,7 @@ class MainPanelsIgnoreTest : public MainPanelsIndicatorTest, public ::testing::W
 TEST_P(MainPanelsIgnoreTest, AnyButtonButTheLeftIgnoresThePendingAlerts) {
     FrmMain& main = withThreePending();
     const QStringList itemsBefore = {main.lstAlerts->List(0), main.lstAlerts->List(1), main.lstAlerts->List(2)};
-    const std::vector<Date> datesBefore = AlertDates;
+    const std::vector<Date> datesBefore = readAlertFields(&AlertRecord::Day);
 
     pressAndRelease(*main.cmdAlert, GetParam());
 
@@ -289,8 +290,8 @@ TEST_P(MainPanelsIgnoreTest, AnyButtonButTheLeftIgnoresThePendingAlerts) {
     EXPECT_EQ(main.imgAlert[0].ToolTipText(), "Alerts Exist");
     ASSERT_EQ(main.lstAlerts->ListCount(), 3);
     EXPECT_EQ(QStringList({main.lstAlerts->List(0), main.lstAlerts->List(1), main.lstAlerts->List(2)}), itemsBefore);
-    EXPECT_EQ(AlertDates, datesBefore);
-    EXPECT_EQ(PendingAlertCount, 3);
+    EXPECT_EQ(readAlertFields(&AlertRecord::Day), datesBefore);
+    EXPECT_EQ(PendingAlerts.size(), 3u);
     EXPECT_FALSE(ShowPendingAlertsOnly);
 
     // The alerts are still pending: a left press afterwards opens the manager on them.
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(MainPanelsButtons, MainPanelsIgnoreTest, ::testing::Val
 TEST_F(MainPanelsIndicatorTest, LeftPressWithNonePendingOpensAllAlerts) {
     FrmMain& main = frmMain();
     ShowPendingAlertsOnly = true;
-    ASSERT_EQ(PendingAlertCount, 0);
+    ASSERT_TRUE(PendingAlerts.empty());
     const QString caption = main.cmdAlert->Caption();
 
     pressAndRelease(*main.cmdAlert, Qt::LeftButton);
@@ -318,7 +319,7 @@ TEST_F(MainPanelsIndicatorTest, LeftPressWithNonePendingOpensAllAlerts) {
 
 TEST_F(MainPanelsIndicatorTest, AlertIndicatorClickAlwaysOpensThePendingAlerts) {
     FrmMain& main = frmMain();
-    ASSERT_EQ(PendingAlertCount, 0);
+    ASSERT_TRUE(PendingAlerts.empty());
     ASSERT_FALSE(ShowPendingAlertsOnly);
     QTest::mouseClick(main.imgAlert[0].widget(), Qt::LeftButton, Qt::NoModifier, middleOf(main.imgAlert[0]));
     EXPECT_TRUE(ShowPendingAlertsOnly);
