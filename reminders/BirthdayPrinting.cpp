@@ -14,13 +14,10 @@ namespace {
 
 constexpr int LinesPerPage = 42;
 
-// Each printer step on its own: one that fails is passed over and the next is tried.
+// Each printer step on its own: one that fails is passed over and the next is tried, so the list prints what
+// the printer takes, and no printer error is reported.
 void tryStep(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-        // Each call stands alone: the list prints what the printer takes, and no printer error is reported.
-    }
+    resumeNext(step);
 }
 
 void printLine(PrinterDevice& p, double y, const QString& text) {
