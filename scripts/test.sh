@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless:
-#   test.sh            the normal build in build/, every test through CTest
+#   test.sh            the formatting of every source file git tracks, then the normal build in build/, every
+#                      test through CTest
 #   test.sh sanitize   a build of its own in build-sanitize/ with AddressSanitizer and
 #                      UndefinedBehaviorSanitizer; each test program runs whole, and any report fails the run
 set -euo pipefail
@@ -11,7 +12,31 @@ case "$mode" in
     sanitize) ;;
     *) echo "usage: $0 [sanitize]" >&2; exit 2 ;;
 esac
+
+# Every .cpp and .h that git tracks stays as clang-format makes it with the project's style. The check runs
+# clang-format 14, the one Debian 12 ships, by its versioned name: another version lays out some lines
+# otherwise, and the check and every developer's editor must agree.
+check_format() {
+    local out status=0 files
+    out="$(cd "$here" && git ls-files -z -- '*.cpp' '*.h' |
+        xargs -0 -r -P "$(nproc)" -n 16 clang-format-14 --style=file --dry-run --Werror --ferror-limit=1 2>&1)" ||
+        status=$?
+    files="$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$out" | sort -u)"
+    if [ -n "$files" ]; then
+        echo "These files differ from what clang-format makes of them (clang-format-14 -i FILE mends one):" >&2
+        echo "$files" >&2
+        return 1
+    fi
+    if [ "$status" -ne 0 ]; then
+        echo "$out" >&2
+        echo "The format check could not run." >&2
+        return 1
+    fi
+}
+
 if [ -z "$mode" ]; then
+    "$here/scripts/setup.sh" test
+    check_format
     "$here/scripts/build.sh" test
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$here/build" --output-on-failure --parallel "$(nproc)" --timeout 300
