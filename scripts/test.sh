@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless:
-#   test.sh            the formatting of every source file git tracks, then the normal build in build/, every
-#                      test through CTest
+#   test.sh            the formatting of every source file git tracks, then the normal build in build/ with the
+#                      compiler's warnings as errors, every test through CTest
 #   test.sh sanitize   a build of its own in build-sanitize/ with AddressSanitizer and
-#                      UndefinedBehaviorSanitizer; each test program runs whole, and any report fails the run
+#                      UndefinedBehaviorSanitizer and the warnings as errors; each test program runs whole, and
+#                      any report fails the run
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-}"
@@ -51,7 +52,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 "$here/scripts/setup.sh" test
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVA_BUILD_TESTS=ON -DVA_BUILD_BENCH=OFF \
-    -DVA_SANITIZE=ON
+    -DVA_SANITIZE=ON -DVA_WERROR=ON
 # The instrumented build is heavy; four jobs leave room on a shared machine.
 cmake --build "$build" --parallel 4
 failed=()
