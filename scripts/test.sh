@@ -4,7 +4,7 @@
 #                      compiler's warnings as errors, every test through CTest
 #   test.sh sanitize   a build of its own in build-sanitize/ with AddressSanitizer and
 #                      UndefinedBehaviorSanitizer and the warnings as errors; each test program runs whole, and
-#                      any report fails the run
+#                      any report, a leak's too, fails the run
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-}"
@@ -45,9 +45,10 @@ if [ -z "$mode" ]; then
 fi
 
 build="$here/build-sanitize"
-# Leak checking stays off: what is made once for the whole run (the windows' key-preview filter) is never
-# freed, and the checker would count it.
-export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1"
+# Leaks are faults too; the suppressions name only what is made once for the whole run and freed by nothing on
+# purpose.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 "$here/scripts/setup.sh" test
