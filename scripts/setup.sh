@@ -8,7 +8,10 @@ mode="${1:-test}"
 packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-liberation2)
 case "$mode" in
     run) ;;
-    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev libxdamage-dev libxtst-dev) ;;
+    # The format check runs the clang-format that Debian 12 ships, 14, by its own name (clang-format-14), and
+    # reads the list of source files from git.
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev libxdamage-dev libxtst-dev
+                     clang-format clang-format-14 git) ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
 missing=()

@@ -18,6 +18,9 @@ public:
 
 protected:
     bool clickOnRelease() const override { return false; }
+
+private:
+    bool settingValue_ = false;
 };
 
 // An option button. The option buttons of one container form a group in which at most one is on: turning
@@ -34,6 +37,9 @@ public:
 
 protected:
     bool clickOnRelease() const override { return false; }
+
+private:
+    bool settingValue_ = false;
 };
 
 } // namespace platform

@@ -276,11 +276,17 @@ protected:
 private:
     std::function<Form*(QWidget*)> owner_;
 };
+
+// The filter is made once, with the first window, and lives as long as the program: the application holds it,
+// and nothing frees it. The sanitizer run's leak check is told so by this function's name (scripts/lsan.supp).
+void installKeyPreviewFilter(std::function<Form*(QWidget*)> owner) {
+    qApp->installEventFilter(new KeyPreviewFilter(std::move(owner)));
+}
 } // namespace
 
 Form::Form(const QString& name, FormKind kind, Form* mdiParent) : name_(name), kind_(kind), mdiParent_(mdiParent) {
-    static KeyPreviewFilter* preview = [] {
-        auto* f = new KeyPreviewFilter([](QWidget* w) -> Form* {
+    static const bool keyPreviewInstalled = [] {
+        installKeyPreviewFilter([](QWidget* w) -> Form* {
             // A child window's frame holds the window it frames: with the focus on the frame itself, the
             // keys are still that window's.
             if (auto* frame = qobject_cast<QMdiSubWindow*>(w); frame && frame->widget()) w = frame->widget();
@@ -292,10 +298,9 @@ Form::Form(const QString& name, FormKind kind, Form* mdiParent) : name_(name), k
             }
             return nullptr;
         });
-        qApp->installEventFilter(f);
-        return f;
+        return true;
     }();
-    (void)preview;
+    (void)keyPreviewInstalled;
     setObjectName(name);
     auto* w = new Window(this);
     window_ = w;

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
@@ -36,6 +38,8 @@ public:
         cmdGo->Move(120, 120, 1200, 300);
         chkOn = new CheckBox(client(), QStringLiteral("chkOn"), QStringLiteral("On"));
         chkOn->Move(120, 600, 1200, 300);
+        optOn = new OptionButton(client(), QStringLiteral("optOn"), QStringLiteral("On"));
+        optOn->Move(120, 1080, 1200, 300);
         mnuFile = &menuBar().addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
         mnuFileGo = &mnuFile->addItem(QStringLiteral("mnuFileGo"), QStringLiteral("&Go"));
     }
@@ -44,6 +48,7 @@ public:
     }
     CommandButton* cmdGo = nullptr;
     CheckBox* chkOn = nullptr;
+    OptionButton* optOn = nullptr;
     Menu* mnuFile = nullptr;
     Menu* mnuFileGo = nullptr;
 };
@@ -108,6 +113,39 @@ TEST_F(HandlerGuardTest, AnEventRaisedByCodeLetsItsErrorReachTheCodeThatRaisedIt
     f.cmdGo->Click = [&] { f.chkOn->setValue(0); };
     click(*f.cmdGo);
     EXPECT_EQ(reports, (std::vector<Report>{{"cmdGo_Click", 13, "Type mismatch"}}));
+    Unload(f);
+}
+
+// Qt's own code does not unwind, so the error must not pass through it: Qt has finished its change, and sent
+// every signal of it, before the error of the Click reaches the code that set the value.
+TEST_F(HandlerGuardTest, AClickRaisedByCodeFailsOnceQtHasMadeTheChange) {
+    FormSlot<FrmThrowing> slot;
+    FrmThrowing& f = slot.get();
+    f.chkOn->Click = [] { platform::raise(err::TypeMismatch); };
+    f.optOn->Click = [] { platform::raise(err::Overflow); };
+    QSignalSpy boxToggled(f.chkOn->box(), &QCheckBox::toggled);
+    QSignalSpy optionToggled(f.optOn->button(), &QRadioButton::toggled);
+    auto errorOf = [](const std::function<void()>& set) {
+        try {
+            set();
+        } catch (const RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    int boxError = 0;
+    int optionError = 0;
+    runHandler(QStringLiteral("cmdGo_Click"), [&] {
+        boxError = errorOf([&] { f.chkOn->setValue(1); });
+        optionError = errorOf([&] { f.optOn->setValue(true); });
+    });
+    EXPECT_EQ(boxError, err::TypeMismatch);
+    EXPECT_EQ(optionError, err::Overflow);
+    EXPECT_EQ(boxToggled.count(), 1);
+    EXPECT_EQ(optionToggled.count(), 1);
+    EXPECT_EQ(f.chkOn->Value(), 1);
+    EXPECT_TRUE(f.optOn->Value());
+    EXPECT_TRUE(reports.empty());
     Unload(f);
 }
 
