@@ -23,12 +23,6 @@ int nearestWhole(float v) {
     return int(std::nearbyint(v));
 }
 
-// Runs one step of a press; a failing step is skipped and the press goes on: what the step sets keeps its
-// previous value, and the later steps work from that.
-template <class F> void step(F&& f) {
-    platform::resumeNext(std::forward<F>(f));
-}
-
 // A press on a month picture whose month index is known (or not, when a six-month button names none).
 // Column and row come from the point; the grids are this year's or, for a month after New Year in the
 // six-month view, next year's.
@@ -65,15 +59,17 @@ void pressOnPicture(const CalendarView& view, bool monthKnown, bool nextYearsGri
     const bool marked = marks[size_t(month)][size_t(cell.column)][size_t(cell.row)];
     main.enableMarkCommands(marked);
 
-    step([&] { SelectedDate = CellTextDate(SelectedDateText, nextYearsGrids); });
+    // Each step of a press that fails is skipped and the press goes on: what the step sets keeps its previous
+    // value, and the later steps work from that.
+    platform::resumeNext([&] { SelectedDate = CellTextDate(SelectedDateText, nextYearsGrids); });
     TaskListDate = SelectedDate;
     if (view.pressTakesDateParts()) {
         SelectedDay = int16_t(platform::day(SelectedDate));
         SelectedMonth = int16_t(platform::month(SelectedDate));
         SelectedYear = int16_t(platform::year(SelectedDate));
     }
-    step([] { ShowDateInCombos(); });
-    step([] { ListMonthTasks(); });
+    platform::resumeNext([] { ShowDateInCombos(); });
+    platform::resumeNext([] { ListMonthTasks(); });
 
     if (button != mouse::Right) return;
     // An icon's own right-click enables the item; a day's menu has no icon to remove.

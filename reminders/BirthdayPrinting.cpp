@@ -14,16 +14,13 @@ namespace {
 
 constexpr int LinesPerPage = 42;
 
-// Each printer step on its own: one that fails is passed over and the next is tried, so the list prints what
-// the printer takes, and no printer error is reported.
-void tryStep(const std::function<void()>& step) {
-    resumeNext(step);
-}
+// Each printer step goes through resumeNext on its own: one that fails is passed over and the next is tried,
+// so the list prints what the printer takes, and no printer error is reported.
 
 void printLine(PrinterDevice& p, double y, const QString& text) {
-    tryStep([&] { p.setCurrentX(720); });
-    tryStep([&] { p.setCurrentY(y); });
-    tryStep([&] { p.print(text); });
+    resumeNext([&] { p.setCurrentX(720); });
+    resumeNext([&] { p.setCurrentY(y); });
+    resumeNext([&] { p.print(text); });
 }
 
 // The text a person reads of a row: what stands before its first tab.
@@ -44,12 +41,12 @@ bool printerFound() {
 void FrmBDay::mnuFilePrint_Click() {
     if (txt[0].Text().isEmpty() || !PrinterIsAvailable()) return;
     PrinterDevice* p = nullptr;
-    tryStep([&] { p = &Printer(); });
+    resumeNext([&] { p = &Printer(); });
     if (!p) return;
     printLine(*p, 1440, txt[0].Text());
     printLine(*p, 1740, txt[1].Text());
     printLine(*p, 2040, lblAge->Caption());
-    tryStep([&] { p->endDoc(); });
+    resumeNext([&] { p->endDoc(); });
 }
 
 void FrmBDay::printLines(const QStringList& texts) {
@@ -62,26 +59,26 @@ void FrmBDay::printLines(const QStringList& texts) {
                             MsgButtons::OKCancel, QStringLiteral("Beginning Print Process")) == MsgResult::Cancel)
         return;
     PrinterDevice* p = nullptr;
-    tryStep([&] { p = &Printer(); });
+    resumeNext([&] { p = &Printer(); });
     if (!p) return;
     // The font goes back to what it was, so a record printed later gets the page's own.
     const QString fontName = p->fontName();
     const double fontSize = p->fontSize();
     const auto listFont = [&] {
-        tryStep([&] { p->setFontName(QStringLiteral("Times New Roman")); });
-        tryStep([&] { p->setFontSize(10); });
+        resumeNext([&] { p->setFontName(QStringLiteral("Times New Roman")); });
+        resumeNext([&] { p->setFontSize(10); });
     };
     listFont();
     for (int k = 0; k < n; ++k) {
         if (k > 0 && k % LinesPerPage == 0) {
-            tryStep([&] { p->newPage(); });
+            resumeNext([&] { p->newPage(); });
             listFont();
         }
         printLine(*p, 1440 + 300 * (k % LinesPerPage), texts[k]);
     }
-    tryStep([&] { p->endDoc(); });
-    tryStep([&] { p->setFontName(fontName); });
-    tryStep([&] { p->setFontSize(fontSize); });
+    resumeNext([&] { p->endDoc(); });
+    resumeNext([&] { p->setFontName(fontName); });
+    resumeNext([&] { p->setFontSize(fontSize); });
 }
 
 void FrmBDay::mnuFilePrintList_Click() {
