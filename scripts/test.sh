@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless:
+# Builds everything and runs every test headless. Both modes first check the layer order (scripts/check_layers.sh:
+# no file includes a header of a folder above its own in docs/layout.md's table) and stop at once on a breach.
 #   test.sh            the formatting of every source file git tracks, then the normal build in build/ with the
 #                      compiler's warnings as errors, every test through CTest
 #   test.sh sanitize   a build of its own in build-sanitize/ with AddressSanitizer and
@@ -13,6 +14,9 @@ case "$mode" in
     sanitize) ;;
     *) echo "usage: $0 [sanitize]" >&2; exit 2 ;;
 esac
+
+# Before anything is installed or built: a header's inline variable used from below links, and only this sees it.
+"$here/scripts/check_layers.sh" "$here"
 
 # Every .cpp and .h that git tracks stays as clang-format makes it with the project's style. The check runs
 # clang-format 14, the one Debian 12 ships, by its versioned name: another version lays out some lines
