@@ -215,12 +215,13 @@ QString formatPattern(Date d, const QString& format) {
 } // namespace
 
 QString dateSeparator() {
-    // The first character of the locale's short date pattern that is neither a field nor a blank.
+    // The first character of the locale's short date pattern that is neither a field, a blank nor an invisible
+    // format mark: the right-to-left locales put direction marks before their "/" ("d\u200f/M\u200f/yyyy").
     const QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
     bool quoted = false;
     for (const QChar c : pattern) {
         if (c == u'\'') quoted = !quoted;
-        if (quoted || c.isLetter() || c.isSpace() || c == u'\'') continue;
+        if (quoted || c.isLetter() || c.isSpace() || c.category() == QChar::Other_Format || c == u'\'') continue;
         return QString(c);
     }
     return QStringLiteral("/");

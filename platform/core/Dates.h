@@ -43,6 +43,8 @@ QString monthName(int month, bool abbreviate = false);
 // locale's separator, so that it reads back day first), "Long Time" ("hh:nn:ss"), "Medium Date",
 // "Medium Time", "Short Time".
 QString formatDate(Date d, const QString& format);
+// The character a person sees between the fields of the locale's short date, never one of its direction marks;
+// "/" when the pattern has none.
 QString dateSeparator();
 
 // Text to date, in the order day, month, year for numbers; a month name anywhere names the month

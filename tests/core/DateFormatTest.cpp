@@ -1,6 +1,8 @@
 #include "platform/core/DateFormat.h"
 #include "CoreTestSupport.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -93,6 +95,31 @@ TEST_F(DateFormatTest, TheSlashIsTheLocalesDateSeparator) {
     EXPECT_EQ(formatDate(at(2010, 3, 5), QStringLiteral("mmmm")), u"März");
     // A literal slash stays one.
     EXPECT_EQ(formatDate(at(2010, 3, 5), QStringLiteral("dd\\/mm")), u"05/03");
+}
+
+// Right-to-left locales put direction marks in their short date pattern ("d\u200f/M\u200f/yyyy"); a date shows the
+// separator a person sees, and no mark takes its place.
+TEST_F(DateFormatTest, TheSeparatorIsTheVisibleCharacterOfThePattern) {
+    const struct {
+        const char* locale;
+        const char16_t* separator;
+    } cases[] = {{"ar_EG", u"/"}, {"ar_SA", u"/"}, {"fa_IR", u"/"}, {"he_IL", u"."}};
+    const auto hasFormatCharacter = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Format; });
+    };
+    const Date day = at(2026, 12, 20, 9, 5, 7);
+    const auto shown = [&](const char* pattern) { return formatDate(day, QString::fromLatin1(pattern)).toStdString(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const std::string sep = QString::fromUtf16(c.separator).toStdString();
+        EXPECT_EQ(dateSeparator().toStdString(), sep);
+        EXPECT_EQ(shown("dd/mm/yy"), "20" + sep + "12" + sep + "26");
+        EXPECT_EQ(shown("dd/mm"), "20" + sep + "12");
+        EXPECT_EQ(shown("Short Date"), "20" + sep + "12" + sep + "2026");
+        EXPECT_EQ(shown("General Date"), "20" + sep + "12" + sep + "2026 09:05:07");
+        EXPECT_FALSE(hasFormatCharacter(formatDate(day, QStringLiteral("Long Date"))));
+    }
 }
 
 TEST_F(DateFormatTest, DatesBeforeTheZeroDate) {

@@ -1,5 +1,9 @@
 #include "CoreTestSupport.h"
 
+#include <span>
+#include <string>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -179,53 +183,119 @@ namespace {
 // the whole year, as a person's text too.
 class WrittenDatesReadBack : public DateParseTest, public ::testing::WithParamInterface<const char*> {};
 
+struct Pattern {
+    const char* pattern;
+    bool wholeYear;
+    bool withTime = false; // writes the time of a moment too
+};
+
+// How the text `p` writes for `d` reads back when it does not read as the day of `d` (and its time, when the text
+// holds it); empty when it does.
+std::string readBackFault(Date d, const Pattern& p) {
+    const QString text = formatDate(d, QString::fromLatin1(p.pattern));
+    const Date expected = p.withTime ? d : dateOnly(d);
+    Date inYear = 0;
+    Date typed = 0;
+    const int inYearError = errorNumberOf([&] { inYear = cDateInYear(text, year(d)); });
+    const int typedError = p.wholeYear ? errorNumberOf([&] { typed = cDate(text); }) : 0;
+    if (inYearError == 0 && inYear == expected && typedError == 0 && (!p.wholeYear || typed == expected)) return {};
+    return std::string(p.pattern) + ": \"" + text.toStdString() + "\" reads as " +
+           (inYearError ? "error " + std::to_string(inYearError)
+                        : formatDate(inYear, QStringLiteral("yyyy-mm-dd")).toStdString()) +
+           " in its year and as " +
+           (typedError ? "error " + std::to_string(typedError)
+                       : formatDate(typed, QStringLiteral("yyyy-mm-dd")).toStdString());
+}
+
+// What the program writes: the numeric dates (the alert list and its date box, the birthday date box and line,
+// the reports, the stored forms) and those with the locale's names (the date boxes and lists, the combos joined
+// "mmmm d, yyyy", the status line).
+const Pattern numericPatterns[] = {
+    {"dd/mm/yy", false}, {"dd/mm", false}, {"Short Date", true}, {"General Date", true, true}, {"dd/mm/yyyy", true}};
+const Pattern namedPatterns[] = {{"mmm dd, yyyy", true}, {"dd mmm, yyyy", true},  {"dd mmm yyyy", true},
+                                 {"mmmm d, yyyy", true}, {"mmmm dd, yyyy", true}, {"d mmmm yyyy", true},
+                                 {"Long Date", true},    {"Medium Date", false}};
+
+// 1900, the leap days of 2000 and 2024, a moment and a day of 2026, the calendar's last day.
+std::vector<Date> sampleDays() {
+    return {dateSerial(1900, 1, 1),
+            dateSerial(1900, 12, 31),
+            dateSerial(2000, 2, 29),
+            dateSerial(2024, 2, 29),
+            dateSerial(2026, 7, 4) + timeSerial(18, 5, 9),
+            dateSerial(2026, 12, 20),
+            dateSerial(9999, 12, 31)};
+}
+
+// The first fault of `patterns` on `days` in the locale in force; empty when there is none, since one tells the
+// fault and the rest would repeat it.
+std::string firstReadBackFault(std::span<const Pattern> patterns, const std::vector<Date>& days) {
+    for (const Date d : days) {
+        for (const Pattern& p : patterns) {
+            if (std::string fault = readBackFault(d, p); !fault.empty()) return fault;
+        }
+    }
+    return {};
+}
+
+// How a time written with the locale's designators reads back when it does not read as itself; empty when it does.
+std::string timeReadBackFault(int minutes) {
+    const Date time = timeSerial(minutes / 60, minutes % 60, 0);
+    const QString text = formatDate(dateSerial(2010, 3, 15) + time, QStringLiteral("hh:mm AMPM"));
+    Date read = 0;
+    const int error = errorNumberOf([&] { read = cDate(text); });
+    if (error == 0 && read == time) return {};
+    return "\"" + text.toStdString() + "\" reads as " +
+           (error ? "error " + std::to_string(error) : formatDate(read, QStringLiteral("hh:mm:ss")).toStdString());
+}
+
 } // namespace
 
 TEST_P(WrittenDatesReadBack, AsTheSameDayOverWholeYears) {
     QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
-    struct Pattern {
-        const char* pattern;
-        bool wholeYear;
-    };
-    // The date boxes and lists, the combos joined ("mmmm d, yyyy"), the status line and the stored forms.
-    const Pattern patterns[] = {{"mmm dd, yyyy", true}, {"dd mmm, yyyy", true},  {"dd mmm yyyy", true},
-                                {"mmmm d, yyyy", true}, {"mmmm dd, yyyy", true}, {"d mmmm yyyy", true},
-                                {"Long Date", true},    {"Short Date", true},    {"General Date", true},
-                                {"dd/mm/yyyy", true},   {"Medium Date", false},  {"dd/mm/yy", false}};
     // A common year, a leap year and the first and last years of the calendar.
     for (const int y : {2010, 2012, 100, 9999}) {
-        for (Date d = dateSerial(y, 1, 1); d <= dateSerial(y, 12, 31); d += 1) {
-            for (const Pattern& p : patterns) {
-                const QString text = formatDate(d, QString::fromLatin1(p.pattern));
-                Date inYear = 0;
-                Date typed = 0;
-                const int inYearError = errorNumberOf([&] { inYear = cDateInYear(text, y); });
-                const int typedError = p.wholeYear ? errorNumberOf([&] { typed = cDate(text); }) : 0;
-                if (inYearError == 0 && inYear == d && typedError == 0 && (!p.wholeYear || typed == d)) continue;
-                ADD_FAILURE() << p.pattern << ": \"" << text.toStdString() << "\" reads as "
-                              << (inYearError ? "error " + std::to_string(inYearError)
-                                              : formatDate(inYear, QStringLiteral("yyyy-mm-dd")).toStdString())
-                              << " in its year and as "
-                              << (typedError ? "error " + std::to_string(typedError)
-                                             : formatDate(typed, QStringLiteral("yyyy-mm-dd")).toStdString());
-                return; // one day tells the fault; the rest would repeat it
-            }
-        }
+        std::vector<Date> days;
+        for (Date d = dateSerial(y, 1, 1); d <= dateSerial(y, 12, 31); d += 1)
+            days.push_back(d);
+        ASSERT_EQ(firstReadBackFault(namedPatterns, days), "");
+        ASSERT_EQ(firstReadBackFault(numericPatterns, days), "");
     }
     // The times written with the locale's designators.
-    for (int minutes = 0; minutes < 24 * 60; minutes += 7) {
-        const Date moment = dateSerial(2010, 3, 15) + timeSerial(minutes / 60, minutes % 60, 0);
-        const QString text = formatDate(moment, QStringLiteral("hh:mm AMPM"));
-        SCOPED_TRACE(text.toStdString());
-        ASSERT_EQ(errorNumberOf([&] { cDate(text); }), 0);
-        ASSERT_DOUBLE_EQ(cDate(text), timeSerial(minutes / 60, minutes % 60, 0));
-    }
+    for (int minutes = 0; minutes < 24 * 60; minutes += 7)
+        ASSERT_EQ(timeReadBackFault(minutes), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, WrittenDatesReadBack,
                          ::testing::Values("C", "en_US", "de_DE", "fr_FR", "ru_RU", "ja_JP", "ko_KR", "zh_CN", "ar_EG",
                                            "he_IL"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// The right-to-left locales mark their short date pattern with direction marks; what the program writes with
+// their separator reads back.
+TEST_F(DateParseTest, NumericDatesOfRightToLeftLocalesReadBackAsTheSameDay) {
+    for (const char* locale : {"ar_EG", "ar_SA", "fa_IR", "he_IL"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        EXPECT_EQ(firstReadBackFault(numericPatterns, sampleDays()), "") << locale;
+    }
+}
+
+// Every locale there is: the separator is a character a person sees, and what the program writes reads back.
+TEST_F(DateParseTest, EveryLocaleWritesAVisibleSeparatorAndReadsItsDatesBack) {
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        const std::string name = locale.name().toStdString();
+        const QString sep = dateSeparator();
+        ASSERT_EQ(sep.size(), 1) << name;
+        EXPECT_NE(sep.at(0).category(), QChar::Other_Format) << name << " U+" << std::hex << int(sep.at(0).unicode());
+        EXPECT_EQ(firstReadBackFault(numericPatterns, sampleDays()), "") << name;
+        EXPECT_EQ(firstReadBackFault(namedPatterns, sampleDays()), "") << name;
+        for (const int minutes : {0, 1, 719, 720, 721, 1185, 1439})
+            EXPECT_EQ(timeReadBackFault(minutes), "") << name;
+    }
+}
 
 TEST_F(DateParseTest, ANameIsReadWholeAsTheLocaleWritesIt) {
     struct Case {

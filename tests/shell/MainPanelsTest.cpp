@@ -70,6 +70,7 @@ TEST_F(MainPanelsTest, DateSeparatorFollowsTheDefaultLocale) {
     } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "."},
                  {QLocale(QLocale::Dutch, QLocale::Netherlands), "-"},
                  {QLocale(QLocale::English, QLocale::UnitedStates), "/"},
+                 {QLocale(QLocale::Arabic, QLocale::Egypt), "/"}, // not the direction mark before it
                  {QLocale::c(), "/"}};
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);
