@@ -711,6 +711,19 @@ TEST_F(FilesTest, ALinkToAMissingFileIsThatMissingFileToEveryEntryPoint) {
     EXPECT_EQ(entries("Synced"), QStringList{"Alerts.dat"}) << "no temporary is left beside the file";
 }
 
+// Beside a file of another spelling, a link of the exact spelling to a missing file is passed over by a write as
+// by a read: both take the file that is there, and the link is left as it was.
+TEST_F(FilesTest, AFileOfAnotherSpellingComesBeforeALinkToAMissingOne) {
+    put("ALERTS.DAT", "old\r\n");
+    makeLink(path("Alerts.dat"), "Synced/Alerts.dat");
+    EXPECT_EQ(findNoCase(base_, "Alerts.dat", false), path("ALERTS.DAT"));
+    EXPECT_EQ(readLines(path("Alerts.dat")), QStringList{"old"});
+    writeLines(path("Alerts.dat"), {"new"});
+    EXPECT_EQ(bytesOf("ALERTS.DAT"), "new\r\n");
+    EXPECT_EQ(linkText(path("Alerts.dat")), "Synced/Alerts.dat");
+    EXPECT_EQ(entries(), QStringList({"ALERTS.DAT", "Alerts.dat"}));
+}
+
 // A save's temporary holds the new bytes before the file's own permissions are set on it: until then nobody
 // but its owner may read it, whatever the umask lets a new file be.
 TEST_F(FilesTest, ASavesTemporaryIsItsOwnersAloneUntilItTakesTheFilesPlace) {
