@@ -19,7 +19,8 @@ namespace platform {
 
 namespace {
 
-enum class Kind { Any, File, Folder };
+// What is there (a file, a folder or anything else), or a link, whether or not what it names is there.
+enum class Kind { Any, File, Folder, Link };
 
 QString joinPath(const QString& folder, const QString& name) {
     if (folder.isEmpty()) return name;
@@ -27,24 +28,32 @@ QString joinPath(const QString& folder, const QString& name) {
     return folder + u'/' + name;
 }
 
+// A link to a missing file or folder is that missing entry, neither a file nor a folder; only a path, to be
+// written through, still names it.
 bool isKind(const QFileInfo& info, Kind kind) {
+    if (kind == Kind::Link) return info.isSymLink();
     if (!info.exists()) return false;
     if (kind == Kind::File) return !info.isDir();
     if (kind == Kind::Folder) return info.isDir();
     return true;
 }
 
-// The real name of the entry of `folder` called `name` in any case; the exact spelling wins, then the first in
-// name order, so a folder holding both "a" and "A" answers the same every time.
-std::optional<QString> entryNoCase(const QString& folder, const QString& name, Kind kind) {
-    if (isKind(QFileInfo(joinPath(folder, name)), kind)) return name;
+// The real name of the entry of `folder` called `name` in any case, of the first of `kinds` that there is one
+// of; within a kind the exact spelling wins, then the first in name order, so a folder holding both "a" and "A"
+// answers the same every time.
+std::optional<QString> entryNoCase(const QString& folder, const QString& name, std::initializer_list<Kind> kinds) {
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    QDir::Filters filters = QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    if (kind != Kind::Folder) filters |= QDir::Files;
-    if (kind != Kind::File) filters |= QDir::Dirs;
-    const QStringList entries = dir.entryList(filters, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    std::optional<QStringList> entries;
+    for (const Kind kind : kinds) {
+        if (isKind(QFileInfo(joinPath(folder, name)), kind)) return name;
+        // The listing holds links to missing entries among the system ones; each kind is told by itself.
+        if (!entries)
+            entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                    QDir::Name);
+        for (const QString& entry : *entries)
+            if (entry.compare(name, Qt::CaseInsensitive) == 0 && isKind(QFileInfo(joinPath(folder, entry)), kind))
+                return entry;
+    }
     return std::nullopt;
 }
 
@@ -63,7 +72,10 @@ QString resolvePath(const QString& path) {
             continue;
         }
         const bool last = i == parts.size() - 1 && !trailingSlash;
-        const auto found = entryNoCase(current, part, last ? Kind::Any : Kind::Folder);
+        // A last component may be a link to a file not made yet, which a write goes through; an entry that is
+        // there comes first, so that a write goes where a read would.
+        const auto found =
+            last ? entryNoCase(current, part, {Kind::Any, Kind::Link}) : entryNoCase(current, part, {Kind::Folder});
         if (!found) break;
         current = joinPath(current, *found);
     }
@@ -331,7 +343,7 @@ std::optional<QString> findNoCase(const QString& folder, const QString& name, bo
         if (isKind(QFileInfo(real), kind)) return real;
         return std::nullopt;
     }
-    const auto entry = entryNoCase(dir, name, kind);
+    const auto entry = entryNoCase(dir, name, {kind});
     if (!entry) return std::nullopt;
     return joinPath(dir, *entry);
 }

@@ -18,7 +18,8 @@ namespace platform {
 // removed (75) until setNormalAttributes clears it.
 
 // The entry of `folder` whose name equals `name` without regard to case: its real path, or nothing.
-// `wantFolder` picks folders only; otherwise files only (hidden ones included).
+// `wantFolder` picks folders only; otherwise files only (hidden ones included). A link counts as what it names,
+// so one to a missing file is no file: it reads as a missing file does, and a write makes the file it names.
 std::optional<QString> findNoCase(const QString& folder, const QString& name, bool wantFolder);
 
 // Resolves `relative` ("Holidays/2026Holidays.dat") under `base` component by component without regard to

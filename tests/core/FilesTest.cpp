@@ -639,6 +639,91 @@ TEST_F(FilesTest, ASaveThroughALinkReplacesOnlyARegularFileOrMakesAMissingOne) {
     EXPECT_TRUE(entries("Targets/folder").isEmpty());
 }
 
+// A link to a file not made yet (a person's data kept in a synced folder before the first save) is that
+// missing file to every entry point: not there to the existence tests, a reader's 53 as for any missing
+// file, and a write or an append makes the file the link names and keeps the link. Each call is made on a
+// plain missing path and on such links, and must come out the same.
+TEST_F(FilesTest, ALinkToAMissingFileIsThatMissingFileToEveryEntryPoint) {
+    QDir().mkpath(path("Synced"));
+    QDir().mkpath(path("Plain"));
+    QDir().mkpath(path("Links"));
+    put("source", "copied\r\n");
+    const auto outcome = [](const std::function<void()>& call) {
+        const int number = errorNumberOf(call);
+        return number == 0 ? QStringLiteral("done") : QStringLiteral("error %1").arg(number);
+    };
+    const auto answer = [](bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); };
+
+    struct Call {
+        const char* what;
+        // The call on the file `name` of `folder` (ending in '/'): what it answered or how it ended.
+        std::function<QString(const QString& folder, const QString& name)> call;
+        QByteArray written; // what the file holds afterwards; empty when the call makes none
+    };
+    const Call calls[] = {
+        {"file exists", [&](const QString& f, const QString& n) { return answer(fileExistsNoCase(f, n)); }, {}},
+        {"found as a file",
+         [&](const QString& f, const QString& n) { return answer(findNoCase(f, n, false).has_value()); },
+         {}},
+        {"found as a folder",
+         [&](const QString& f, const QString& n) { return answer(findNoCase(f, n, true).has_value()); },
+         {}},
+        {"folder exists", [&](const QString& f, const QString& n) { return answer(folderExistsNoCase(f, n)); }, {}},
+        {"read bytes", [&](const QString& f, const QString& n) { return outcome([&] { readAllBytes(f + n); }); }, {}},
+        {"read lines", [&](const QString& f, const QString& n) { return outcome([&] { readLines(f + n); }); }, {}},
+        {"length", [&](const QString& f, const QString& n) { return outcome([&] { fileLength(f + n); }); }, {}},
+        {"remove", [&](const QString& f, const QString& n) { return outcome([&] { removeFile(f + n); }); }, {}},
+        {"write lines",
+         [&](const QString& f, const QString& n) { return outcome([&] { writeLines(f + n, {"new"}); }); }, "new\r\n"},
+        {"write bytes",
+         [&](const QString& f, const QString& n) { return outcome([&] { writeAllBytes(f + n, "new"); }); }, "new"},
+        {"append", [&](const QString& f, const QString& n) { return outcome([&] { appendText(f + n, "new\r\n"); }); },
+         "new\r\n"},
+        {"copy onto",
+         [&](const QString& f, const QString& n) { return outcome([&] { copyFile(path("source"), f + n); }); },
+         "copied\r\n"},
+    };
+    struct Link {
+        const char* name; // the link's name in Links/; the calls ask for "Alerts.dat"
+        QByteArray text;
+    };
+    const Link links[] = {
+        {"Alerts.dat", "../Synced/Alerts.dat"},
+        {"Alerts.dat", QFile::encodeName(path("Synced/Alerts.dat"))},
+        {"alerts.DAT", "../Synced/Alerts.dat"}, // found without regard to case, as any file of the program
+    };
+
+    for (const Call& c : calls) {
+        QFile::remove(path("Plain/Alerts.dat"));
+        const QString missing = c.call(path("Plain/"), "Alerts.dat");
+        EXPECT_EQ(bytesOf("Plain/Alerts.dat"), c.written.isEmpty() ? "<missing>" : c.written) << c.what;
+        for (const Link& l : links) {
+            SCOPED_TRACE(std::string(c.what) + " through " + l.name + " -> " + l.text.toStdString());
+            QFile::remove(path("Synced/Alerts.dat"));
+            makeLink(path("Links/") + l.name, l.text);
+            EXPECT_EQ(c.call(path("Links/"), "Alerts.dat").toStdString(), missing.toStdString());
+            EXPECT_EQ(linkText(path("Links/") + l.name), l.text) << "the link stays as it was";
+            EXPECT_EQ(bytesOf("Synced/Alerts.dat"), c.written.isEmpty() ? "<missing>" : c.written);
+            EXPECT_EQ(entries("Links"), QStringList{l.name}) << "nothing is made beside the link";
+            QFile::remove(path("Links/") + l.name);
+        }
+    }
+    EXPECT_EQ(entries("Synced"), QStringList{"Alerts.dat"}) << "no temporary is left beside the file";
+}
+
+// Beside a file of another spelling, a link of the exact spelling to a missing file is passed over by a write as
+// by a read: both take the file that is there, and the link is left as it was.
+TEST_F(FilesTest, AFileOfAnotherSpellingComesBeforeALinkToAMissingOne) {
+    put("ALERTS.DAT", "old\r\n");
+    makeLink(path("Alerts.dat"), "Synced/Alerts.dat");
+    EXPECT_EQ(findNoCase(base_, "Alerts.dat", false), path("ALERTS.DAT"));
+    EXPECT_EQ(readLines(path("Alerts.dat")), QStringList{"old"});
+    writeLines(path("Alerts.dat"), {"new"});
+    EXPECT_EQ(bytesOf("ALERTS.DAT"), "new\r\n");
+    EXPECT_EQ(linkText(path("Alerts.dat")), "Synced/Alerts.dat");
+    EXPECT_EQ(entries(), QStringList({"ALERTS.DAT", "Alerts.dat"}));
+}
+
 // A save's temporary holds the new bytes before the file's own permissions are set on it: until then nobody
 // but its owner may read it, whatever the umask lets a new file be.
 TEST_F(FilesTest, ASavesTemporaryIsItsOwnersAloneUntilItTakesTheFilesPlace) {

@@ -1,5 +1,6 @@
-// Alerts and birthdays files that could not be read whole, and files of more lines than a 16-bit count holds:
-// what the readers say, and what a save through the managers does with them afterwards.
+// Alerts and birthdays files that could not be read whole, files of more lines than a 16-bit count holds, and
+// files linked to ones not made yet: what the readers say, and what a save through the managers does with them
+// afterwards.
 
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
@@ -11,6 +12,11 @@
 #include "reminders/FrmBDay.h"
 #include "reminders/RemindersState.h"
 #include "shell/FrmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -240,3 +246,46 @@ TEST_F(ReminderFilesTest, FortyThousandPendingAlertsAreCountedAndEachRowIsItsOwn
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// A file linked to one not made yet, as a person who keeps the data in a synced folder links it before the
+// first save: the store starts empty without a report, and its first save makes the file at the link's end and
+// keeps the link.
+
+TEST_F(ReminderFilesTest, AFileLinkedToOneNotMadeYetStartsEmptyAndIsMadeThroughTheLinkAtTheFirstSave) {
+    QTemporaryDir synced;
+    ASSERT_TRUE(synced.isValid());
+    const QString alerts = synced.path() + "/Alerts.dat";
+    const QString birthdays = synced.path() + "/Birthdays.dat";
+    ASSERT_TRUE(QFile::link(alerts, path("Alerts.dat")));
+    ASSERT_TRUE(QFile::link(birthdays, path("Birthdays.dat")));
+    frmMain();
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_TRUE(AlertRecords.empty());
+    EXPECT_TRUE(BirthdayRecords.empty());
+
+    dialogs().clear();
+    ASSERT_TRUE(frmMain().mnuManageAlerts->click());
+    FrmAlert& a = frmAlert();
+    a.mnuFileNew->click();
+    a.txtMessage->setText("A new one");
+    a.cmdSave[0].click();
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_TRUE(dialogs().texts().contains("Alert List Updated."));
+    EXPECT_EQ(QFileInfo(path("Alerts.dat")).symLinkTarget(), alerts) << "the link stays";
+    EXPECT_EQ(readFile("Alerts.dat"), "40252:0007:A new one\r\n");
+    platform::Unload(a);
+
+    // A second store through the same file layer does the same.
+    dialogs().clear();
+    ASSERT_TRUE(frmMain().mnuManageBDays->click());
+    FrmBDay& b = frmBDay();
+    b.txt[0].setText("New One");
+    b.txt[1].setText("07/08/90");
+    b.cmdSave->click();
+    EXPECT_EQ(reportsIn(dialogs()), QStringList());
+    EXPECT_EQ(QFileInfo(path("Birthdays.dat")).symLinkTarget(), birthdays) << "the link stays";
+    EXPECT_EQ(readFile("Birthdays.dat"), "07/08:07:New One:1990\r\n");
+    EXPECT_EQ(QDir(synced.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Alerts.dat", "Birthdays.dat"}))
+        << "no temporary is left beside the files";
+}

@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <vector>
 
 namespace {
 
@@ -68,3 +71,77 @@ INSTANTIATE_TEST_SUITE_P(Stores, NonFileStoresTest,
                                            StoreCase{"Marker Colors.dat", "ReadMarkerColors"},
                                            StoreCase{"Holidays/2010Holidays.dat", "AssignThisYearsHolidays"}),
                          ReadableCaseName());
+
+// A store that is a link to a file not made yet (kept in a synced folder, say) is read as the missing file it
+// names: the start gives the reports it gives without the file, shows the main window, and keeps the link.
+namespace {
+
+struct MissingStoreCase {
+    StoreCase store;
+    int errorWithoutFile; // the number the reader reports when the file is not there, or 0 for none
+    bool linked;
+};
+
+void PrintTo(const MissingStoreCase& c, std::ostream* os) {
+    *os << c.store.file << (c.linked ? " linked" : " missing");
+}
+
+} // namespace
+
+class MissingStoresTest : public ProgramFixture, public ::testing::WithParamInterface<MissingStoreCase> {};
+
+TEST_P(MissingStoresTest, AStoreLinkedToAFileNotMadeYetStartsAsWithoutTheFile) {
+    const MissingStoreCase c = GetParam();
+    platform::setEndHandler([] { ADD_FAILURE() << "the program ended"; });
+    removeFile(c.store.file);
+    QTemporaryDir synced;
+    ASSERT_TRUE(synced.isValid());
+    const QString target = synced.path() + u'/' + QFileInfo(c.store.file).fileName();
+    if (c.linked) {
+        QDir().mkpath(QFileInfo(path(c.store.file)).path());
+        ASSERT_TRUE(QFile::link(target, path(c.store.file)));
+    }
+    dialogs().setAutoAcknowledge(true);
+
+    Main();
+
+    ASSERT_TRUE(frmMainLoaded());
+    EXPECT_TRUE(frmMain().Visible());
+    const int expected = c.errorWithoutFile == 0 ? 0 : 1;
+    EXPECT_EQ(errorReportsOf(c.store.reader), expected) << reports(dialogs());
+    int allReports = 0;
+    for (const auto& a : dialogs().asked())
+        if (a.title == "Program Error") {
+            ++allReports;
+            EXPECT_TRUE(a.text.contains("Error Number: " + QString::number(c.errorWithoutFile)))
+                << a.text.toStdString();
+        }
+    EXPECT_EQ(allReports, expected) << reports(dialogs());
+    if (c.linked) {
+        EXPECT_EQ(QFileInfo(path(c.store.file)).symLinkTarget(), target);
+    }
+}
+
+namespace {
+
+std::vector<MissingStoreCase> missingStoreCases() {
+    const std::pair<StoreCase, int> stores[] = {
+        {{"Alerts.dat", "ReadAlerts"}, 0},
+        {{"UserPreferences.txt", "GetUserPreferences"}, 53},
+        {{"Birthdays.dat", "ReadBirthdays"}, 0},
+        {{"To Do.dat", "ReadToDoList"}, 0},
+        {{"2010/Notes.dat", "ReadThisYearsNotes"}, 0},
+        {{"2010Marks.dat", "ReadAndDisplayThisYearsMarks"}, 0},
+        {{"Marker Colors.dat", "ReadMarkerColors"}, 13},
+        {{"Holidays/2010Holidays.dat", "AssignThisYearsHolidays"}, 0},
+    };
+    std::vector<MissingStoreCase> cases;
+    for (const auto& [store, error] : stores)
+        for (const bool linked : {false, true})
+            cases.push_back({store, error, linked});
+    return cases;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Stores, MissingStoresTest, ::testing::ValuesIn(missingStoreCases()), ReadableCaseName());
