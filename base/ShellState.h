@@ -62,9 +62,9 @@ struct ShellStateData {
     PrinterAnswer PrinterAvailable;
     bool NumbersOffset = false;
 
-    // Preferences
+    // Preferences: every line of the file as read, in order (a PreferenceLine's at its PreferenceIndex); a
+    // save writes them all back.
     QStringList PrefLines;
-    int32_t PrefLineCount = 0;
     UserPreferencesRecord UserPrefs;
     QString SharedDriveLetter;
 
@@ -85,7 +85,6 @@ inline auto& WeekdayAbbrev = shellState.WeekdayAbbrev;
 inline auto& PrinterAvailable = shellState.PrinterAvailable;
 inline auto& NumbersOffset = shellState.NumbersOffset;
 inline auto& PrefLines = shellState.PrefLines;
-inline auto& PrefLineCount = shellState.PrefLineCount;
 inline auto& UserPrefs = shellState.UserPrefs;
 inline auto& SharedDriveLetter = shellState.SharedDriveLetter;
 inline auto& HelpTopics = shellState.HelpTopics;
