@@ -21,7 +21,7 @@ enum class PreferenceLine : int {
     CompanyWebsite,      // "Company Website:"
     CompanyEmail,        // "Company Email:"
     AutoCompleteWord,    // "Auto Complete Word:", a switch: typed words are completed
-    AutoStartPosition,   // "Auto Start Position:", a term is offered once a word is longer
+    AutoStartPosition,   // "Auto Start Position:", a term is offered once a typed word is longer than it
     ShowFUT,             // "Show FUT:", a switch: the notes editor opens the terms window
     MinimizeFUT,         // "Minimize FUT:", a switch: the terms window to open minimized
     FirstReserved,       // kept as it is
