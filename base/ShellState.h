@@ -1,10 +1,12 @@
 #pragma once
 
+#include "formats/HelpTopicsFile.h"
 #include "platform/core/Dates.h"
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The program's application-wide variables that every subsystem reads (the program folder, today, the
 // preferences, the printer's answer, the help topics), with their starting values. The program uses them by
@@ -60,16 +62,14 @@ struct ShellStateData {
     PrinterAnswer PrinterAvailable;
     bool NumbersOffset = false;
 
-    // Preferences
+    // Preferences: every line of the file as read, in order (a PreferenceLine's at its PreferenceIndex); a
+    // save writes them all back.
     QStringList PrefLines;
-    int32_t PrefLineCount = 0;
     UserPreferencesRecord UserPrefs;
     QString SharedDriveLetter;
 
-    // Help topics
-    QStringList HelpTopicTitles;
-    QStringList HelpTopicTexts;
-    int16_t HelpTopicCount = 0;
+    // The help topics in the file's order: a topic's number is its place here.
+    std::vector<HelpTopic> HelpTopics;
 };
 
 inline ShellStateData shellState;
@@ -85,12 +85,9 @@ inline auto& WeekdayAbbrev = shellState.WeekdayAbbrev;
 inline auto& PrinterAvailable = shellState.PrinterAvailable;
 inline auto& NumbersOffset = shellState.NumbersOffset;
 inline auto& PrefLines = shellState.PrefLines;
-inline auto& PrefLineCount = shellState.PrefLineCount;
 inline auto& UserPrefs = shellState.UserPrefs;
 inline auto& SharedDriveLetter = shellState.SharedDriveLetter;
-inline auto& HelpTopicTitles = shellState.HelpTopicTitles;
-inline auto& HelpTopicTexts = shellState.HelpTopicTexts;
-inline auto& HelpTopicCount = shellState.HelpTopicCount;
+inline auto& HelpTopics = shellState.HelpTopics;
 
 inline void ResetShellState() {
     shellState = ShellStateData{};

@@ -3,6 +3,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
+#include <QStringList>
 #include <algorithm>
 
 using platform::RuntimeError;
@@ -18,9 +19,8 @@ constexpr int LastTopicStart = 32767;
 
 } // namespace
 
-HelpTopicsRecord ParseHelpTopicsText(const QString& fileText) {
-    QStringList titles;
-    QStringList texts;
+std::vector<HelpTopic> ParseHelpTopicsText(const QString& fileText) {
+    std::vector<HelpTopic> topics;
     // Positions below count from 1, as the file's layout is described.
     int s = int(fileText.indexOf(QChar('*'))) + 1;
     while (s > 0) {
@@ -30,27 +30,26 @@ HelpTopicsRecord ParseHelpTopicsText(const QString& fileText) {
         // into the file is refused when its turn comes.
         const QString raw = p == 0 ? fileText.mid(s) : fileText.mid(s, std::max(0, p - 3 - s));
         const int c = int(raw.indexOf(QChar(':'))) + 1;
-        const QString topicNumber = QString::number(titles.size() + 1);
+        const QString topicNumber = QString::number(topics.size() + 1);
         if (c == 0) malformed(QStringLiteral("topic ") + topicNumber + QStringLiteral(" has no ':' after its title"));
         // The layout counts on Windows line ends: with any other, every topic would lose characters.
         if (raw.mid(c, 2) != platform::CrLf)
             malformed(QStringLiteral("the title of topic ") + topicNumber + QStringLiteral(" does not end in CR LF"));
         if (p != 0 && fileText.mid(p - 3, 2) != platform::CrLf)
             malformed(QStringLiteral("topic ") + topicNumber + QStringLiteral(" does not end in CR LF"));
-        titles.append(raw.left(c - 1));
-        texts.append(raw.mid(c + 2));
+        topics.push_back({raw.left(c - 1), raw.mid(c + 2)});
         if (p == 0) break;
         // The part held its ':', so p - 3 lies past s and the search finds that next '*'.
         s = int(fileText.indexOf(QChar('*'), p - 4)) + 1;
     }
-    if (titles.isEmpty()) malformed(QStringLiteral("it holds no topic"));
+    if (topics.empty()) malformed(QStringLiteral("it holds no topic"));
 
-    return {titles, texts};
+    return topics;
 }
 
-QString FormatHelpTopicsText(const HelpTopicsRecord& topics) {
+QString FormatHelpTopicsText(const std::vector<HelpTopic>& topics) {
     QStringList parts;
-    for (qsizetype i = 0; i < topics.titles.size(); ++i)
-        parts << QChar('*') + topics.titles[i] + QChar(':') + platform::CrLf + topics.texts.value(i);
+    for (const HelpTopic& topic : topics)
+        parts << QChar('*') + topic.title + QChar(':') + platform::CrLf + topic.text;
     return parts.join(platform::CrLf);
 }

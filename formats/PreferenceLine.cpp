@@ -33,18 +33,18 @@ const std::array<QString, PreferenceLineCount> KeyTexts = {
 
 } // namespace
 
-const QString& PreferenceKey(int index) {
-    return KeyTexts[size_t(index)];
+const QString& PreferenceKey(PreferenceLine line) {
+    return KeyTexts[size_t(PreferenceIndex(line))];
 }
 
-QString ParsePreferenceLine(int index, const QString& line) {
-    const QString& key = PreferenceKey(index);
-    if (line.size() < key.size()) platform::raise(platform::err::InvalidProcedureCall);
-    return line.mid(key.size());
+QString ParsePreferenceLine(PreferenceLine line, const QString& text) {
+    const QString& key = PreferenceKey(line);
+    if (text.size() < key.size()) platform::raise(platform::err::InvalidProcedureCall);
+    return text.mid(key.size());
 }
 
-QString FormatPreferenceLine(int index, const QString& value) {
-    return PreferenceKey(index) + value;
+QString FormatPreferenceLine(PreferenceLine line, const QString& value) {
+    return PreferenceKey(line) + value;
 }
 
 QString PositionNumber(double twips) {

@@ -4,15 +4,45 @@
 
 // The user's preferences, "UserPreferences.txt" in the program folder: twenty lines, each known by its
 // position, "key:value". A line's value is what follows as many characters as its key has, whatever those
-// characters are. Lines 0, 14 and 16 are reserved: they have no key and their value is the whole line.
+// characters are. The heading and the two reserved lines have no key: their value is the whole line.
 inline const QString PreferencesFileName = QStringLiteral("UserPreferences.txt");
 constexpr int PreferenceLineCount = 20;
 
-// The key text of the line at that index (0-19).
-const QString& PreferenceKey(int index);
-// The value of a line at its index; a line shorter than its key has none (Invalid procedure call).
-QString ParsePreferenceLine(int index, const QString& line);
-QString FormatPreferenceLine(int index, const QString& value);
+// Each line of the file by what it holds; its value is its place in the file, from 0.
+enum class PreferenceLine : int {
+    Heading,             // the file's title line, kept as it is
+    SharedDirectory,     // "Shared Directory:", the network share's drive letter
+    CompanyName,         // "Company Name:"
+    CompanyAddress1,     // "Company Address 1:"
+    CompanyAddress2,     // "Company Address 2:"
+    CompanyCityStateZip, // "Company City, State Zip:"
+    CompanyPhone,        // "Company Phone:"
+    CompanyFax,          // "Company Fax:"
+    CompanyWebsite,      // "Company Website:"
+    CompanyEmail,        // "Company Email:"
+    AutoCompleteWord,    // "Auto Complete Word:", a switch: typed words are completed
+    AutoStartPosition,   // "Auto Start Position:", a term is offered once a typed word is longer than it
+    ShowFUT,             // "Show FUT:", a switch: the notes editor opens the terms window
+    MinimizeFUT,         // "Minimize FUT:", a switch: the terms window to open minimized
+    FirstReserved,       // kept as it is
+    DefaultPrinter,      // "Default Printer:", a printer's device name
+    SecondReserved,      // kept as it is
+    DefaultFUTFile,      // "Frequent Terms File:", the list of terms opened first
+    LoadFUTPosition,     // "Load FUT Position:", a switch: the terms window opens where it was
+    FUTPosition,         // "FUT Position:", the terms window's place and size
+};
+static_assert(int(PreferenceLine::FUTPosition) + 1 == PreferenceLineCount);
+
+// The line's place among the file's lines.
+constexpr qsizetype PreferenceIndex(PreferenceLine line) {
+    return qsizetype(line);
+}
+
+// The key text of the line; empty for the heading and the reserved lines.
+const QString& PreferenceKey(PreferenceLine line);
+// The value of the line; a line shorter than its key has none (Invalid procedure call).
+QString ParsePreferenceLine(PreferenceLine line, const QString& text);
+QString FormatPreferenceLine(PreferenceLine line, const QString& value);
 
 // A twips value as the window position line holds it: decimals only when it has them.
 QString PositionNumber(double twips);

@@ -4,9 +4,9 @@
 #include "base/ShellState.h"
 #include "platform/core/RuntimeError.h"
 
-bool SetPreferenceValues(const std::vector<std::pair<int, QString>>& values) {
+bool SetPreferenceValues(const std::vector<std::pair<PreferenceLine, QString>>& values) {
     for (const auto& line : values) {
-        if (line.first >= PrefLineCount || line.first >= PrefLines.size()) {
+        if (PreferenceIndex(line.first) >= PrefLines.size()) {
             // Without the line there is nothing to write it into; a save would shorten the file.
             ReportError(QStringLiteral("SaveUserPreferences"), platform::err::SubscriptOutOfRange,
                         platform::errorDescription(platform::err::SubscriptOutOfRange));
@@ -14,6 +14,6 @@ bool SetPreferenceValues(const std::vector<std::pair<int, QString>>& values) {
         }
     }
     for (const auto& line : values)
-        PrefLines[line.first] = FormatPreferenceLine(line.first, line.second);
+        PrefLines[PreferenceIndex(line.first)] = FormatPreferenceLine(line.first, line.second);
     return true;
 }

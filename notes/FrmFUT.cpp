@@ -334,7 +334,7 @@ void FrmFUT::mnuEditClear_Click() {
 
 void FrmFUT::mnuFileDefaultFUT_Click() {
     UserPrefs.DefaultFUTFile = FUTFileName;
-    if (!SetPreferenceValues({{17, FUTFileName}})) return;
+    if (!SetPreferenceValues({{PreferenceLine::DefaultFUTFile, FUTFileName}})) return;
     SaveUserPreferences();
     GetUserPreferences();
 }
@@ -346,7 +346,9 @@ void FrmFUT::mnuWindowSavePosition_Click() {
     FUTHeight = float(Height());
     UserPrefs.FUTPosition = FormatWindowPosition(FUTLeft, FUTTop, FUTWidth, FUTHeight);
     UserPrefs.LoadFUTPosition = true;
-    if (!SetPreferenceValues({{19, UserPrefs.FUTPosition}, {18, PreferenceSwitch(true)}})) return;
+    if (!SetPreferenceValues({{PreferenceLine::FUTPosition, UserPrefs.FUTPosition},
+                              {PreferenceLine::LoadFUTPosition, PreferenceSwitch(true)}}))
+        return;
     SaveUserPreferences();
 }
 

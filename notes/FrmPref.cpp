@@ -91,10 +91,10 @@ void FrmPref::cmdSave_Click() {
     UserPrefs.ShowFUT = chkShowFUT->Value() == 0;
     UserPrefs.MinimizeFUT = chkMinimizeFUT->Value() == 1;
     UserPrefs.AutoCompleteWord = chkACEnable->Value() == 0;
-    if (SetPreferenceValues({{10, PreferenceSwitch(UserPrefs.AutoCompleteWord)},
-                             {11, QString::number(UserPrefs.AutoStartPosition)},
-                             {12, PreferenceSwitch(UserPrefs.ShowFUT)},
-                             {13, PreferenceSwitch(UserPrefs.MinimizeFUT)}})) {
+    if (SetPreferenceValues({{PreferenceLine::AutoCompleteWord, PreferenceSwitch(UserPrefs.AutoCompleteWord)},
+                             {PreferenceLine::AutoStartPosition, QString::number(UserPrefs.AutoStartPosition)},
+                             {PreferenceLine::ShowFUT, PreferenceSwitch(UserPrefs.ShowFUT)},
+                             {PreferenceLine::MinimizeFUT, PreferenceSwitch(UserPrefs.MinimizeFUT)}})) {
         SaveUserPreferences();
         // The re-read makes the default list current again; the list on show stays bound to its own file.
         const QString current = FUTFileName;

@@ -77,10 +77,10 @@ void FrmSearch::Form_Unload(int&) {
 
 void FrmSearch::LoadComboBoxes() {
     LoadNoteYearBoxes(*cmbMonth, *cmbYear);
-    if (SearchHistoryCount == 0) return;
-    for (int i = 0; i < SearchHistoryCount && i < SearchHistory.size(); ++i)
-        cmbPhrase->AddItem(SearchHistory[i]);
-    cmbPhrase->setText(SearchHistory[SearchHistoryCount - 1]);
+    if (SearchHistory.isEmpty()) return;
+    for (const QString& phrase : SearchHistory)
+        cmbPhrase->AddItem(phrase);
+    cmbPhrase->setText(SearchHistory.last());
 }
 
 void FrmSearch::cmbphrase_KeyDown(int& keyCode, int) {
@@ -103,7 +103,6 @@ void FrmSearch::cmdSearch_Click() {
     SearchPhrase = trim(cmbPhrase->Text());
     if (!SearchHistory.contains(SearchPhrase, Qt::CaseSensitive)) {
         SearchHistory << SearchPhrase;
-        SearchHistoryCount = int16_t(SearchHistory.size());
         cmbPhrase->AddItem(SearchPhrase);
     }
     if (SearchPhrase.isEmpty()) {

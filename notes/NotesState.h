@@ -81,8 +81,8 @@ struct NotesStateData {
     platform::WholeRead FUTRead;
     QString SearchPhrase;
     bool SearchHighlight = false;
+    // The phrases searched for in this run, each once, in the order first searched.
     QStringList SearchHistory;
-    int16_t SearchHistoryCount = 0;
 };
 
 inline NotesStateData notesState;
@@ -132,7 +132,6 @@ inline auto& FUTRead = notesState.FUTRead;
 inline auto& SearchPhrase = notesState.SearchPhrase;
 inline auto& SearchHighlight = notesState.SearchHighlight;
 inline auto& SearchHistory = notesState.SearchHistory;
-inline auto& SearchHistoryCount = notesState.SearchHistoryCount;
 
 inline void ResetNotesState() {
     notesState = NotesStateData{};

@@ -16,10 +16,11 @@ namespace err = platform::err;
 
 namespace {
 
-QString lineValue(int index) {
+QString lineValue(PreferenceLine line) {
     // A file of fewer lines fails at the first line it lacks.
-    if (index >= PrefLineCount || index >= PrefLines.size()) platform::raise(err::SubscriptOutOfRange);
-    return ParsePreferenceLine(index, PrefLines[index]);
+    const qsizetype index = PreferenceIndex(line);
+    if (index >= PrefLines.size()) platform::raise(err::SubscriptOutOfRange);
+    return ParsePreferenceLine(line, PrefLines[index]);
 }
 
 bool isPrinterError(const RuntimeError& e) {
@@ -59,30 +60,28 @@ void choosePreferredPrinter(const QString& wanted) {
 
 void GetUserPreferences() {
     try {
-        PrefLineCount = 0;
         PrefLines.clear();
         const auto path = platform::findNoCase(AppPath, PreferencesFileName, false);
         if (!path) platform::raise(err::FileNotFound);
         PrefLines = platform::readLines(*path);
-        PrefLineCount = int32_t(PrefLines.size());
 
-        UserPrefs.SharedDirectory = lineValue(1);
-        UserPrefs.CompanyName = lineValue(2);
-        UserPrefs.CompanyAddress1 = lineValue(3);
-        UserPrefs.CompanyAddress2 = lineValue(4);
-        UserPrefs.CompanyCityStateZip = lineValue(5);
-        UserPrefs.CompanyPhone = lineValue(6);
-        UserPrefs.CompanyFax = lineValue(7);
-        UserPrefs.CompanyWebsite = lineValue(8);
-        UserPrefs.CompanyEmail = lineValue(9);
-        UserPrefs.AutoCompleteWord = platform::toBoolean(lineValue(10));
-        UserPrefs.AutoStartPosition = platform::toInt16(lineValue(11));
-        UserPrefs.ShowFUT = platform::toBoolean(lineValue(12));
-        UserPrefs.MinimizeFUT = platform::toBoolean(lineValue(13));
-        UserPrefs.DefaultPrinter = lineValue(15);
-        UserPrefs.DefaultFUTFile = lineValue(17);
-        UserPrefs.LoadFUTPosition = platform::toBoolean(lineValue(18));
-        UserPrefs.FUTPosition = lineValue(19);
+        UserPrefs.SharedDirectory = lineValue(PreferenceLine::SharedDirectory);
+        UserPrefs.CompanyName = lineValue(PreferenceLine::CompanyName);
+        UserPrefs.CompanyAddress1 = lineValue(PreferenceLine::CompanyAddress1);
+        UserPrefs.CompanyAddress2 = lineValue(PreferenceLine::CompanyAddress2);
+        UserPrefs.CompanyCityStateZip = lineValue(PreferenceLine::CompanyCityStateZip);
+        UserPrefs.CompanyPhone = lineValue(PreferenceLine::CompanyPhone);
+        UserPrefs.CompanyFax = lineValue(PreferenceLine::CompanyFax);
+        UserPrefs.CompanyWebsite = lineValue(PreferenceLine::CompanyWebsite);
+        UserPrefs.CompanyEmail = lineValue(PreferenceLine::CompanyEmail);
+        UserPrefs.AutoCompleteWord = platform::toBoolean(lineValue(PreferenceLine::AutoCompleteWord));
+        UserPrefs.AutoStartPosition = platform::toInt16(lineValue(PreferenceLine::AutoStartPosition));
+        UserPrefs.ShowFUT = platform::toBoolean(lineValue(PreferenceLine::ShowFUT));
+        UserPrefs.MinimizeFUT = platform::toBoolean(lineValue(PreferenceLine::MinimizeFUT));
+        UserPrefs.DefaultPrinter = lineValue(PreferenceLine::DefaultPrinter);
+        UserPrefs.DefaultFUTFile = lineValue(PreferenceLine::DefaultFUTFile);
+        UserPrefs.LoadFUTPosition = platform::toBoolean(lineValue(PreferenceLine::LoadFUTPosition));
+        UserPrefs.FUTPosition = lineValue(PreferenceLine::FUTPosition);
 
         // The name comes from a data file, so it must stay a plain name inside the program folder.
         if (!UserPrefs.DefaultFUTFile.isEmpty() && !IllegalFileName(UserPrefs.DefaultFUTFile))
@@ -91,7 +90,7 @@ void GetUserPreferences() {
         if (!UserPrefs.DefaultPrinter.isEmpty()) choosePreferredPrinter(UserPrefs.DefaultPrinter);
 
         if (!UserPrefs.SharedDirectory.isEmpty()) {
-            const QString& line = PrefLines[1];
+            const QString& line = PrefLines[PreferenceIndex(PreferenceLine::SharedDirectory)];
             SharedDriveLetter = line.mid(line.indexOf(QChar(':')) + 1);
         }
 
@@ -109,17 +108,12 @@ void GetUserPreferences() {
 
 void SaveUserPreferences() {
     try {
-        QStringList lines;
-        for (int i = 0; i < PrefLineCount; ++i) {
-            if (i >= PrefLines.size()) platform::raise(err::SubscriptOutOfRange);
-            lines.append(PrefLines[i]);
-        }
         // An existing file keeps its name on disk, whatever its case.
         const auto existing = platform::findNoCase(AppPath, PreferencesFileName, false);
         const QString path = existing ? *existing : AppPath + PreferencesFileName;
         if (existing) platform::setNormalAttributes(path);
         // Replaced whole in one step, so a failed write leaves the old preferences as they were.
-        platform::writeLines(path, lines);
+        platform::writeLines(path, PrefLines);
     } catch (const RuntimeError& e) {
         ReportError(QStringLiteral("SaveUserPreferences"), e.number(), e.description());
     }

@@ -76,9 +76,10 @@ void FrmHelp::Form_Load() {
 void FrmHelp::lstHelp_Click() {
     const int i = lstHelp->ListIndex();
     // The list can take the focus without a pick; a row outside the topics names nothing to show.
-    if (i < 0 || i >= HelpTopicCount || i >= HelpTopicTexts.size() || i >= HelpTopicTitles.size()) return;
-    txtHelp->setText(HelpTopicTexts[i]);
-    framDesc->setCaption(HelpTopicTitles[i]);
+    if (i < 0 || size_t(i) >= HelpTopics.size()) return;
+    const HelpTopic& shown = HelpTopics[size_t(i)];
+    txtHelp->setText(shown.text);
+    framDesc->setCaption(shown.title);
 }
 
 void FrmHelp::cmdSearch_Click(int index) {
@@ -121,7 +122,7 @@ void FrmHelp::FindAgain(const QString& phrase) {
 }
 
 void FrmHelp::ShowHit(int topic, int pos, int length) {
-    txtHelp->setText(HelpTopicTexts[topic]);
+    txtHelp->setText(HelpTopics[size_t(topic)].text);
     // Selecting the row is a pick of the title: it also puts the title on the description frame.
     lstHelp->setListIndex(topic);
     txtHelp->setSelStart(pos - 1);

@@ -8,18 +8,18 @@ namespace {
 void OpenHelpBrowser() {
     FrmHelp& help = frmHelp();
     help.lstHelp->Clear();
-    for (const QString& title : HelpTopicTitles)
-        help.lstHelp->AddItem(title);
-    help.txtHelp->setText(HelpTopicCount > 0 ? HelpTopicTexts[0] : QString());
+    for (const HelpTopic& topic : HelpTopics)
+        help.lstHelp->AddItem(topic.title);
+    help.txtHelp->setText(HelpTopics.empty() ? QString() : HelpTopics.front().text);
     help.Show();
 }
 } // namespace
 
 void FrmMain::cmbHelp_Click() {
     const int i = cmbHelp->ListIndex();
-    if (i < 0 || i >= HelpTopicCount || i >= HelpTopicTexts.size()) return;
+    if (i < 0 || size_t(i) >= HelpTopics.size()) return;
     HelpTopicIndex = int16_t(i);
-    txtHelp->setText(HelpTopicTexts[i]);
+    txtHelp->setText(HelpTopics[size_t(i)].text);
 }
 
 void FrmMain::imgHelp_Click() {

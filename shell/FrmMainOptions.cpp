@@ -25,8 +25,10 @@ void FrmMain::mnuOptNetworkShare_Click() {
         return;
     }
     SharedDriveLetter = letter.toLower();
-    // Without a line 1 read from the file the letter holds for this run only.
-    if (PrefLines.size() > 1) PrefLines[1] = FormatPreferenceLine(1, SharedDriveLetter);
+    // Without the line read from the file the letter holds for this run only.
+    const qsizetype line = PreferenceIndex(PreferenceLine::SharedDirectory);
+    if (line < PrefLines.size())
+        PrefLines[line] = FormatPreferenceLine(PreferenceLine::SharedDirectory, SharedDriveLetter);
     SaveUserPreferences();
 }
 

@@ -6,8 +6,8 @@ void ReadHelpTopics() {
     // A missing or broken file has been reported by now and leaves the help area empty.
     LoadHelpTopicsFile();
     FrmMain& main = frmMain();
-    for (const QString& title : HelpTopicTitles)
-        main.cmbHelp->AddItem(title);
+    for (const HelpTopic& topic : HelpTopics)
+        main.cmbHelp->AddItem(topic.title);
     // The box keeps showing "Getting Started" above this text until a topic is picked.
-    if (HelpTopicCount > 0) main.txtHelp->setText(HelpTopicTexts[0]);
+    if (!HelpTopics.empty()) main.txtHelp->setText(HelpTopics.front().text);
 }

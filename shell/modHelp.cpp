@@ -25,13 +25,8 @@ QString upperKeepingLength(const QString& s) {
 } // namespace
 
 void ParseHelpTopics(const QString& fileText) {
-    HelpTopicTitles.clear();
-    HelpTopicTexts.clear();
-    HelpTopicCount = 0;
-    const HelpTopicsRecord topics = ParseHelpTopicsText(fileText);
-    HelpTopicTitles = topics.titles;
-    HelpTopicTexts = topics.texts;
-    HelpTopicCount = int16_t(topics.titles.size());
+    HelpTopics.clear();
+    HelpTopics = ParseHelpTopicsText(fileText);
 }
 
 bool LoadHelpTopicsFile() {
@@ -41,9 +36,7 @@ bool LoadHelpTopicsFile() {
         ParseHelpTopics(platform::readAllText(*path));
         return true;
     } catch (const RuntimeError& e) {
-        HelpTopicTitles.clear();
-        HelpTopicTexts.clear();
-        HelpTopicCount = 0;
+        HelpTopics.clear();
         ReportError(QStringLiteral("ReadHelpTopics"), e.number(), e.description());
         return false;
     }
@@ -54,8 +47,8 @@ QString HelpSearchPhrase(const QString& typed) {
 }
 
 int HelpSearch(const QString& phrase, int topic, int start1) {
-    if (phrase.isEmpty() || topic < 0 || topic >= HelpTopicTexts.size() || start1 < 1) return 0;
-    const QString& text = HelpTopicTexts[topic];
+    if (phrase.isEmpty() || topic < 0 || size_t(topic) >= HelpTopics.size() || start1 < 1) return 0;
+    const QString& text = HelpTopics[size_t(topic)].text;
     if (start1 > text.size()) return 0;
     return int(upperKeepingLength(text).indexOf(upperKeepingLength(phrase), start1 - 1)) + 1;
 }
@@ -63,7 +56,7 @@ int HelpSearch(const QString& phrase, int topic, int start1) {
 std::optional<HelpHit> HelpFind(const QString& phrase, int fromTopic, int fromPos) {
     if (phrase.isEmpty()) return std::nullopt;
     int start1 = fromPos;
-    for (int topic = std::max(0, fromTopic); topic < HelpTopicCount; ++topic) {
+    for (int topic = std::max(0, fromTopic); size_t(topic) < HelpTopics.size(); ++topic) {
         if (const int q = HelpSearch(phrase, topic, start1); q > 0) return HelpHit{topic, q};
         start1 = 1;
     }

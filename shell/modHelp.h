@@ -5,8 +5,8 @@
 
 // The help topics of Help_Topics.txt and the phrase search of the help browser.
 
-// Fills HelpTopicTitles, HelpTopicTexts and HelpTopicCount from the text of a topics file. A text that
-// breaks the format throws RuntimeError (Type mismatch) and leaves no topics.
+// Fills HelpTopics from the text of a topics file. A text that breaks the format throws RuntimeError (Type
+// mismatch) and leaves no topics.
 void ParseHelpTopics(const QString& fileText);
 // Reads AppPath + "Help_Topics.txt" and parses it. A missing or broken file is reported once, as
 // "ReadHelpTopics", and leaves no topics. Answers whether topics were read.

@@ -2,8 +2,13 @@
 #include "LineCodecTable.h"
 #include "platform/core/Files.h"
 
+// A topic as a failure shows it.
+inline void PrintTo(const HelpTopic& t, std::ostream* os) {
+    *os << '{' << t.title.toStdString() << " | " << t.text.toStdString() << '}';
+}
+
 TEST(HelpTopicsFile, ReadsAndWritesEachFileAsItStands) {
-    ExpectLineTable<HelpTopicsRecord>(
+    ExpectLineTable<std::vector<HelpTopic>>(
         ParseHelpTopicsText, FormatHelpTopicsText,
         {{"*Getting Started:\r\nFirst text\r\n*Printing:\r\nSecond text\r\n"},
          {"*Getting Started:\r\nFirst text\r\n*Printing:\r\nSecond text"},
@@ -26,11 +31,11 @@ TEST(HelpTopicsFile, ReadsAndWritesEachFileAsItStands) {
 
 TEST(HelpTopicsFile, TheShippedTopicsReadAndWriteAsTheyStand) {
     const QString text = platform::readAllText(QStringLiteral(VA_RESOURCES_DIR "/") + HelpTopicsFileName);
-    const HelpTopicsRecord topics = ParseHelpTopicsText(text);
-    EXPECT_GT(topics.titles.size(), 1);
-    EXPECT_EQ(topics.titles.value(0), QStringLiteral("Getting Started"));
+    const std::vector<HelpTopic> topics = ParseHelpTopicsText(text);
+    ASSERT_GT(topics.size(), 1u);
+    EXPECT_EQ(topics[0].title, QStringLiteral("Getting Started"));
     EXPECT_EQ(FormatHelpTopicsText(topics), text);
     // What stands before the first topic is no part of any.
-    EXPECT_EQ(ParseHelpTopicsText(QStringLiteral("Written for 1.4\r\n: not a topic\r\n*A:\r\nHello\r\n")).texts,
-              QStringList{QStringLiteral("Hello\r\n")});
+    EXPECT_EQ(ParseHelpTopicsText(QStringLiteral("Written for 1.4\r\n: not a topic\r\n*A:\r\nHello\r\n")),
+              (std::vector<HelpTopic>{{QStringLiteral("A"), QStringLiteral("Hello\r\n")}}));
 }

@@ -5,24 +5,70 @@
 TEST(PreferenceLine, ReadsAndWritesEachLineAsTheFileHoldsIt) {
     const QStringList lines = platform::readLines(QStringLiteral(VA_RESOURCES_DIR "/") + PreferencesFileName);
     ASSERT_EQ(lines.size(), PreferenceLineCount);
-    for (int i = 0; i < PreferenceLineCount; ++i)
-        EXPECT_EQ(FormatPreferenceLine(i, ParsePreferenceLine(i, lines[i])), lines[i]) << i;
+    for (int i = 0; i < PreferenceLineCount; ++i) {
+        const auto line = PreferenceLine(i);
+        EXPECT_EQ(FormatPreferenceLine(line, ParsePreferenceLine(line, lines[i])), lines[i]) << i;
+    }
     // A line is known by its place: what stands where the key should is not looked at.
-    EXPECT_EQ(ParsePreferenceLine(10, QStringLiteral("Auto Complete Xxxx:True")), QStringLiteral("True"));
-    EXPECT_EQ(ParsePreferenceLine(0, QStringLiteral("Anything: at all")), QStringLiteral("Anything: at all"));
-    EXPECT_EQ(FormatPreferenceLine(18, PreferenceSwitch(true)), QStringLiteral("Load FUT Position:True"));
+    EXPECT_EQ(ParsePreferenceLine(PreferenceLine::AutoCompleteWord, QStringLiteral("Auto Complete Xxxx:True")),
+              QStringLiteral("True"));
+    EXPECT_EQ(ParsePreferenceLine(PreferenceLine::Heading, QStringLiteral("Anything: at all")),
+              QStringLiteral("Anything: at all"));
+    EXPECT_EQ(FormatPreferenceLine(PreferenceLine::LoadFUTPosition, PreferenceSwitch(true)),
+              QStringLiteral("Load FUT Position:True"));
+}
+
+// Each line's name stands for the line at its place in the shipped file, with that line's key.
+TEST(PreferenceLine, EachNamedLineHasTheKeyOfItsPlaceInTheFile) {
+    const QStringList lines = platform::readLines(QStringLiteral(VA_RESOURCES_DIR "/") + PreferencesFileName);
+    ASSERT_EQ(lines.size(), PreferenceLineCount);
+    using P = PreferenceLine;
+    const struct {
+        PreferenceLine line;
+        const char* key;
+        const char* shipped; // the line as the shipped file holds it
+    } cases[] = {
+        {P::Heading, "", "Velmora Aster Preferences:"},
+        {P::SharedDirectory, "Shared Directory:", "Shared Directory:"},
+        {P::CompanyName, "Company Name:", "Company Name:"},
+        {P::CompanyAddress1, "Company Address 1:", "Company Address 1:"},
+        {P::CompanyAddress2, "Company Address 2:", "Company Address 2:"},
+        {P::CompanyCityStateZip, "Company City, State Zip:", "Company City, State Zip:"},
+        {P::CompanyPhone, "Company Phone:", "Company Phone:"},
+        {P::CompanyFax, "Company Fax:", "Company Fax:"},
+        {P::CompanyWebsite, "Company Website:", "Company Website:"},
+        {P::CompanyEmail, "Company Email:", "Company Email:"},
+        {P::AutoCompleteWord, "Auto Complete Word:", "Auto Complete Word:True"},
+        {P::AutoStartPosition, "Auto Start Position:", "Auto Start Position:3"},
+        {P::ShowFUT, "Show FUT:", "Show FUT:False"},
+        {P::MinimizeFUT, "Minimize FUT:", "Minimize FUT:False"},
+        {P::FirstReserved, "", "Reserved:"},
+        {P::DefaultPrinter, "Default Printer:", "Default Printer:"},
+        {P::SecondReserved, "", "Reserved:"},
+        {P::DefaultFUTFile, "Frequent Terms File:", "Frequent Terms File:"},
+        {P::LoadFUTPosition, "Load FUT Position:", "Load FUT Position:False"},
+        {P::FUTPosition, "FUT Position:", "FUT Position:"},
+    };
+    ASSERT_EQ(std::size(cases), size_t(PreferenceLineCount));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shipped);
+        EXPECT_EQ(PreferenceKey(c.line).toStdString(), c.key);
+        EXPECT_EQ(lines.value(PreferenceIndex(c.line)).toStdString(), c.shipped);
+    }
 }
 
 TEST(PreferenceLine, ALineShorterThanItsKeyHasNoValue) {
-    for (const auto& [index, line] : {std::pair{1, "Shared Dir"}, std::pair{19, ""}, std::pair{12, "Show FUT"}}) {
+    for (const auto& [name, line] :
+         {std::pair{PreferenceLine::SharedDirectory, "Shared Dir"}, std::pair{PreferenceLine::FUTPosition, ""},
+          std::pair{PreferenceLine::ShowFUT, "Show FUT"}}) {
         try {
-            ParsePreferenceLine(index, QString::fromLatin1(line));
+            ParsePreferenceLine(name, QString::fromLatin1(line));
             ADD_FAILURE() << line;
         } catch (const platform::RuntimeError& e) {
             EXPECT_EQ(e.number(), 5) << line;
         }
     }
-    EXPECT_EQ(ParsePreferenceLine(12, QStringLiteral("Show FUT:")), QString());
+    EXPECT_EQ(ParsePreferenceLine(PreferenceLine::ShowFUT, QStringLiteral("Show FUT:")), QString());
 }
 
 namespace {

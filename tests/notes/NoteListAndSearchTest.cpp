@@ -98,7 +98,7 @@ TEST_P(NoteListBadChoiceTest, AMonthOrYearThatNamesNoneChangesNothing) {
     dialogs().clear();
     search("plan", GetParam().month, GetParam().year);
     EXPECT_EQ(boxes(), QStringList({"Invalid Date"}));
-    EXPECT_EQ(SearchHistoryCount, 0);
+    EXPECT_TRUE(SearchHistory.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, NoteListBadChoiceTest,
@@ -215,7 +215,7 @@ TEST_F(NoteListAndSearchTest, PhrasesJoinTheHistoryOnceEachAndComeBackWithTheWin
     EXPECT_EQ(boxes(), QStringList({"No phrase has been entered."}));
     search(" ");
     EXPECT_EQ(itemsOf(*frmSearch().cmbPhrase), QStringList({"Plan", "plan", ""}));
-    EXPECT_EQ(SearchHistoryCount, 3);
+    EXPECT_EQ(SearchHistory, QStringList({"Plan", "plan", ""}));
 
     // Enter in the phrase box searches; the typed phrase is not put into the list by the box itself.
     FrmSearch& f = frmSearch();

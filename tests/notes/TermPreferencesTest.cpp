@@ -38,7 +38,7 @@ protected:
         writeFile("Main.fut", "m");
         writeFile("Side.fut", "s");
         GetUserPreferences();
-        ASSERT_EQ(PrefLineCount, 20);
+        ASSERT_EQ(PrefLines.size(), 20);
     }
     FrmPref& openFromMenu() {
         EXPECT_TRUE(frmMain().mnuManageFUTPreferences->click());

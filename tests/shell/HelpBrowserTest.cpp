@@ -98,11 +98,11 @@ void expectShown(const FrmHelp& help, const Shown& s) {
     EXPECT_EQ(help.lstHelp->ListIndex(), s.topic);
     ASSERT_GE(s.topic, 0);
     EXPECT_EQ(help.framDesc->Caption(), FixtureTitles[s.topic]);
-    EXPECT_EQ(help.txtHelp->Text(), HelpTopicTexts[s.topic]);
+    EXPECT_EQ(help.txtHelp->Text(), HelpTopics[s.topic].text);
     EXPECT_EQ(help.txtHelp->SelStart(), s.selStart);
     EXPECT_EQ(help.txtHelp->SelLength(), s.found.size());
     EXPECT_EQ(help.txtHelp->SelText(), s.found);
-    EXPECT_EQ(HelpTopicTexts[s.topic].mid(s.selStart, s.found.size()), s.found);
+    EXPECT_EQ(HelpTopics[s.topic].text.mid(s.selStart, s.found.size()), s.found);
 }
 
 TEST_F(HelpBrowserTest, HelpContentsOpensTheBrowserOnTheFirstTopic) {
@@ -154,7 +154,7 @@ TEST_F(HelpBrowserTest, ClickingATitleShowsItsTextUnderItsTitle) {
         help.lstHelp->clickItem(i);
         EXPECT_EQ(help.lstHelp->ListIndex(), i);
         EXPECT_EQ(help.framDesc->Caption(), FixtureTitles[i]);
-        EXPECT_EQ(help.txtHelp->Text(), HelpTopicTexts[i]);
+        EXPECT_EQ(help.txtHelp->Text(), HelpTopics[i].text);
     }
     // The last topic keeps the file's final line break.
     help.lstHelp->clickItem(4);
@@ -365,13 +365,13 @@ TEST_F(HelpAreaTest, PickingATopicShowsItsText) {
         main.cmbHelp->setListIndex(i);
         EXPECT_EQ(main.HelpTopicIndex, i);
         EXPECT_EQ(main.cmbHelp->Text(), FixtureTitles[i]);
-        EXPECT_EQ(main.txtHelp->Text(), HelpTopicTexts[i]);
+        EXPECT_EQ(main.txtHelp->Text(), HelpTopics[i].text);
     }
     // A text typed into the box that names no topic is no pick.
     main.cmbHelp->setText("Nothing like it");
     main.cmbHelp->Click();
     EXPECT_EQ(main.HelpTopicIndex, 3);
-    EXPECT_EQ(main.txtHelp->Text(), HelpTopicTexts[3]);
+    EXPECT_EQ(main.txtHelp->Text(), HelpTopics[3].text);
 }
 
 TEST_F(HelpAreaTest, MissingTopicsFileLeavesEmptyHelpBehindOneReport) {
@@ -404,8 +404,8 @@ TEST_F(HelpShippedTopicsTest, ParsesCleanlyInTheFileFormat) {
 
     ASSERT_TRUE(LoadHelpTopicsFile());
     EXPECT_TRUE(dialogs().asked().empty());
-    ASSERT_GT(HelpTopicCount, 0);
-    EXPECT_EQ(HelpTopicTitles[0], "Getting Started");
+    ASSERT_FALSE(HelpTopics.empty());
+    EXPECT_EQ(HelpTopics[0].title, "Getting Started");
     EXPECT_TRUE(bytes.startsWith("*Getting Started:\r\n"));
     EXPECT_LT(bytes.size(), 32000);
 
@@ -415,27 +415,32 @@ TEST_F(HelpShippedTopicsTest, ParsesCleanlyInTheFileFormat) {
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
     EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(bytes.count('*'), HelpTopicCount);
-    for (int i = 0; i < HelpTopicCount; ++i) {
-        SCOPED_TRACE(HelpTopicTitles[i].toStdString());
-        EXPECT_FALSE(HelpTopicTitles[i].trimmed().isEmpty());
-        EXPECT_EQ(HelpTopicTitles[i], HelpTopicTitles[i].trimmed());
-        EXPECT_FALSE(HelpTopicTexts[i].trimmed().isEmpty());
-        EXPECT_FALSE(HelpTopicTexts[i].startsWith("\r\n"));
-        EXPECT_EQ(HelpTopicTitles.count(HelpTopicTitles[i]), 1);
+    EXPECT_EQ(size_t(bytes.count('*')), HelpTopics.size());
+    const auto titled = [](const QString& title) {
+        return std::count_if(HelpTopics.begin(), HelpTopics.end(),
+                             [&](const HelpTopic& t) { return t.title == title; });
+    };
+    for (const HelpTopic& topic : HelpTopics) {
+        SCOPED_TRACE(topic.title.toStdString());
+        EXPECT_FALSE(topic.title.trimmed().isEmpty());
+        EXPECT_EQ(topic.title, topic.title.trimmed());
+        EXPECT_FALSE(topic.text.trimmed().isEmpty());
+        EXPECT_FALSE(topic.text.startsWith("\r\n"));
+        EXPECT_EQ(titled(topic.title), 1);
     }
     for (const char* title : {"The Main Window", "Searching Help"})
-        EXPECT_TRUE(HelpTopicTitles.contains(QString::fromLatin1(title))) << title;
+        EXPECT_EQ(titled(QString::fromLatin1(title)), 1) << title;
 }
 
 // Every command of the main window's menus is told of in the topic named after its menu, under the caption
 // that the person sees, and the controls of the top bar in "The Main Window".
 TEST_F(HelpShippedTopicsTest, DescribesTheMainWindowAsItIs) {
     FrmMain& main = frmMain();
-    ASSERT_GT(HelpTopicCount, 0);
+    ASSERT_FALSE(HelpTopics.empty());
     auto textOf = [](const QString& title) {
-        const int i = HelpTopicTitles.indexOf(title);
-        return i >= 0 ? HelpTopicTexts[i] : QString();
+        const auto it =
+            std::find_if(HelpTopics.begin(), HelpTopics.end(), [&](const HelpTopic& t) { return t.title == title; });
+        return it != HelpTopics.end() ? it->text : QString();
     };
     auto shown = [](const QString& caption) { return QString(caption).remove(QChar('&')); };
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+// A topic as a failure shows it.
+inline void PrintTo(const HelpTopic& t, std::ostream* os) {
+    *os << '{' << t.title.toStdString() << " | " << t.text.toStdString() << '}';
+}
+
 namespace {
 
 class HelpTopicsTest : public ProgramFixture {
@@ -27,8 +32,7 @@ protected:
 struct ParseCase {
     const char* name;
     QString file;
-    QStringList titles;
-    QStringList texts;
+    std::vector<HelpTopic> topics;
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
@@ -40,9 +44,7 @@ class ParseHelpTopicsTest : public HelpTopicsTest, public ::testing::WithParamIn
 TEST_P(ParseHelpTopicsTest, TitlesAndTexts) {
     const ParseCase& c = GetParam();
     ParseHelpTopics(c.file);
-    EXPECT_EQ(HelpTopicTitles, c.titles);
-    EXPECT_EQ(HelpTopicTexts, c.texts);
-    EXPECT_EQ(HelpTopicCount, c.titles.size());
+    EXPECT_EQ(HelpTopics, c.topics);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ParseHelpTopicsTest,
@@ -50,26 +52,21 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseHelpTopicsTest,
                              // Only the last topic keeps the file's final line break.
                              ParseCase{"Example",
                                        "*Getting Started:\r\nFirst text\r\n*Printing:\r\nSecond text\r\n",
-                                       {"Getting Started", "Printing"},
-                                       {"First text", "Second text\r\n"}},
+                                       {{"Getting Started", "First text"}, {"Printing", "Second text\r\n"}}},
                              ParseCase{"NoFinalBreak",
                                        "*Getting Started:\r\nFirst text\r\n*Printing:\r\nSecond text",
-                                       {"Getting Started", "Printing"},
-                                       {"First text", "Second text"}},
+                                       {{"Getting Started", "First text"}, {"Printing", "Second text"}}},
                              ParseCase{"PreambleIgnored",
                                        "Written for version 1.4\r\n: not a topic\r\n*Getting Started:\r\nHello\r\n",
-                                       {"Getting Started"},
-                                       {"Hello\r\n"}},
+                                       {{"Getting Started", "Hello\r\n"}}},
                              ParseCase{"MultiLineTexts",
                                        "*A:\r\nline 1\r\nline 2\r\n\r\n*B:\r\nx\r\ny\r\n*C:\r\nz",
-                                       {"A", "B", "C"},
-                                       {"line 1\r\nline 2\r\n", "x\r\ny", "z"}},
+                                       {{"A", "line 1\r\nline 2\r\n"}, {"B", "x\r\ny"}, {"C", "z"}}},
                              // Colons after the title line belong to the text.
                              ParseCase{"ColonsInText",
                                        "*Alarm:\r\nRings at 10:30.\r\n*Next:\r\nn",
-                                       {"Alarm", "Next"},
-                                       {"Rings at 10:30.", "n"}},
-                             ParseCase{"EmptyTextAndTitle", "*:\r\n\r\n*Empty:\r\n", {"", "Empty"}, {"", ""}}),
+                                       {{"Alarm", "Rings at 10:30."}, {"Next", "n"}}},
+                             ParseCase{"EmptyTextAndTitle", "*:\r\n\r\n*Empty:\r\n", {{"", ""}, {"Empty", ""}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The example with the texts that only the system code page can spell.
@@ -77,19 +74,15 @@ TEST_F(HelpTopicsTest, LoadsTheFileWhateverTheCaseOfItsName) {
     writeHelp("Intro\r\n*Getting Started:\r\nCaf\xE9 \x80 5\r\n*Printing:\r\nPrint it.\r\n", "HELP_topics.TXT");
     EXPECT_TRUE(LoadHelpTopicsFile());
     EXPECT_TRUE(dialogs().asked().empty());
-    EXPECT_EQ(HelpTopicTitles, QStringList({"Getting Started", "Printing"}));
-    EXPECT_EQ(HelpTopicTexts[0], QString::fromUtf8("Café € 5"));
-    EXPECT_EQ(HelpTopicTexts[1], "Print it.\r\n");
-    EXPECT_EQ(HelpTopicCount, 2);
+    EXPECT_EQ(HelpTopics, (std::vector<HelpTopic>{{"Getting Started", QString::fromUtf8("Café € 5")},
+                                                  {"Printing", "Print it.\r\n"}}));
 }
 
 TEST_F(HelpTopicsTest, ShippedFileReadsWithoutReportAndStartsWithGettingStarted) {
     EXPECT_TRUE(LoadHelpTopicsFile());
     EXPECT_TRUE(dialogs().asked().empty());
-    ASSERT_GT(HelpTopicCount, 0);
-    EXPECT_EQ(HelpTopicTitles[0], "Getting Started");
-    EXPECT_EQ(HelpTopicTitles.size(), HelpTopicCount);
-    EXPECT_EQ(HelpTopicTexts.size(), HelpTopicCount);
+    ASSERT_FALSE(HelpTopics.empty());
+    EXPECT_EQ(HelpTopics[0].title, "Getting Started");
 }
 
 TEST_F(HelpTopicsTest, MissingFileIsReportedOnceAndLeavesNoTopics) {
@@ -101,9 +94,7 @@ TEST_F(HelpTopicsTest, MissingFileIsReportedOnceAndLeavesNoTopics) {
     EXPECT_TRUE(text.contains("Error Number: 53"));
     EXPECT_TRUE(text.contains("Error Description: File not found"));
     EXPECT_TRUE(readFile("Error.log").contains("An error occurred in ReadHelpTopics."));
-    EXPECT_EQ(HelpTopicCount, 0);
-    EXPECT_TRUE(HelpTopicTitles.isEmpty());
-    EXPECT_TRUE(HelpTopicTexts.isEmpty());
+    EXPECT_TRUE(HelpTopics.empty());
 }
 
 struct MalformedCase {
@@ -119,9 +110,7 @@ class MalformedHelpTest : public HelpTopicsTest, public ::testing::WithParamInte
 
 TEST_P(MalformedHelpTest, ReportedOnceAndNoTopicsKept) {
     // Topics read before must not survive a broken file, nor the good topics ahead of the fault.
-    HelpTopicTitles = {"Old"};
-    HelpTopicTexts = {"old"};
-    HelpTopicCount = 1;
+    HelpTopics = {{"Old", "old"}};
     writeHelp(GetParam().file);
     dialogs().answer(platform::MsgResult::OK);
 
@@ -131,9 +120,7 @@ TEST_P(MalformedHelpTest, ReportedOnceAndNoTopicsKept) {
     EXPECT_TRUE(text.contains("An error occurred in ReadHelpTopics.")) << qPrintable(text);
     EXPECT_TRUE(text.contains("Error Number: 13")) << qPrintable(text);
     EXPECT_TRUE(text.contains("Help_Topics.txt")) << qPrintable(text);
-    EXPECT_EQ(HelpTopicCount, 0);
-    EXPECT_TRUE(HelpTopicTitles.isEmpty());
-    EXPECT_TRUE(HelpTopicTexts.isEmpty());
+    EXPECT_TRUE(HelpTopics.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,9 +149,10 @@ TEST_F(HelpTopicsTest, TopicMayStartAtTheLastCountablePosition) {
 
     EXPECT_TRUE(LoadHelpTopicsFile());
     EXPECT_TRUE(dialogs().asked().empty());
-    EXPECT_EQ(HelpTopicTitles, QStringList({"Getting Started", "Last"}));
-    EXPECT_EQ(HelpTopicTexts[0].size(), filler.size());
-    EXPECT_EQ(HelpTopicTexts[1], QString(100, 'y'));
+    ASSERT_EQ(HelpTopics.size(), 2u);
+    EXPECT_EQ(HelpTopics[0].title, "Getting Started");
+    EXPECT_EQ(HelpTopics[0].text.size(), filler.size());
+    EXPECT_EQ(HelpTopics[1], (HelpTopic{"Last", QString(100, 'y')}));
 }
 
 class HelpSearchTest : public HelpTopicsTest {
@@ -175,7 +163,7 @@ protected:
                                           "*Printing:\r\nPrint the month. A printer is needed.\r\n"
                                           "*Repeats:\r\naaa\r\n"
                                           "*Views:\r\nStraße Calendar View and calendar  view\r\n"));
-        ASSERT_EQ(HelpTopicCount, 4);
+        ASSERT_EQ(HelpTopics.size(), 4u);
     }
 };
 

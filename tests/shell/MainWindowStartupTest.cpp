@@ -89,7 +89,7 @@ TEST_F(MainWindowStartupTest, StartingUpIsSetWhileTheStartRunsAndClearedAfterIt)
     EXPECT_EQ(f.lblDate->Caption(), "Today is Monday, 15 March 2010");
     EXPECT_FALSE(f.mnuFilePrintCalendar->Enabled());
     EXPECT_FALSE(f.lblTemplate->Visible());
-    EXPECT_EQ(HelpTopicCount, 0);
+    EXPECT_TRUE(HelpTopics.empty());
     EXPECT_EQ(f.cmbHelp->ListCount(), 0);
 }
 
@@ -240,7 +240,7 @@ TEST_F(MainWindowStartupTest, WithoutPreferencesOneErrorIsReportedAndLoggedAndTh
     EXPECT_EQ(SelectedDate, dateSerial(2010, 3, 15));
     EXPECT_EQ(f.cmbMonth->Text(), "March");
     EXPECT_EQ(f.lblDate->Caption(), "Today is Monday, 15 March 2010");
-    EXPECT_GT(HelpTopicCount, 0) << "the help topics are read after the failed step";
+    EXPECT_FALSE(HelpTopics.empty()) << "the help topics are read after the failed step";
 }
 
 class MainWindowScreenTest : public ProgramFixture {

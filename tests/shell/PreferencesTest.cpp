@@ -1,4 +1,5 @@
 #include "base/ShellState.h"
+#include "formats/PreferenceLine.h"
 #include "notes/NotesState.h"
 #include "notes/modPreferences.h"
 #include "platform/core/Text.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -87,7 +89,6 @@ protected:
 TEST_F(PreferencesTest, ShippedFileReadsWithoutReport) {
     GetUserPreferences();
     EXPECT_TRUE(dialogs().asked().empty());
-    EXPECT_EQ(PrefLineCount, 20);
     EXPECT_EQ(PrefLines.size(), 20);
     EXPECT_TRUE(UserPrefs.AutoCompleteWord);
     EXPECT_EQ(UserPrefs.AutoStartPosition, 3);
@@ -140,6 +141,69 @@ TEST_F(PreferencesTest, EveryLineGoesToItsFieldAndIsApplied) {
     EXPECT_TRUE(backupExists());
 }
 
+TEST_F(PreferencesTest, AFullFileIsWrittenBackByteForByte) {
+    writePreferences(fullLines());
+    const QByteArray before = readFile(FileName);
+
+    GetUserPreferences();
+    ASSERT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    SaveUserPreferences();
+
+    EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    EXPECT_EQ(readFile(FileName), before);
+}
+
+// Each line's name stands for the line at its place in the file: read from a file where every line holds a
+// value of its own, the name gives that value, and so does the field the reader fills from it.
+TEST_F(PreferencesTest, EachNamedLineIsTheLineAtItsPlace) {
+    QStringList lines = fullLines();
+    lines[14] = "Reserved:first";
+    lines[16] = "Reserved:second";
+    writePreferences(lines);
+    GetUserPreferences();
+    ASSERT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+
+    using P = PreferenceLine;
+    const auto text = [](const QString& field) { return [&field] { return field; }; };
+    const auto switchOf = [](const bool& field) { return [&field] { return PreferenceSwitch(field); }; };
+    const struct {
+        PreferenceLine line;
+        const char* value;
+        std::function<QString()> read; // the field the reader fills, as text; none for a line it keeps only
+    } cases[] = {
+        {P::Heading, "Preferences of the test:", nullptr},
+        {P::SharedDirectory, "e", text(UserPrefs.SharedDirectory)},
+        {P::CompanyName, "Acme Planning", text(UserPrefs.CompanyName)},
+        {P::CompanyAddress1, "1 High Street", text(UserPrefs.CompanyAddress1)},
+        {P::CompanyAddress2, "Suite 4", text(UserPrefs.CompanyAddress2)},
+        {P::CompanyCityStateZip, "Springfield, ST 12345", text(UserPrefs.CompanyCityStateZip)},
+        {P::CompanyPhone, "555-0100", text(UserPrefs.CompanyPhone)},
+        {P::CompanyFax, "555-0101", text(UserPrefs.CompanyFax)},
+        {P::CompanyWebsite, "www.example.com", text(UserPrefs.CompanyWebsite)},
+        {P::CompanyEmail, "office@example.com", text(UserPrefs.CompanyEmail)},
+        {P::AutoCompleteWord, "True", switchOf(UserPrefs.AutoCompleteWord)},
+        {P::AutoStartPosition, "4", [] { return QString::number(UserPrefs.AutoStartPosition); }},
+        {P::ShowFUT, "True", switchOf(UserPrefs.ShowFUT)},
+        {P::MinimizeFUT, "False", switchOf(UserPrefs.MinimizeFUT)},
+        {P::FirstReserved, "Reserved:first", nullptr},
+        {P::DefaultPrinter, "PDF Writer", text(UserPrefs.DefaultPrinter)},
+        {P::SecondReserved, "Reserved:second", nullptr},
+        {P::DefaultFUTFile, "Work.fut", text(UserPrefs.DefaultFUTFile)},
+        {P::LoadFUTPosition, "True", switchOf(UserPrefs.LoadFUTPosition)},
+        {P::FUTPosition, "Left=120:Top=240:Width=360:Height=480", text(UserPrefs.FUTPosition)},
+    };
+    ASSERT_EQ(std::size(cases), size_t(PreferenceLineCount));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const qsizetype index = PreferenceIndex(c.line);
+        ASSERT_LT(index, PrefLines.size());
+        EXPECT_EQ(ParsePreferenceLine(c.line, PrefLines[index]).toStdString(), c.value);
+        if (c.read) {
+            EXPECT_EQ(c.read().toStdString(), c.value);
+        }
+    }
+}
+
 TEST_F(PreferencesTest, ALoneLineFeedInAReservedLineStaysInItsLineAndIsWrittenBack) {
     QStringList lines = fullLines();
     lines[14] = "Reserved:first\nsecond";
@@ -149,7 +213,7 @@ TEST_F(PreferencesTest, ALoneLineFeedInAReservedLineStaysInItsLineAndIsWrittenBa
     GetUserPreferences();
 
     EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
-    EXPECT_EQ(PrefLineCount, 20);
+    EXPECT_EQ(PrefLines.size(), 20);
     EXPECT_EQ(UserPrefs.DefaultPrinter, "PDF Writer") << "the lines after it keep their places";
     EXPECT_EQ(FUTFileName, "Work.fut");
     SaveUserPreferences();
@@ -167,7 +231,7 @@ TEST_F(PreferencesTest, AFileOfFortyThousandLinesIsWrittenBackWhole) {
 
     GetUserPreferences();
     EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
-    EXPECT_EQ(PrefLineCount, 40000);
+    EXPECT_EQ(PrefLines.size(), 40000);
     SaveUserPreferences();
     EXPECT_EQ(readFile(FileName), before);
 }
@@ -243,7 +307,7 @@ TEST_P(PreferencesFailureTest, FirstFailureEndsTheReadingWithOneReport) {
     GetUserPreferences();
 
     expectOneReport(c.number);
-    EXPECT_EQ(PrefLineCount, lines.size());
+    EXPECT_EQ(PrefLines.size(), lines.size());
     EXPECT_EQ(FUTFileName.isEmpty(), !c.futFileSet);
     // Fields before the failing line are kept, the steps after it are not done.
     EXPECT_EQ(UserPrefs.CompanyEmail, "office@example.com");
@@ -270,7 +334,6 @@ INSTANTIATE_TEST_SUITE_P(Files, PreferencesFailureTest,
 TEST_F(PreferencesTest, MissingFileIsReportedAndLeavesEverythingEmpty) {
     removeFile(FileName);
     PrefLines = {"left from before"};
-    PrefLineCount = 1;
     dialogs().answer(platform::MsgResult::OK);
 
     GetUserPreferences();
@@ -278,7 +341,6 @@ TEST_F(PreferencesTest, MissingFileIsReportedAndLeavesEverythingEmpty) {
     expectOneReport(53);
     EXPECT_TRUE(dialogs().asked()[0].text.contains("Error Description: File not found"));
     EXPECT_TRUE(PrefLines.isEmpty());
-    EXPECT_EQ(PrefLineCount, 0);
     EXPECT_TRUE(UserPrefs.SharedDirectory.isEmpty());
     EXPECT_TRUE(UserPrefs.DefaultPrinter.isEmpty());
     EXPECT_FALSE(UserPrefs.AutoCompleteWord);
@@ -292,7 +354,7 @@ TEST_F(PreferencesTest, FileFoundWhateverTheCaseOfItsName) {
     writePreferences(fullLines(), "USERPREFERENCES.txt");
     GetUserPreferences();
     EXPECT_TRUE(dialogs().asked().empty());
-    EXPECT_EQ(PrefLineCount, 20);
+    EXPECT_EQ(PrefLines.size(), 20);
 }
 
 struct PrinterCase {
@@ -444,7 +506,6 @@ TEST_F(PreferencesTest, SaveWritesReservedLinesBackByteForByte) {
 TEST_F(PreferencesTest, SaveWithoutFileWritesTheLinesInMemory) {
     removeFile(FileName);
     PrefLines = {"Reserved line", "Shared Directory:f"};
-    PrefLineCount = 2;
 
     SaveUserPreferences();
 
@@ -470,7 +531,6 @@ TEST_F(PreferencesTest, SaveFailureIsReportedAndWritesNothing) {
     removeFile(FileName);
     QDir(folder()).mkdir(FileName);
     PrefLines = fullLines();
-    PrefLineCount = 20;
     dialogs().answer(platform::MsgResult::OK);
 
     SaveUserPreferences();
