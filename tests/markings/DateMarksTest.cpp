@@ -37,7 +37,7 @@ TEST_F(DateMarksTest, TheFileHoldsTheMarkedCellsInGridOrderWithoutAFinalLineEnd)
     ThisYearsHoverNotes = {};
     ThisYearsMarks = {};
     ReadAndDisplayThisYearsMarks();
-    EXPECT_EQ(MarkLineCount, 3);
+    EXPECT_EQ(MarkLines.size(), 3u);
     EXPECT_EQ(MarkLines[2], markLine(feb, Red));
     EXPECT_EQ(ThisYearsHoverNotes[1][size_t(feb.column)][size_t(feb.row)], "Dentist - 10:30");
     EXPECT_TRUE(ThisYearsMarks[0][size_t(janMon.column)][size_t(janMon.row)]);
@@ -85,7 +85,6 @@ TEST_P(MalformedMarkLineTest, CostsOnlyItselfWithOneReport) {
     EXPECT_TRUE(ThisYearsMarks[2][size_t(first.column)][size_t(first.row)]);
     EXPECT_TRUE(ThisYearsMarks[2][size_t(after.column)][size_t(after.row)]);
     EXPECT_EQ(ThisYearsMarkColors[2][size_t(after.column)][size_t(after.row)], Navy);
-    EXPECT_EQ(MarkLineCount, 2);
     ASSERT_EQ(MarkLines.size(), 2u);
     EXPECT_EQ(MarkLines[0], markLine(first, Red));
     EXPECT_EQ(MarkLines[1], markLine(after, Navy));
@@ -197,7 +196,7 @@ TEST_F(DateMarksTest, SixMonthsAcrossNewYearPaintEachYearsMarksOnItsOwnMonths) {
     EXPECT_TRUE(hasDayBox(f.picMonth[3], jan, DarkRed));
     EXPECT_TRUE(hasDayBox(f.picMonth[3], cellOf(NextYearsDateHolders, 2011, 1, 6), Red));
     EXPECT_FALSE(hasDayBox(f.picMonth[3], Cell{0, dec.column, dec.row}, Navy));
-    EXPECT_EQ(NextYearsMarkLineCount, 1);
+    EXPECT_EQ(NextYearsMarkLines.size(), 1u);
 }
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_F(HolidaysTest, TheViewsPaintTheYearsHolidaysUnlessHidden) {
     SelectedDate = dateSerial(2010, 3, 1);
     Show1YearCalendar();
     EXPECT_TRUE(dialogs().asked().empty()) << "a holiday on no day of the year is passed over";
-    EXPECT_EQ(HolidayCount, 3);
+    EXPECT_EQ(Holidays.size(), 3u);
     EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 17), Red));
     EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 2), Red));
     const Cell c = cellOf(ThisYearsDateHolders, 2010, 3, 17);
