@@ -193,6 +193,84 @@ TEST_F(HolidaysTest, TheViewsPaintTheYearsHolidaysUnlessHidden) {
     EXPECT_FALSE(hasDayBox(frmYear().picMonth[2], c, Red));
 }
 
+// What a person sees of a day's holiday: the month's messages, the hover on the day and the day under a hidden mark.
+struct HolidaySeen {
+    QStringList messages;
+    QString hover;
+    bool underHiddenMark = false;
+};
+
+// A year without a file shows none of the holidays read last, whether it follows a year with one or its own
+// file was removed since.
+TEST_F(HolidaysTest, AYearWithoutAFileShowsNoneOfTheHolidaysReadBefore) {
+    dialogs().setAutoAcknowledge(true);
+    for (const YearWithoutFile& c : YearsWithoutFile) {
+        SCOPED_TRACE(c.what);
+        writeFile("Holidays/2010Holidays.dat", "17/03/10:St Patrick\r\n");
+        // A mark of "Meeting" on the day of each year, which shows the holiday under it while hidden.
+        for (int y : {2010, 2011}) {
+            SelectedDate = dateSerial(y, 3, 1);
+            Show1YearCalendar();
+            writeFile(QStringLiteral("%1Marks.dat").arg(y),
+                      markLine(cellOf(ThisYearsDateHolders, y, 3, 17), Navy).toLatin1());
+        }
+        const auto seen = [](int year) {
+            HolidaySeen s;
+            SelectedDate = dateSerial(year, 3, 1);
+            Show1MonthCalendar();
+            s.messages = monthMessages();
+            Show1YearCalendar();
+            const Cell day = cellOf(ThisYearsDateHolders, year, 3, 17);
+            platform::PictureBox& march = frmYear().picMonth[2];
+            picture_mouse::moveTo(march, 0.02, 6.7);
+            picture_mouse::moveTo(march, day.column + 0.5, day.row + 1.25);
+            s.hover = march.ToolTipText();
+            frmMain().mnuEditMark[9].click(); // hide "Meeting"
+            s.underHiddenMark = hasDayBox(march, day, Red);
+            frmMain().mnuEditMark[9].click();
+            return s;
+        };
+
+        const HolidaySeen before = seen(2010);
+        EXPECT_EQ(Holidays.size(), 1u);
+        EXPECT_EQ(before.messages, (QStringList{"17: Holiday: St Patrick", "17: Meeting"}));
+        EXPECT_EQ(before.hover, "Meeting, Holiday: St Patrick");
+        EXPECT_TRUE(before.underHiddenMark);
+
+        if (c.removeFile) removeFile("Holidays/2010Holidays.dat");
+        const HolidaySeen after = seen(c.year);
+        EXPECT_TRUE(Holidays.empty());
+        EXPECT_EQ(after.messages, QStringList{"17: Meeting"});
+        EXPECT_EQ(after.hover, "Meeting");
+        EXPECT_FALSE(after.underHiddenMark);
+        EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
+    }
+}
+
+// The six-month view across New Year shows none of the following year's holidays once that year's file is gone.
+TEST_F(HolidaysTest, TheFollowingYearWithoutItsFileShowsNoneOfItsHolidaysReadBefore) {
+    writeFile("Holidays/2011Holidays.dat", "06/01/11:Epiphany\r\n");
+    SelectedDate = dateSerial(2010, 10, 1);
+    Show6MonthCalendar();
+    const Cell epiphany = cellOf(NextYearsDateHolders, 2011, 1, 6);
+    platform::PictureBox& january = frm6Months().picMonth[3];
+    const auto hover = [&] {
+        picture_mouse::moveTo(january, 0.02, 6.7);
+        picture_mouse::moveTo(january, epiphany.column + 0.5, epiphany.row + 1.25);
+        return january.ToolTipText();
+    };
+    EXPECT_EQ(NextYearsHolidays.size(), 1u);
+    EXPECT_TRUE(hasDayBox(january, epiphany, Red));
+    EXPECT_EQ(hover(), "Holiday: Epiphany");
+
+    removeFile("Holidays/2011Holidays.dat");
+    Show6MonthCalendar();
+    EXPECT_TRUE(NextYearsHolidays.empty());
+    EXPECT_FALSE(hasDayBox(january, epiphany, Red));
+    EXPECT_EQ(hover(), "");
+    EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
+}
+
 TEST_F(HolidaysTest, TheHiddenSaveCommandRepaintsAndItsShortcutIsTheManagersOwn) {
     FrmHolidays& h = openManager();
     save(h, "Mar 17, 2010", "St Patrick");
