@@ -271,6 +271,34 @@ TEST_F(HolidaysTest, TheFollowingYearWithoutItsFileShowsNoneOfItsHolidaysReadBef
     EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
 }
 
+// A line too short to split stops the reading of the year's holidays there, reported: it and the lines after it
+// stay by their whole text, no day is painted as a holiday, and only the holidays before it show under a
+// hidden mark.
+TEST_F(HolidaysTest, ALineTooShortToSplitStopsTheYearsHolidaysThere) {
+    const Cell fair = cellOf(ThisYearsDateHolders, 2010, 3, 2), patrick = cellOf(ThisYearsDateHolders, 2010, 3, 17),
+               spring = cellOf(ThisYearsDateHolders, 2010, 3, 20);
+    writeFile("Holidays/2010Holidays.dat", "02/03/10:Fair\r\n17/03/10:St Patrick\r\n1703\r\n20/03/10:Spring\r\n");
+    writeFile("2010Marks.dat", (markLine(patrick, Navy) + "\r\n" + markLine(spring, Navy)).toLatin1());
+    dialogs().setAutoAcknowledge(true);
+    SelectedDate = dateSerial(2010, 3, 1);
+    Show1YearCalendar();
+    EXPECT_EQ(errorReportsOf("AssignThisYearsHolidays"), 1);
+    QStringList dates, names;
+    for (const Holiday& h : Holidays) {
+        dates << h.Date;
+        names << h.Name;
+        EXPECT_TRUE(h.Cell.isEmpty());
+    }
+    EXPECT_EQ(dates, (QStringList{"02/03/10", "17/03/10", "", ""}));
+    EXPECT_EQ(names, (QStringList{"Fair", "St Patrick", "1703", "20/03/10:Spring"}));
+
+    frmMain().mnuEditMark[9].click(); // hide "Meeting"
+    platform::PictureBox& march = frmYear().picMonth[2];
+    EXPECT_TRUE(hasDayBox(march, patrick, Red));
+    EXPECT_TRUE(hasDayBox(march, spring, colors::White));
+    EXPECT_TRUE(hasDayBox(march, fair, colors::White));
+}
+
 TEST_F(HolidaysTest, TheHiddenSaveCommandRepaintsAndItsShortcutIsTheManagersOwn) {
     FrmHolidays& h = openManager();
     save(h, "Mar 17, 2010", "St Patrick");
