@@ -43,8 +43,8 @@ void assign(const HolidayYear& y, const QString& procedure) {
         if (!yearHasFile(y.sheet.year)) return;
         setNormalAttributes(HolidaysFolder() + HolidayFileName(QString::number(y.sheet.year)));
         const QStringList lines = ReadHolidayLines(QString::number(y.sheet.year));
-        // Every line is in the list before the first is split, so a line that cannot be split stops the
-        // splitting with it and the lines after it kept whole.
+        // Every line is listed before any is split: a line that cannot be split stops the reading there, and
+        // it and the lines after it stay listed by their whole text, on no date.
         y.holidays.resize(size_t(lines.size()));
         for (qsizetype i = 0; i < lines.size(); ++i)
             y.holidays[size_t(i)].Name = lines[i];
