@@ -152,7 +152,7 @@ bool yearViewShowsMarks(int y, bool shown) {
 bool startUpReadEverything() {
     const int y = lastYear();
     return CurrentView == 12 && frmMain().Visible() && int(ThisYearsNotes.records.size()) == daysInYear(y) &&
-           MarkLineCount == daysInYear(y) && HolidayCount == heavy::HolidaysPerYear &&
+           MarkLines.size() == size_t(daysInYear(y)) && Holidays.size() == size_t(heavy::HolidaysPerYear) &&
            AlertRecords.size() == size_t(heavy::Alerts) && BirthdayRecords.size() == size_t(heavy::Birthdays) &&
            yearViewShowsMarks(y, true);
 }

@@ -6,7 +6,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
-#include <algorithm>
+#include <utility>
 
 using namespace platform;
 
@@ -25,11 +25,6 @@ int dayOf(const QString& dateText) {
 
 int monthOf(const QString& dateText) {
     return toInt16(mid(dateText, 4, 2));
-}
-
-// Entries beyond the end of a list's vectors do not exist, whatever its count says.
-size_t listSize(int32_t count, size_t stored) {
-    return std::min(size_t(std::max(count, 0)), stored);
 }
 
 } // namespace
@@ -54,22 +49,17 @@ Color MarkLineColor(const QString& line) {
 // error, raised when the walk first reaches it, so a damaged line fails at the very day it failed at before.
 MonthMessages::MonthMessages(int month, DayMatch match) {
     if (!MarkerHidden[HolidaySlot]) {
-        const size_t n = listSize(markLists().HolidayCount,
-                                  std::min(markLists().HolidayDates.size(), markLists().HolidayNames.size()));
-        holidays_.reserve(n);
-        for (size_t i = 0; i < n; ++i) {
+        const std::vector<Holiday>& listed = markLists().Holidays;
+        holidays_.reserve(listed.size());
+        for (const Holiday& h : listed) {
             Entry e;
             read(e, [&] {
-                const QString& date = markLists().HolidayDates[i];
-                e.inMonth = match == DayMatch::ByCellKey
-                                ? i < markLists().HolidayCells.size() && !markLists().HolidayCells[i].isEmpty() &&
-                                      toInt16(left(markLists().HolidayCells[i], 2)) + 1 == month
-                                : monthOf(date) == month;
-                if (e.inMonth) e.day = dayOf(date);
+                e.inMonth = match == DayMatch::ByCellKey ? !h.Cell.isEmpty() && toInt16(left(h.Cell, 2)) + 1 == month
+                                                         : monthOf(h.Date) == month;
+                if (e.inMonth) e.day = dayOf(h.Date);
             });
             if (e.inMonth)
-                e.message = {MarkerNames[HolidaySlot] + QStringLiteral(": ") + markLists().HolidayNames[i],
-                             MarkerColors[HolidaySlot], 0};
+                e.message = {MarkerNames[HolidaySlot] + QStringLiteral(": ") + h.Name, MarkerColors[HolidaySlot], 0};
             holidays_.push_back(std::move(e));
         }
     }
@@ -96,12 +86,11 @@ MonthMessages::MonthMessages(int month, DayMatch match) {
             birthdays_.push_back(std::move(e));
         }
     }
-    const size_t n = listSize(markLists().MarkLineCount, markLists().MarkLines.size());
-    marks_.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
+    const std::vector<QString>& lines = markLists().MarkLines;
+    marks_.reserve(lines.size());
+    for (const QString& line : lines) {
         Entry e;
         read(e, [&] {
-            const QString& line = markLists().MarkLines[i];
             if (MarkLineMonthIndex(line) + 1 != month) return;
             const int m = month - 1;
             const int column = MarkLineColumn(line);

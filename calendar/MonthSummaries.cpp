@@ -79,16 +79,13 @@ void ListMonthTasks() {
         const bool nextYear = SpansNextYear && SelectedYear == SecondYear;
         const MarkListsSource& marks = markLists();
         const NoteListsSource& notes = noteLists();
-        const auto& lines = nextYear ? marks.NextYearsMarkLines : marks.MarkLines;
-        const int32_t lineCount = nextYear ? marks.NextYearsMarkLineCount : marks.MarkLineCount;
+        const std::vector<QString>& lines = nextYear ? marks.NextYearsMarkLines : marks.MarkLines;
         const auto& hoverNotes = nextYear ? NextYearsHoverNotes : ThisYearsHoverNotes;
         const auto& dates = nextYear ? NextYearsDateHolders : ThisYearsDateHolders;
         const std::vector<NoteRecord>& yearsNotes = nextYear ? notes.NextYearsNotes : notes.ThisYearsNotes;
 
-        const size_t lineTotal = std::min(size_t(std::max(lineCount, 0)), lines.size());
-        for (size_t i = 0; i < lineTotal; ++i) {
+        for (const QString& line : lines) {
             try {
-                const QString& line = lines[i];
                 if (MarkLineMonthIndex(line) + 1 != taskMonth) continue;
                 const int m = taskMonth - 1;
                 const int column = MarkLineColumn(line);

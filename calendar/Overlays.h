@@ -3,10 +3,10 @@
 #include "calendar/BirthdayEntry.h"
 #include "calendar/CalendarState.h"
 #include "calendar/CalendarView.h"
+#include "calendar/Holiday.h"
 #include "formats/NoteLine.h"
 #include <QString>
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,16 +30,11 @@ void AddOverlay(OverlayYear year, OverlayPainter painter);
 // Runs a year's painters in order on the view.
 void PaintOverlays(OverlayYear year, CalendarView& view);
 
-// The lines of the marks files and the holiday lists of both years, as the markings keep them.
+// The lines of both years' marks files and the displayed year's holidays, as the markings keep them.
 struct MarkListsSource {
     const std::vector<QString>& MarkLines;
-    const int32_t& MarkLineCount;
     const std::vector<QString>& NextYearsMarkLines;
-    const int32_t& NextYearsMarkLineCount;
-    const std::vector<QString>& HolidayDates;
-    const std::vector<QString>& HolidayNames;
-    const std::vector<QString>& HolidayCells;
-    const int32_t& HolidayCount;
+    const std::vector<Holiday>& Holidays;
 };
 
 // The birthdays, each with its record once read and its cell key in the displayed year.

@@ -30,16 +30,15 @@ namespace {
 struct MarkYear {
     YearSheet& sheet;
     std::vector<QString>& lines;
-    int32_t& lineCount;
     FileWholeRead& whole;
     bool displayed;
 };
 
 MarkYear thisYearsMarks() {
-    return {ThisYearsSheet, MarkLines, MarkLineCount, markingsState.thisYearsMarksRead, true};
+    return {ThisYearsSheet, MarkLines, markingsState.thisYearsMarksRead, true};
 }
 MarkYear nextYearsMarks() {
-    return {NextYearsSheet, NextYearsMarkLines, NextYearsMarkLineCount, markingsState.nextYearsMarksRead, false};
+    return {NextYearsSheet, NextYearsMarkLines, markingsState.nextYearsMarksRead, false};
 }
 
 // The file's text: the marked cells in grid order, joined by CR LF, none after the last.
@@ -59,8 +58,8 @@ QString marksText(const MarkYear& y) {
 }
 
 bool isHoliday(const QString& dateText) {
-    for (int i = 0; i < HolidayCount && i < int(HolidayDates.size()); ++i)
-        if (HolidayDates[size_t(i)] == dateText) return true;
+    for (const Holiday& h : Holidays)
+        if (h.Date == dateText) return true;
     return false;
 }
 
@@ -87,9 +86,8 @@ Color shownColour(Color colour, const QString& dateText, bool displayedYear) {
 void readAndDisplay(const MarkYear& y, CalendarView* view, const QString& procedure) {
     const QString file = MarksFileName(y.sheet.year);
     try {
-        y.lineCount = 0;
+        y.lines.clear();
         if (!FileExists(AppPath, file)) {
-            if (!y.displayed) y.lines.assign(1, QString());
             y.whole.readWhole(file);
             return;
         }
@@ -118,14 +116,12 @@ void readAndDisplay(const MarkYear& y, CalendarView* view, const QString& proced
         else
             y.whole.readWhole(file);
 
-        y.lines.clear();
         for (const MarkRecord& l : good) {
             y.lines.push_back(l.cut);
             y.sheet.hoverNotes[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.note;
             y.sheet.marks[size_t(l.month)][size_t(l.column)][size_t(l.row)] = true;
             y.sheet.markColors[size_t(l.month)][size_t(l.column)][size_t(l.row)] = l.colour;
         }
-        y.lineCount = int32_t(good.size());
 
         for (const MarkRecord& l : good) {
             const QString& dateText = y.sheet.dates[size_t(l.month)][size_t(l.column)][size_t(l.row)];

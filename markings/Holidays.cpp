@@ -13,8 +13,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/WholeRead.h"
 
-#include <algorithm>
-
 using namespace platform;
 
 namespace {
@@ -22,17 +20,14 @@ namespace {
 // One year's holiday list, beside the sheet that holds its dates and flags.
 struct HolidayYear {
     YearSheet& sheet;
-    std::vector<QString>& dates;
-    std::vector<QString>& names;
-    std::vector<QString>& cells;
-    int32_t& count;
+    std::vector<Holiday>& holidays;
 };
 
 HolidayYear thisYearsHolidays() {
-    return {ThisYearsSheet, HolidayDates, HolidayNames, HolidayCells, HolidayCount};
+    return {ThisYearsSheet, Holidays};
 }
 HolidayYear nextYearsHolidays() {
-    return {NextYearsSheet, NextYearsHolidayDates, NextYearsHolidayNames, NextYearsHolidayCells, NextYearsHolidayCount};
+    return {NextYearsSheet, NextYearsHolidays};
 }
 
 bool yearHasFile(int year) {
@@ -44,28 +39,28 @@ void assign(const HolidayYear& y, const QString& procedure) {
         for (auto& month : y.sheet.holidayFlags)
             for (auto& column : month)
                 column.fill(false);
-        y.count = 0;
-        y.names.assign(1, QString());
+        y.holidays.clear();
         if (!yearHasFile(y.sheet.year)) return;
         setNormalAttributes(HolidaysFolder() + HolidayFileName(QString::number(y.sheet.year)));
         const QStringList lines = ReadHolidayLines(QString::number(y.sheet.year));
-        y.names.assign(lines.begin(), lines.end());
-        y.count = int32_t(lines.size());
-        y.dates.assign(lines.size(), QString());
-        y.cells.assign(lines.size(), QString());
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const HolidayRecord h = ParseHolidayLine(lines[i]);
-            y.dates[size_t(i)] = h.date;
-            y.names[size_t(i)] = h.description;
+        // Every line is listed before any is split: a line that cannot be split stops the reading there, and
+        // it and the lines after it stay listed by their whole text, on no date.
+        y.holidays.resize(size_t(lines.size()));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            y.holidays[size_t(i)].Name = lines[i];
+        for (Holiday& h : y.holidays) {
+            const HolidayRecord read = ParseHolidayLine(h.Name);
+            h.Date = read.date;
+            h.Name = read.description;
         }
-        for (size_t i = 0; i < y.dates.size(); ++i) {
+        for (Holiday& h : y.holidays) {
             bool found = false;
             for (int m = 0; m < 12 && !found; ++m) {
                 for (int c = 0; c < 7 && !found; ++c) {
                     for (int r = 0; r < 6 && !found; ++r) {
-                        if (y.sheet.dates[size_t(m)][size_t(c)][size_t(r)] != y.dates[i]) continue;
+                        if (y.sheet.dates[size_t(m)][size_t(c)][size_t(r)] != h.Date) continue;
                         y.sheet.holidayFlags[size_t(m)][size_t(c)][size_t(r)] = true;
-                        y.cells[i] = CellKey(m, c, r);
+                        h.Cell = CellKey(m, c, r);
                         found = true;
                     }
                 }
@@ -78,7 +73,7 @@ void assign(const HolidayYear& y, const QString& procedure) {
 
 void display(const HolidayYear& y, CalendarView* view, const QString& procedure) {
     try {
-        if (y.count == 0) return;
+        if (y.holidays.empty()) return;
         Color colour = 0;
         if (MarkerHidden[HolidaySlot]) {
             TextColor = 0;
@@ -88,13 +83,13 @@ void display(const HolidayYear& y, CalendarView* view, const QString& procedure)
         }
         if (!yearHasFile(y.sheet.year)) return;
         const Color textColour = TextColor;
-        for (int i = 0; i < y.count && i < int(y.cells.size()); ++i) {
-            const QString& key = y.cells[size_t(i)];
+        for (const Holiday& h : y.holidays) {
+            const QString& key = h.Cell;
             // A holiday on no day of the year has nowhere to be painted.
             if (key.isEmpty()) continue;
             TextColor = textColour;
             PaintDayOverlay(view, y.sheet.year, key.left(2).toInt(), key.mid(2, 2).toInt(), key.mid(4, 2).toInt(),
-                            y.dates[size_t(i)].left(2).toInt(), colour);
+                            h.Date.left(2).toInt(), colour);
         }
     } catch (const RuntimeError& e) {
         ReportError(procedure, e.number(), e.description());
@@ -164,9 +159,8 @@ void PaintNextYearsHolidays(CalendarView& view) {
 bool HolidayDayText(QString& text, bool nextYear, const SheetCell& cell) {
     if (MarkerHidden[HolidaySlot] || !At(SheetOf(nextYear).holidayFlags, cell)) return false;
     const HolidayYear y = nextYear ? nextYearsHolidays() : thisYearsHolidays();
-    const size_t count = std::min({size_t(std::max(y.count, 0)), y.cells.size(), y.names.size()});
-    for (size_t i = 0; i < count; ++i) {
-        if (!KeyNamesCell(y.cells[i], cell.month, cell.column, cell.row)) continue;
+    for (const Holiday& h : y.holidays) {
+        if (!KeyNamesCell(h.Cell, cell.month, cell.column, cell.row)) continue;
         // Only the first holiday of the day is named; over a category captioned "Holiday" it follows the caption.
         if (text.isEmpty())
             text = QStringLiteral("Holiday: ");
@@ -174,7 +168,7 @@ bool HolidayDayText(QString& text, bool nextYear, const SheetCell& cell) {
             text += QStringLiteral(": ");
         else
             text += QStringLiteral(", Holiday: ");
-        text += y.names[i];
+        text += h.Name;
         break;
     }
     return true;

@@ -75,8 +75,7 @@ void MonthWindowLoaded() {
 } // namespace
 
 void ConnectMarkings() {
-    static const MarkListsSource lists{MarkLines,    MarkLineCount, NextYearsMarkLines, NextYearsMarkLineCount,
-                                       HolidayDates, HolidayNames,  HolidayCells,       HolidayCount};
+    static const MarkListsSource lists{MarkLines, NextYearsMarkLines, Holidays};
     CalendarHooks& hooks = calendarHooks();
     hooks.markLists.emplace(lists);
     hooks.monthWindowLoaded = MonthWindowLoaded;

@@ -2,6 +2,7 @@
 
 #include "base/MarkerPalette.h"
 #include "calendar/CalendarState.h"
+#include "calendar/Holiday.h"
 #include "platform/core/Dates.h"
 #include "platform/core/FileWholeRead.h"
 #include "platform/core/WholeRead.h"
@@ -19,21 +20,16 @@ struct MarkingsStateData {
     // The next SaveMarkerColors writes the hidden flags as "*".
     bool SaveHiddenMarkers = false;
 
-    // The displayed year's marks as read from its file: "MM:CC:RR:colour", the hover note split off.
+    // The good lines of the displayed year's marks file and of the following year's at their last read,
+    // "MM:CC:RR:colour" with the hover note split off; none for a year without a file or whose file could not
+    // be read.
     std::vector<QString> MarkLines;
-    int32_t MarkLineCount = 0;
     std::vector<QString> NextYearsMarkLines;
-    int32_t NextYearsMarkLineCount = 0;
 
-    // The holidays of the displayed year and of the year after it: dates "dd/mm/yy", names, cell keys.
-    std::vector<QString> HolidayDates;
-    std::vector<QString> HolidayNames;
-    std::vector<QString> HolidayCells;
-    int32_t HolidayCount = 0;
-    std::vector<QString> NextYearsHolidayDates;
-    std::vector<QString> NextYearsHolidayNames;
-    std::vector<QString> NextYearsHolidayCells;
-    int32_t NextYearsHolidayCount = 0;
+    // The holidays of the displayed year and of the year after it, one per line of the year's file; none for a
+    // year without a file or whose file could not be read.
+    std::vector<Holiday> Holidays;
+    std::vector<Holiday> NextYearsHolidays;
 
     // Month icons and the month template (whether the month view shows the template is the view's own,
     // in calendar/CalendarState.h).
@@ -92,17 +88,9 @@ inline MarkingsStateData markingsState;
 inline auto& MarkerColorsRead = markingsState.MarkerColorsRead;
 inline auto& SaveHiddenMarkers = markingsState.SaveHiddenMarkers;
 inline auto& MarkLines = markingsState.MarkLines;
-inline auto& MarkLineCount = markingsState.MarkLineCount;
 inline auto& NextYearsMarkLines = markingsState.NextYearsMarkLines;
-inline auto& NextYearsMarkLineCount = markingsState.NextYearsMarkLineCount;
-inline auto& HolidayDates = markingsState.HolidayDates;
-inline auto& HolidayNames = markingsState.HolidayNames;
-inline auto& HolidayCells = markingsState.HolidayCells;
-inline auto& HolidayCount = markingsState.HolidayCount;
-inline auto& NextYearsHolidayDates = markingsState.NextYearsHolidayDates;
-inline auto& NextYearsHolidayNames = markingsState.NextYearsHolidayNames;
-inline auto& NextYearsHolidayCells = markingsState.NextYearsHolidayCells;
-inline auto& NextYearsHolidayCount = markingsState.NextYearsHolidayCount;
+inline auto& Holidays = markingsState.Holidays;
+inline auto& NextYearsHolidays = markingsState.NextYearsHolidays;
 inline auto& IconsChanged = markingsState.IconsChanged;
 inline auto& MonthIconsFile = markingsState.MonthIconsFile;
 inline auto& IconControlUsed = markingsState.IconControlUsed;

@@ -243,8 +243,7 @@ TEST_F(HoverTextsTest, HoverTextJoinsCategoryNoteBirthdaysAndTheFirstHoliday) {
         SCOPED_TRACE(c.what);
         Show1YearCalendar();
         BirthdayRecords.clear();
-        HolidayNames.clear();
-        HolidayCells.clear();
+        Holidays.clear();
         MarkerHidden[BirthdaySlot] = c.hideBirthdays;
         MarkerHidden[HolidaySlot] = c.hideHolidays;
         const Cell cell = cellOf(ThisYearsDateHolders, date);
@@ -253,14 +252,11 @@ TEST_F(HoverTextsTest, HoverTextJoinsCategoryNoteBirthdaysAndTheFirstHoliday) {
         ThisYearsMarks[cell.m()][cell.c()][cell.r()] = c.marked;
         ThisYearsHoverNotes[cell.m()][cell.c()][cell.r()] = QStringLiteral("Dentist");
         addBirthdays(cell, c.birthdays, ThisYearsBirthdayFlags, &BirthdayEntry::ThisYearsCell);
-        for (const char* h : c.holidays) {
-            HolidayNames.push_back(QString::fromLatin1(h));
-            HolidayCells.push_back(CellKey(cell.month, cell.column, cell.row));
-        }
         // A holiday of another day, first in the list, and a key that names no cell.
-        HolidayNames.insert(HolidayNames.begin(), {QStringLiteral("Elsewhere"), QStringLiteral("Broken")});
-        HolidayCells.insert(HolidayCells.begin(), {CellKey(cell.month, 0, 5), QStringLiteral("0a0102")});
-        HolidayCount = int32_t(HolidayNames.size());
+        Holidays.push_back({QString(), QStringLiteral("Elsewhere"), CellKey(cell.month, 0, 5)});
+        Holidays.push_back({QString(), QStringLiteral("Broken"), QStringLiteral("0a0102")});
+        for (const char* h : c.holidays)
+            Holidays.push_back({QString(), QString::fromLatin1(h), CellKey(cell.month, cell.column, cell.row)});
         ThisYearsHolidayFlags[cell.m()][cell.c()][cell.r()] = !c.holidays.empty();
 
         hover(pic, cell.x(), cell.y());

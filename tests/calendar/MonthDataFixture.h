@@ -80,16 +80,7 @@ protected:
         const Cell cell = cellOf(month, day);
         holidayFileLines_ << DateCellText(SelectedYear, month, day) + ":" + name;
         platform::writeLines(AppPath + QStringLiteral("Holidays/%1Holidays.dat").arg(SelectedYear), holidayFileLines_);
-        // A year without holidays keeps one empty name; the lists go by the count.
-        if (HolidayCount == 0) {
-            HolidayDates.clear();
-            HolidayNames.clear();
-            HolidayCells.clear();
-        }
-        HolidayDates.push_back(DateCellText(SelectedYear, month, day));
-        HolidayNames.push_back(name);
-        HolidayCells.push_back(CellKey(cell.month, cell.column, cell.row));
-        HolidayCount = int32_t(HolidayDates.size());
+        Holidays.push_back({DateCellText(SelectedYear, month, day), name, CellKey(cell.month, cell.column, cell.row)});
     }
 
     // The cell key is empty where the day does not occur in the year.
@@ -110,7 +101,6 @@ protected:
     }
     void addMarkLine(const QString& line, const QString& note = QString()) {
         MarkLines.push_back(line);
-        MarkLineCount = int32_t(MarkLines.size());
         markFileLines_ << (note.isEmpty() ? line : line + "-" + note);
         platform::writeAllText(AppPath + QStringLiteral("%1Marks.dat").arg(SelectedYear), markFileLines_.join("\r\n"));
     }

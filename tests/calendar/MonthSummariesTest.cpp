@@ -259,7 +259,6 @@ TEST_F(MonthSummariesTest, TaskListTakesNextYearsDataWhileTheSixMonthViewCrosses
     addNote(1, 8, "This year's note");
     const Cell c = cellOf(NextYearsDateHolders, 2011, 1, 7);
     NextYearsMarkLines = {markLine(c, categoryColor(1))};
-    NextYearsMarkLineCount = 1;
     NextYearsHoverNotes[size_t(c.month)][size_t(c.column)][size_t(c.row)] = "Next January";
     NoteRecord nextYearsNote;
     nextYearsNote.date = "01/09/11";

@@ -280,7 +280,6 @@ TEST_F(PrintTest, AFailurePartWayAbortsTheJobAndTheNextPrintoutStartsClean) {
     EXPECT_EQ(printer().jobsEnded(), 0);
 
     MarkLines.pop_back();
-    MarkLineCount = int32_t(MarkLines.size());
     const std::vector<Call> good = print();
     EXPECT_EQ(good.back().op, "endDoc");
     EXPECT_EQ(printer().jobsEnded(), 1);

@@ -37,7 +37,7 @@ TEST_F(DateMarksTest, TheFileHoldsTheMarkedCellsInGridOrderWithoutAFinalLineEnd)
     ThisYearsHoverNotes = {};
     ThisYearsMarks = {};
     ReadAndDisplayThisYearsMarks();
-    EXPECT_EQ(MarkLineCount, 3);
+    EXPECT_EQ(MarkLines.size(), 3u);
     EXPECT_EQ(MarkLines[2], markLine(feb, Red));
     EXPECT_EQ(ThisYearsHoverNotes[1][size_t(feb.column)][size_t(feb.row)], "Dentist - 10:30");
     EXPECT_TRUE(ThisYearsMarks[0][size_t(janMon.column)][size_t(janMon.row)]);
@@ -85,7 +85,6 @@ TEST_P(MalformedMarkLineTest, CostsOnlyItselfWithOneReport) {
     EXPECT_TRUE(ThisYearsMarks[2][size_t(first.column)][size_t(first.row)]);
     EXPECT_TRUE(ThisYearsMarks[2][size_t(after.column)][size_t(after.row)]);
     EXPECT_EQ(ThisYearsMarkColors[2][size_t(after.column)][size_t(after.row)], Navy);
-    EXPECT_EQ(MarkLineCount, 2);
     ASSERT_EQ(MarkLines.size(), 2u);
     EXPECT_EQ(MarkLines[0], markLine(first, Red));
     EXPECT_EQ(MarkLines[1], markLine(after, Navy));
@@ -138,10 +137,7 @@ TEST_F(DateMarksTest, TheMonthsMessagesListTheGoodMarksWithoutAReportOfTheirOwn)
     Show1MonthCalendar();
     EXPECT_EQ(errorReportsOf("ReadAndDisplayThisYearsMarks"), 1);
     EXPECT_EQ(errorReportsOf("DisplayTTTLabels"), 0) << qPrintable(dialogs().texts().join("|"));
-    QStringList listed;
-    for (int k = 0; k < 36; ++k)
-        if (!frmMonth().lblTTT[k].Caption().isEmpty()) listed << frmMonth().lblTTT[k].Caption();
-    EXPECT_EQ(listed, (QStringList{"08: Holiday", "16: Account Payable"}));
+    EXPECT_EQ(monthMessages(), (QStringList{"08: Holiday", "16: Account Payable"}));
 }
 
 TEST_F(DateMarksTest, AHiddenMarkPaintsAsAnUnmarkedDayOrShowsTheHolidayUnderIt) {
@@ -197,7 +193,68 @@ TEST_F(DateMarksTest, SixMonthsAcrossNewYearPaintEachYearsMarksOnItsOwnMonths) {
     EXPECT_TRUE(hasDayBox(f.picMonth[3], jan, DarkRed));
     EXPECT_TRUE(hasDayBox(f.picMonth[3], cellOf(NextYearsDateHolders, 2011, 1, 6), Red));
     EXPECT_FALSE(hasDayBox(f.picMonth[3], Cell{0, dec.column, dec.row}, Navy));
-    EXPECT_EQ(NextYearsMarkLineCount, 1);
+    EXPECT_EQ(NextYearsMarkLines.size(), 1u);
+}
+
+// What a person sees of a year's marks in March: the month's messages, and the task list of a day pressed.
+struct MarksSeen {
+    QStringList messages;
+    QStringList tasks;
+};
+
+// A year without a marks file lists none of the marks read last, whether it follows a year with one or its own
+// file was removed since.
+TEST_F(DateMarksTest, AYearWithoutAFileListsNoneOfTheMarksReadBefore) {
+    const QByteArray marked = (markLine(thisYears(3, 17), Navy) + "-Dentist").toLatin1();
+    dialogs().setAutoAcknowledge(true);
+    for (const YearWithoutFile& c : YearsWithoutFile) {
+        SCOPED_TRACE(c.what);
+        writeFile("2010Marks.dat", marked);
+        const auto seen = [](int year) {
+            MarksSeen s;
+            SelectedDate = dateSerial(year, 3, 1);
+            Show1MonthCalendar();
+            s.messages = monthMessages();
+            Show1YearCalendar();
+            pressYearDay(3, 17);
+            s.tasks = taskItems();
+            return s;
+        };
+
+        const MarksSeen before = seen(2010);
+        EXPECT_EQ(MarkLines.size(), 1u);
+        EXPECT_EQ(before.messages, QStringList{"17: Meeting: Dentist"});
+        EXPECT_EQ(before.tasks, QStringList{"17/03/10: Dentist"});
+
+        if (c.removeFile) removeFile("2010Marks.dat");
+        const MarksSeen after = seen(c.year);
+        EXPECT_TRUE(MarkLines.empty());
+        EXPECT_EQ(after.messages, QStringList{});
+        EXPECT_EQ(after.tasks, QStringList{});
+        EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
+    }
+}
+
+// The six-month view across New Year lists none of the following year's marks once that year's file is gone.
+TEST_F(DateMarksTest, TheFollowingYearWithoutItsFileListsNoneOfItsMarksReadBefore) {
+    SelectedDate = dateSerial(2010, 10, 1);
+    Show6MonthCalendar();
+    const Cell jan7 = cellOf(NextYearsDateHolders, 2011, 1, 7);
+    writeFile("2011Marks.dat", (markLine(jan7, Navy) + "-Next January").toLatin1());
+    // The press selects its day, so each paint starts again from October.
+    const auto tasksOfJanuary7 = [&] {
+        SelectedDate = dateSerial(2010, 10, 1);
+        Show6MonthCalendar();
+        picture_mouse::pressAt(frm6Months().picMonth[3], jan7.column + 0.5, jan7.row + 1.25);
+        return taskItems();
+    };
+    EXPECT_EQ(tasksOfJanuary7(), QStringList{"07/01/11: Next January"});
+    EXPECT_EQ(NextYearsMarkLines.size(), 1u);
+
+    removeFile("2011Marks.dat");
+    EXPECT_EQ(tasksOfJanuary7(), QStringList{});
+    EXPECT_TRUE(NextYearsMarkLines.empty());
+    EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
 }
 
 } // namespace

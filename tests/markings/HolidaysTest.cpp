@@ -174,7 +174,7 @@ TEST_F(HolidaysTest, TheViewsPaintTheYearsHolidaysUnlessHidden) {
     SelectedDate = dateSerial(2010, 3, 1);
     Show1YearCalendar();
     EXPECT_TRUE(dialogs().asked().empty()) << "a holiday on no day of the year is passed over";
-    EXPECT_EQ(HolidayCount, 3);
+    EXPECT_EQ(Holidays.size(), 3u);
     EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 17), Red));
     EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], cellOf(ThisYearsDateHolders, 2010, 3, 2), Red));
     const Cell c = cellOf(ThisYearsDateHolders, 2010, 3, 17);
@@ -191,6 +191,112 @@ TEST_F(HolidaysTest, TheViewsPaintTheYearsHolidaysUnlessHidden) {
     EXPECT_TRUE(hasDayBox(frmYear().picMonth[2], c, colors::White));
     Show1YearCalendar();
     EXPECT_FALSE(hasDayBox(frmYear().picMonth[2], c, Red));
+}
+
+// What a person sees of a day's holiday: the month's messages, the hover on the day and the day under a hidden mark.
+struct HolidaySeen {
+    QStringList messages;
+    QString hover;
+    bool underHiddenMark = false;
+};
+
+// A year without a file shows none of the holidays read last, whether it follows a year with one or its own
+// file was removed since.
+TEST_F(HolidaysTest, AYearWithoutAFileShowsNoneOfTheHolidaysReadBefore) {
+    dialogs().setAutoAcknowledge(true);
+    for (const YearWithoutFile& c : YearsWithoutFile) {
+        SCOPED_TRACE(c.what);
+        writeFile("Holidays/2010Holidays.dat", "17/03/10:St Patrick\r\n");
+        // A mark of "Meeting" on the day of each year, which shows the holiday under it while hidden.
+        for (int y : {2010, 2011}) {
+            SelectedDate = dateSerial(y, 3, 1);
+            Show1YearCalendar();
+            writeFile(QStringLiteral("%1Marks.dat").arg(y),
+                      markLine(cellOf(ThisYearsDateHolders, y, 3, 17), Navy).toLatin1());
+        }
+        const auto seen = [](int year) {
+            HolidaySeen s;
+            SelectedDate = dateSerial(year, 3, 1);
+            Show1MonthCalendar();
+            s.messages = monthMessages();
+            Show1YearCalendar();
+            const Cell day = cellOf(ThisYearsDateHolders, year, 3, 17);
+            platform::PictureBox& march = frmYear().picMonth[2];
+            picture_mouse::moveTo(march, 0.02, 6.7);
+            picture_mouse::moveTo(march, day.column + 0.5, day.row + 1.25);
+            s.hover = march.ToolTipText();
+            frmMain().mnuEditMark[9].click(); // hide "Meeting"
+            s.underHiddenMark = hasDayBox(march, day, Red);
+            frmMain().mnuEditMark[9].click();
+            return s;
+        };
+
+        const HolidaySeen before = seen(2010);
+        EXPECT_EQ(Holidays.size(), 1u);
+        EXPECT_EQ(before.messages, (QStringList{"17: Holiday: St Patrick", "17: Meeting"}));
+        EXPECT_EQ(before.hover, "Meeting, Holiday: St Patrick");
+        EXPECT_TRUE(before.underHiddenMark);
+
+        if (c.removeFile) removeFile("Holidays/2010Holidays.dat");
+        const HolidaySeen after = seen(c.year);
+        EXPECT_TRUE(Holidays.empty());
+        EXPECT_EQ(after.messages, QStringList{"17: Meeting"});
+        EXPECT_EQ(after.hover, "Meeting");
+        EXPECT_FALSE(after.underHiddenMark);
+        EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
+    }
+}
+
+// The six-month view across New Year shows none of the following year's holidays once that year's file is gone.
+TEST_F(HolidaysTest, TheFollowingYearWithoutItsFileShowsNoneOfItsHolidaysReadBefore) {
+    writeFile("Holidays/2011Holidays.dat", "06/01/11:Epiphany\r\n");
+    SelectedDate = dateSerial(2010, 10, 1);
+    Show6MonthCalendar();
+    const Cell epiphany = cellOf(NextYearsDateHolders, 2011, 1, 6);
+    platform::PictureBox& january = frm6Months().picMonth[3];
+    const auto hover = [&] {
+        picture_mouse::moveTo(january, 0.02, 6.7);
+        picture_mouse::moveTo(january, epiphany.column + 0.5, epiphany.row + 1.25);
+        return january.ToolTipText();
+    };
+    EXPECT_EQ(NextYearsHolidays.size(), 1u);
+    EXPECT_TRUE(hasDayBox(january, epiphany, Red));
+    EXPECT_EQ(hover(), "Holiday: Epiphany");
+
+    removeFile("Holidays/2011Holidays.dat");
+    Show6MonthCalendar();
+    EXPECT_TRUE(NextYearsHolidays.empty());
+    EXPECT_FALSE(hasDayBox(january, epiphany, Red));
+    EXPECT_EQ(hover(), "");
+    EXPECT_TRUE(dialogs().asked().empty()) << qPrintable(dialogs().texts().join("|"));
+}
+
+// A line too short to split stops the reading of the year's holidays there, reported: it and the lines after it
+// stay by their whole text, no day is painted as a holiday, and only the holidays before it show under a
+// hidden mark.
+TEST_F(HolidaysTest, ALineTooShortToSplitStopsTheYearsHolidaysThere) {
+    const Cell fair = cellOf(ThisYearsDateHolders, 2010, 3, 2), patrick = cellOf(ThisYearsDateHolders, 2010, 3, 17),
+               spring = cellOf(ThisYearsDateHolders, 2010, 3, 20);
+    writeFile("Holidays/2010Holidays.dat", "02/03/10:Fair\r\n17/03/10:St Patrick\r\n1703\r\n20/03/10:Spring\r\n");
+    writeFile("2010Marks.dat", (markLine(patrick, Navy) + "\r\n" + markLine(spring, Navy)).toLatin1());
+    dialogs().setAutoAcknowledge(true);
+    SelectedDate = dateSerial(2010, 3, 1);
+    Show1YearCalendar();
+    EXPECT_EQ(errorReportsOf("AssignThisYearsHolidays"), 1);
+    QStringList dates, names;
+    for (const Holiday& h : Holidays) {
+        dates << h.Date;
+        names << h.Name;
+        EXPECT_TRUE(h.Cell.isEmpty());
+    }
+    EXPECT_EQ(dates, (QStringList{"02/03/10", "17/03/10", "", ""}));
+    EXPECT_EQ(names, (QStringList{"Fair", "St Patrick", "1703", "20/03/10:Spring"}));
+
+    frmMain().mnuEditMark[9].click(); // hide "Meeting"
+    platform::PictureBox& march = frmYear().picMonth[2];
+    EXPECT_TRUE(hasDayBox(march, patrick, Red));
+    EXPECT_TRUE(hasDayBox(march, spring, colors::White));
+    EXPECT_TRUE(hasDayBox(march, fair, colors::White));
 }
 
 TEST_F(HolidaysTest, TheHiddenSaveCommandRepaintsAndItsShortcutIsTheManagersOwn) {

@@ -76,6 +76,30 @@ protected:
             .arg(colour);
     }
 
+    // The month window's list of the month's messages, and the main window's task list.
+    static QStringList monthMessages() {
+        QStringList listed;
+        for (int k = 0; k < 36; ++k)
+            if (!frmMonth().lblTTT[k].Caption().isEmpty()) listed << frmMonth().lblTTT[k].Caption();
+        return listed;
+    }
+    static QStringList taskItems() {
+        QStringList items;
+        for (int i = 0; i < frmMain().lstTasks->ListCount(); ++i)
+            items << frmMain().lstTasks->List(i);
+        return items;
+    }
+
+    // A year without its file after 2010's was read: the following year, which never had one, or 2010 itself
+    // with its file removed since.
+    struct YearWithoutFile {
+        const char* what;
+        int year;
+        bool removeFile;
+    };
+    static constexpr YearWithoutFile YearsWithoutFile[] = {{"the following year, which never had a file", 2011, false},
+                                                           {"the same year, its file removed", 2010, true}};
+
     int errorReportsOf(const QString& procedure) {
         int n = 0;
         for (const auto& a : dialogs().asked())
