@@ -556,9 +556,17 @@ bool Form::ToolWindow() const {
     return (frameWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
 }
 
-// A dialog opens above every window of the program, those kept on top of the others too.
+// A window opens above every window of the program, those kept on top of the others too. One kept on top for that
+// alone is an ordinary window again when it is shown once no other is kept on top.
 void Form::openAboveTheProgramsWindows() {
-    if (dialogFrame_ && !sub_ && !Topmost() && mustOpenOnTop(window_)) setTopmost(true);
+    if (sub_) return;
+    const bool mustBeOnTop = mustOpenOnTop(window_);
+    if (!Topmost() && mustBeOnTop) {
+        setTopmost(true);
+        onTopToOpen_ = true;
+    } else if (onTopToOpen_ && !mustBeOnTop) {
+        setTopmost(false);
+    }
 }
 
 void Form::Show() {
@@ -597,6 +605,7 @@ bool Form::Topmost() const {
 }
 
 void Form::setTopmost(bool on) {
+    onTopToOpen_ = false;
     if (Topmost() == on) return;
     bool visible = window_->isVisible();
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, on);

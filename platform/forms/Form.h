@@ -64,13 +64,15 @@ public:
     void setFixedBorder(bool on);
     bool FixedBorder() const { return fixedBorder_; }
     // The frame of the program's dialogs: a fixed border, no minimise or maximise button. A dialog is at least
-    // as wide as its title needs, and opens above every window of the program, those kept on top too.
+    // as wide as its title needs.
     void setDialogFrame();
     // A tool window: it has no entry of its own in the desktop's task bar.
     void setToolWindow(bool on);
     bool ToolWindow() const;
 
-    void Show(); // shows modeless and brings forward
+    // Shows modeless and brings forward. Every window opens above every window of the program, those kept on top
+    // too: while one of them is on the screen, the window that opens is kept on top as well.
+    void Show();
     void Hide();
     // Shows the window and brings it forward, leaving the focus where it is.
     void showWithoutActivating();
@@ -128,7 +130,8 @@ private:
     bool destroyed_ = false;
     bool fixedBorder_ = false;
     bool dialogFrame_ = false;
-    QSize wantedFrameSize_; // the outer size asked for before the window had a frame
+    bool onTopToOpen_ = false; // kept on top only to open above a window kept on top
+    QSize wantedFrameSize_;    // the outer size asked for before the window had a frame
 };
 
 // Closes a window: its query-unload handler may cancel, then its unload handler may cancel, then it is
