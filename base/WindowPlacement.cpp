@@ -3,7 +3,6 @@
 #include "base/ErrorReport.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Screen.h"
 
 using namespace platform;
 
@@ -19,5 +18,5 @@ void MakeMeTopmost(Form& form, bool topmost, double, double, double, double) {
 
 void CenterForm(Form& form) {
     if (form.windowState() == WindowState::Minimized) return;
-    form.Move(screenWidthTwips() / 2 - form.Width() / 2, screenHeightTwips() / 2 - form.Height() / 2);
+    form.centreOnScreen();
 }

@@ -10,7 +10,7 @@ case "$mode" in
     run) ;;
     # The format check runs the clang-format that Debian 12 ships, 14, by its own name (clang-format-14), and
     # reads the list of source files from git.
-    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick libx11-dev libxdamage-dev libxtst-dev
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool imagemagick libx11-dev libxdamage-dev libxtst-dev
                      clang-format clang-format-14 git) ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

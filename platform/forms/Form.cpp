@@ -36,8 +36,8 @@ std::function<void()>& endHandler() {
     static std::function<void()> h;
     return h;
 }
-std::function<QSize(const QWidget&)>& frameExtentSource() {
-    static std::function<QSize(const QWidget&)> source;
+std::function<QMargins(const QWidget&)>& frameExtentSource() {
+    static std::function<QMargins(const QWidget&)> source;
     return source;
 }
 // Sends what the X connection holds to the display server now, without waiting for an answer, so that the
@@ -79,11 +79,19 @@ void readyBackingStore(QWidget* window) {
     prefaultPagesInBackground(image->constBits(), static_cast<std::size_t>(image->sizeInBytes()));
     if (platform == QLatin1String("xcb")) sendToDisplayServer();
 }
-// What the frame around a top-level window adds to its size; a child window's frame is a part of it.
-QSize frameExtent(const QWidget* f) {
-    if (!f->isWindow()) return QSize(0, 0);
+// What the frame around a top-level window adds at each of its sides; a child window's frame is a part of it.
+QMargins frameMargins(const QWidget* f) {
+    if (!f->isWindow()) return QMargins();
     if (frameExtentSource()) return frameExtentSource()(*f);
-    return f->frameGeometry().size() - f->geometry().size();
+    const QRect outside = f->frameGeometry();
+    const QRect inside = f->geometry();
+    return QMargins(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+                    outside.bottom() - inside.bottom());
+}
+// What the frame adds to the window's size.
+QSize frameExtent(const QWidget* f) {
+    const QMargins m = frameMargins(f);
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
 // The client area: docked panels take their edges in the order they were made; an MDI area, when there
@@ -192,13 +200,13 @@ protected:
     void showEvent(QShowEvent* e) override {
         QMainWindow::showEvent(e);
         if (!form) return;
-        form->applyWantedFrameSize();
-        if (form->wantedFrameSize_.isValid()) lookForFrame();
+        form->applyWantedFrame();
+        if (form->waitsForFrame()) lookForFrame();
     }
     // A window manager moves a window into the frame it gives it.
     void moveEvent(QMoveEvent* e) override {
         QMainWindow::moveEvent(e);
-        if (form) form->applyWantedFrameSize();
+        if (form) form->applyWantedFrame();
     }
     void changeEvent(QEvent* e) override {
         QMainWindow::changeEvent(e);
@@ -225,23 +233,25 @@ protected:
         }
     }
 
-private:
-    void runResize() {
-        if (form && !form->unloading()) runHandler(QStringLiteral("Form_Resize"), [this] { form->Form_Resize(); });
-    }
+public:
     // A window manager frames a new window a moment after it shows, and need not tell of it: the window looks
-    // again for a while, until its frame is known and its outer size made good.
+    // again for a while, until its frame is known and its outer size and place made good.
     void lookForFrame() {
         if (!frameTimer_) {
             frameTimer_ = new QTimer(this);
             frameTimer_->setInterval(25);
             QObject::connect(frameTimer_, &QTimer::timeout, this, [this] {
-                if (form) form->applyWantedFrameSize();
-                if (!form || !form->wantedFrameSize_.isValid() || ++frameLooks_ >= 80) frameTimer_->stop();
+                if (form) form->applyWantedFrame();
+                if (!form || !form->waitsForFrame() || ++frameLooks_ >= 80) frameTimer_->stop();
             });
         }
         frameLooks_ = 0;
         frameTimer_->start();
+    }
+
+private:
+    void runResize() {
+        if (form && !form->unloading()) runHandler(QStringLiteral("Form_Resize"), [this] { form->Form_Resize(); });
     }
     QTimer* frameTimer_ = nullptr;
     int frameLooks_ = 0;
@@ -364,11 +374,17 @@ void Form::setCaption(const QString& text) {
     if (dialogFrame_) resizeFrame(frameWidget()->size());
 }
 
+// A window's place is its frame's.
+QPoint Form::framePlace() const {
+    QWidget* f = frameWidget();
+    const QMargins m = frameMargins(f);
+    return f->geometry().topLeft() - QPoint(m.left(), m.top());
+}
 double Form::Left() const {
-    return pixelsToTwipsX(frameWidget()->frameGeometry().x());
+    return pixelsToTwipsX(framePlace().x());
 }
 double Form::Top() const {
-    return pixelsToTwipsY(frameWidget()->frameGeometry().y());
+    return pixelsToTwipsY(framePlace().y());
 }
 double Form::Width() const {
     return pixelsToTwipsX(frameWidget()->geometry().width() + frameExtent(frameWidget()).width());
@@ -388,23 +404,71 @@ void Form::Move(double left, double top, double width, double height) {
     // is nothing to measure; the outer size is made good once there is.
     wantedFrameSize_ = QSize();
     resizeFrame(QSize(w, h));
-    f->move(twipsToPixelsX(left), twipsToPixelsY(top));
+    placeFrame(QPoint(twipsToPixelsX(left), twipsToPixelsY(top)));
     if (!sub_ && extraW == 0 && extraH == 0) wantedFrameSize_ = QSize(w, h);
+    lookForFrameOnScreen();
 }
 
-void Form::applyWantedFrameSize() {
-    if (!wantedFrameSize_.isValid()) return;
+// The frame's top-left corner goes to `place`. Until the window has a frame, the window stands there as it is, and
+// its frame goes there once it has one.
+void Form::placeFrame(QPoint place) {
+    QWidget* f = frameWidget();
+    wantedPlace_ = WantedPlace::None;
+    const QMargins m = frameMargins(f);
+    if (sub_ || !m.isNull()) {
+        f->setGeometry(QRect(place + QPoint(m.left(), m.top()), f->size()));
+        return;
+    }
+    f->move(place);
+    wantedPlace_ = WantedPlace::At;
+    wantedFramePlace_ = place;
+}
+
+void Form::centreOnScreen() {
+    QWidget* f = frameWidget();
+    const QSize outer = f->size() + frameExtent(f);
+    placeFrame(QPoint(std::max(0, twipsToPixelsX(screenWidthTwips() / 2) - outer.width() / 2),
+                      std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - outer.height() / 2)));
+    // The frame's share of the outer size is known only with the frame.
+    if (wantedPlace_ == WantedPlace::At) wantedPlace_ = WantedPlace::Centred;
+    lookForFrameOnScreen();
+}
+
+bool Form::waitsForFrame() const {
+    return wantedFrameSize_.isValid() || wantedPlace_ != WantedPlace::None;
+}
+
+// A window on the screen may be framed any moment now.
+void Form::lookForFrameOnScreen() {
+    if (waitsForFrame() && !sub_ && window_->isVisible()) static_cast<Window*>(window_.data())->lookForFrame();
+}
+
+void Form::applyWantedFrame() {
+    if (!waitsForFrame()) return;
     QWidget* f = frameWidget();
     if (sub_ || (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-        wantedFrameSize_ = QSize();
+        forgetWantedFrame();
         return;
     }
     const QSize extra = frameExtent(f);
-    // The wanted size waits for the frame.
+    // The wanted size and place wait for the frame.
     if (extra == QSize(0, 0)) return;
-    const QSize wanted = wantedFrameSize_;
+    if (wantedFrameSize_.isValid()) {
+        const QSize wanted = wantedFrameSize_;
+        wantedFrameSize_ = QSize();
+        resizeFrame(QSize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height())));
+    }
+    const WantedPlace place = wantedPlace_;
+    wantedPlace_ = WantedPlace::None;
+    if (place == WantedPlace::At)
+        placeFrame(wantedFramePlace_);
+    else if (place == WantedPlace::Centred)
+        centreOnScreen();
+}
+
+void Form::forgetWantedFrame() {
     wantedFrameSize_ = QSize();
-    resizeFrame(QSize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height())));
+    wantedPlace_ = WantedPlace::None;
 }
 
 // A fixed window is held at its size by its minimum and maximum, which every size the program sets moves along.
@@ -425,8 +489,7 @@ void Form::setClientSizeCentred(double width, double height) {
     const QSize size(twipsToPixelsX(width) + around.width(), twipsToPixelsY(height) + around.height());
     wantedFrameSize_ = QSize();
     resizeFrame(size);
-    f->move(std::max(0, twipsToPixelsX(screenWidthTwips() / 2) - f->width() / 2),
-            std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - f->height() / 2));
+    centreOnScreen();
 }
 
 void Form::setLeft(double twips) {
@@ -475,7 +538,7 @@ WindowState Form::windowState() const {
 
 void Form::setWindowState(WindowState s) {
     QWidget* f = frameWidget();
-    wantedFrameSize_ = QSize();
+    forgetWantedFrame();
     auto* top = sub_ ? nullptr : static_cast<Window*>(window_.data());
     if (top) top->beginStateChange();
     switch (s) {
@@ -556,9 +619,17 @@ bool Form::ToolWindow() const {
     return (frameWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
 }
 
-// A dialog opens above every window of the program, those kept on top of the others too.
+// A window opens above every window of the program, those kept on top of the others too. One kept on top for that
+// alone is an ordinary window again when it is shown once no other is kept on top.
 void Form::openAboveTheProgramsWindows() {
-    if (dialogFrame_ && !sub_ && !Topmost() && mustOpenOnTop(window_)) setTopmost(true);
+    if (sub_) return;
+    const bool mustBeOnTop = mustOpenOnTop(window_);
+    if (!Topmost() && mustBeOnTop) {
+        setTopmost(true);
+        onTopToOpen_ = true;
+    } else if (onTopToOpen_ && !mustBeOnTop) {
+        setTopmost(false);
+    }
 }
 
 void Form::Show() {
@@ -597,6 +668,7 @@ bool Form::Topmost() const {
 }
 
 void Form::setTopmost(bool on) {
+    onTopToOpen_ = false;
     if (Topmost() == on) return;
     bool visible = window_->isVisible();
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, on);
@@ -661,7 +733,7 @@ void setEndHandler(std::function<void()> handler) {
     endHandler() = std::move(handler);
 }
 
-void setFrameExtentSource(std::function<QSize(const QWidget&)> source) {
+void setFrameExtentSource(std::function<QMargins(const QWidget&)> source) {
     frameExtentSource() = std::move(source);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Surface.h"
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -40,6 +41,8 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& text);
+    // A window's place (Left, Top, Move) is its frame's. Until the window manager has framed the window, its frame
+    // is to stand where the window was placed, and goes there once it has one.
     double Left() const;
     double Top() const;
     double Width() const;
@@ -52,6 +55,8 @@ public:
     // Sizes the window so that its client area (below its menu bar) is width x height twips, centred on
     // the screen.
     void setClientSizeCentred(double width, double height);
+    // Centres the window's frame on the screen, or on the screen's top or left edge where it is larger.
+    void centreOnScreen();
     double ScaleWidth() const; // the client area, in twips
     double ScaleHeight() const;
     WindowState windowState() const;
@@ -64,13 +69,15 @@ public:
     void setFixedBorder(bool on);
     bool FixedBorder() const { return fixedBorder_; }
     // The frame of the program's dialogs: a fixed border, no minimise or maximise button. A dialog is at least
-    // as wide as its title needs, and opens above every window of the program, those kept on top too.
+    // as wide as its title needs.
     void setDialogFrame();
     // A tool window: it has no entry of its own in the desktop's task bar.
     void setToolWindow(bool on);
     bool ToolWindow() const;
 
-    void Show(); // shows modeless and brings forward
+    // Shows modeless and brings forward. Every window opens above every window of the program, those kept on top
+    // too: while one of them is on the screen, the window that opens is kept on top as well.
+    void Show();
     void Hide();
     // Shows the window and brings it forward, leaving the focus where it is.
     void showWithoutActivating();
@@ -109,7 +116,13 @@ public:
 private:
     friend bool Unload(Form& form, UnloadMode mode);
     class Window;
-    void applyWantedFrameSize();
+    enum class WantedPlace { None, At, Centred };
+    QPoint framePlace() const;
+    void placeFrame(QPoint place);
+    bool waitsForFrame() const;
+    void lookForFrameOnScreen();
+    void applyWantedFrame();
+    void forgetWantedFrame();
     void settleLayout() const;
     void resizeFrame(QSize size);
     void customiseSubWindowButtons();
@@ -128,7 +141,10 @@ private:
     bool destroyed_ = false;
     bool fixedBorder_ = false;
     bool dialogFrame_ = false;
-    QSize wantedFrameSize_; // the outer size asked for before the window had a frame
+    bool onTopToOpen_ = false;                    // kept on top only to open above a window kept on top
+    QSize wantedFrameSize_;                       // the outer size asked for before the window had a frame
+    WantedPlace wantedPlace_ = WantedPlace::None; // where the frame is to stand once the window has one
+    QPoint wantedFramePlace_;
 };
 
 // Closes a window: its query-unload handler may cancel, then its unload handler may cancel, then it is
@@ -146,10 +162,10 @@ bool endRequested();
 // Destroys every window at once, without asking (tests start each case from none).
 void destroyAllForms();
 
-// What a window's frame adds to its size, as the window system tells it: nothing until the window manager
+// What a window's frame adds at each of its sides, as the window system tells it: nothing until the window manager
 // has framed the window, which may be a moment after the window first shows. Tests stand in for a window
 // manager with a source of their own; an empty function puts the window system's back.
-void setFrameExtentSource(std::function<QSize(const QWidget& window)> source);
+void setFrameExtentSource(std::function<QMargins(const QWidget& window)> source);
 
 // The one instance of a window class: created and loaded on first touch.
 template <class T> class FormSlot {

@@ -282,6 +282,35 @@ public:
     }
 };
 
+// The borders a window of the program can have.
+struct Border {
+    const char* name;
+    std::function<void(Form&)> give;
+};
+const std::vector<Border>& everyBorder() {
+    static const std::vector<Border> borders{
+        {"sizable", [](Form&) {}},
+        {"fixed", [](Form& f) { f.setFixedBorder(true); }},
+        {"dialog", [](Form& f) { f.setDialogFrame(); }},
+        {"sizable tool window", [](Form& f) { f.setToolWindow(true); }},
+        {"fixed tool window",
+         [](Form& f) {
+             f.setToolWindow(true);
+             f.setFixedBorder(true);
+         }},
+    };
+    return borders;
+}
+// A window of the program over the left half of the window kept on top, with the border it is given.
+class FrmBordered : public Form {
+public:
+    explicit FrmBordered(const Border& border) : Form(QStringLiteral("frmBordered")) {
+        setCaption(QStringLiteral("Birthday Management"));
+        Move(5000, 900, 4000, 3000);
+        border.give(*this);
+    }
+};
+
 class BoxesOverWindowsTest : public ProgramFixture {
 protected:
     // What a box looked like while it was up: its window flags, its width and its title.
@@ -369,6 +398,40 @@ TEST_F(BoxesOverWindowsTest, EveryBoxAndDialogOpensAboveAWindowKeptOnTop) {
     EXPECT_FALSE(again.window()->windowFlags() & Qt::WindowStaysOnTopHint);
     Unload(again);
     Unload(notes);
+}
+
+// Every window the program opens, whatever its border, opens above a window kept on top of the others: kept on top
+// as well, and on a real display in front of it where the two meet. One that opens again once none is kept on top
+// is an ordinary window again.
+TEST_F(BoxesOverWindowsTest, EveryWindowOpensAboveAWindowKeptOnTopWhateverItsBorder) {
+    FrmOnTop& terms = onTop.get();
+    terms.setTopmost(true);
+    terms.showWithoutActivating();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(terms.window()));
+    const bool realStacking = QGuiApplication::platformName() == QLatin1String("xcb");
+    std::vector<FrmBordered*> opened;
+    for (const Border& border : everyBorder()) {
+        SCOPED_TRACE(border.name);
+        auto* w = new FrmBordered(border);
+        opened.push_back(w);
+        w->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+        EXPECT_TRUE(w->window()->windowFlags() & Qt::WindowStaysOnTopHint);
+        if (realStacking) {
+            const QPoint where = w->window()->geometry().intersected(terms.window()->geometry()).center();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(where) == w->window(); }, 3000))
+                << "the window opened behind the one kept on top";
+        }
+        w->Hide();
+    }
+
+    Unload(terms);
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        SCOPED_TRACE(std::string(everyBorder()[i].name) + " opened again");
+        opened[i]->Show();
+        EXPECT_FALSE(opened[i]->window()->windowFlags() & Qt::WindowStaysOnTopHint);
+        Unload(*opened[i]);
+    }
 }
 
 // A message box, and an input box, is at least as wide as its title needs in the title bar, beside its icon and

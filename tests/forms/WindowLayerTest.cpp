@@ -1,3 +1,4 @@
+#include "base/WindowPlacement.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
@@ -5,12 +6,15 @@
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -366,11 +370,12 @@ TEST_F(WindowFormsTest, WindowKeepsTheSizeItWasGivenBeforeItWasFirstShown) {
 
 // Under a window manager a window's frame is known only once the manager has framed it, a moment after the
 // window first shows. Here the frame is what a stand-in for the manager says: none until it frames the
-// window, then 2 pixels across and 25 down; it tells of it by moving the window into the frame, or not at all.
+// window, then 1 pixel at the sides and the bottom and 24 above; it tells of it by moving the window into the
+// frame, or not at all.
 TEST_F(WindowFormsTest, AWindowFramedAfterItFirstShowsHasTheOuterSizeItWasGivenRoundAfterRound) {
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
-    QSize frame(0, 0);
+    QMargins frame;
     setFrameExtentSource([&frame](const QWidget&) { return frame; });
     struct Restore {
         ~Restore() { setFrameExtentSource(nullptr); }
@@ -383,12 +388,12 @@ TEST_F(WindowFormsTest, AWindowFramedAfterItFirstShowsHasTheOuterSizeItWasGivenR
         double height = 6345;
         for (int round = 1; round <= 3; ++round) {
             SCOPED_TRACE(round);
-            frame = QSize(0, 0);
+            frame = QMargins();
             FrmAlpha& a = frmAlpha();
             a.Move(1200, 900, width, height);
             a.Show();
             QApplication::processEvents();
-            frame = QSize(2, 25);
+            frame = QMargins(1, 24, 1, 1);
             if (moved) {
                 QMoveEvent into(a.window()->pos(), a.window()->pos());
                 QCoreApplication::sendEvent(a.window(), &into);
@@ -405,6 +410,151 @@ TEST_F(WindowFormsTest, AWindowFramedAfterItFirstShowsHasTheOuterSizeItWasGivenR
             ASSERT_TRUE(Unload(a));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+}
+
+// A window's place is its frame's: a place given before the window has a frame is where the frame stands once the
+// window manager gives it one, and the client area is inside it, below the title bar. A window centred on the screen
+// is centred by its frame. The stand-in frame is 2 pixels at the sides and the bottom, and 24 above: no narrower than
+// the headless platform's own, which moves a window whose own frame would leave the screen.
+TEST_F(WindowFormsTest, APlaceGivenBeforeTheWindowHasAFrameIsTheFramesOnceItHasOne) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    const QMargins margins(2, 24, 2, 2);
+    QMargins frame;
+    setFrameExtentSource([&frame](const QWidget&) { return frame; });
+    struct Restore {
+        ~Restore() { setFrameExtentSource(nullptr); }
+    } restore;
+    const QPoint screenCentre(twipsToPixelsX(screenWidthTwips() / 2), twipsToPixelsY(screenHeightTwips() / 2));
+    const QPoint centred(-1, -1);
+    struct Case {
+        const char* what;
+        std::function<void(Form&)> place;
+        QPoint frameAt; // in pixels, or centred
+    };
+    const std::vector<Case> cases{
+        {"moved to the screen's corner", [](Form& f) { f.Move(0, 0); }, QPoint(0, 0)},
+        {"shown, then moved to the screen's corner before it was framed",
+         [](Form& f) {
+             f.showWithoutActivating();
+             f.Move(0, 0);
+         },
+         QPoint(0, 0)},
+        {"moved and sized", [&](Form& f) { f.Move(80 * tx, 60 * ty, 280 * tx, 200 * ty); }, QPoint(80, 60)},
+        {"its left and top set",
+         [&](Form& f) {
+             f.setLeft(30 * tx);
+             f.setTop(20 * ty);
+         },
+         QPoint(30, 20)},
+        {"its client area sized and centred", [](Form& f) { f.setClientSizeCentred(4080, 5640); }, centred},
+        {"sized, then centred",
+         [](Form& f) {
+             f.Move(0, 0, 5070, 3000);
+             CenterForm(f);
+         },
+         centred},
+        {"its client area sized and centred, then centred again",
+         [](Form& f) {
+             f.setClientSizeCentred(3615, 1290);
+             CenterForm(f);
+         },
+         centred},
+    };
+    for (const bool moved : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (moved ? ", framed with a move" : ", framed without a word"));
+            frame = QMargins();
+            FrmAlpha& a = frmAlpha();
+            c.place(a);
+            const QSize outer(twipsToPixelsX(a.Width()), twipsToPixelsY(a.Height()));
+            a.Show();
+            QApplication::processEvents();
+            frame = margins;
+            const QPoint before = a.window()->pos();
+            if (moved) {
+                QMoveEvent into(before, before);
+                QCoreApplication::sendEvent(a.window(), &into);
+                QApplication::processEvents();
+            } else {
+                (void)QTest::qWaitFor([&] { return a.window()->pos() != before; }, 2000);
+            }
+            const QRect client = a.window()->geometry();
+            const QRect outside = client.marginsAdded(margins);
+            if (c.frameAt == centred) {
+                EXPECT_NEAR(outside.left() + outside.width() / 2.0, screenCentre.x(), 1);
+                EXPECT_NEAR(outside.top() + outside.height() / 2.0, screenCentre.y(), 1);
+            } else {
+                EXPECT_EQ(outside.topLeft(), c.frameAt) << "the client area is inside the frame, below its title";
+                EXPECT_EQ(outside.size(), outer) << "the frame keeps the outer size the window had";
+            }
+            EXPECT_DOUBLE_EQ(a.Left(), outside.left() * tx);
+            EXPECT_DOUBLE_EQ(a.Top(), outside.top() * ty);
+            ASSERT_TRUE(Unload(a));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// The same under a real window manager, which frames a window when it pleases: the icon palette, kept on top as it
+// loads and then moved to the screen's corner, a dialog centred by its client size, a window sized and then centred.
+TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowed) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "no window manager here";
+    const QPoint screenCentre(twipsToPixelsX(screenWidthTwips() / 2), twipsToPixelsY(screenHeightTwips() / 2));
+    struct Case {
+        const char* what;
+        std::function<void(Form&)> place;
+        bool centred;
+    };
+    const std::vector<Case> cases{
+        {"a tool window in the screen's corner",
+         [](Form& f) {
+             f.setCaption(QStringLiteral("Available Icons"));
+             f.setDialogFrame();
+             f.setToolWindow(true);
+             f.setClientSizeCentred(4080, 5640);
+             f.setTopmost(true);
+             f.showWithoutActivating();
+             f.Move(0, 0);
+         },
+         false},
+        {"a dialog centred by its client size",
+         [](Form& f) {
+             f.setCaption(QStringLiteral("Add Frequently Used Term(s)"));
+             f.setDialogFrame();
+             f.setClientSizeCentred(3615, 1290);
+         },
+         true},
+        {"a window sized, then centred",
+         [](Form& f) {
+             f.setCaption(QStringLiteral("Date Difference"));
+             f.Move(0, 0, 5070, 3000);
+             CenterForm(f);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmAlpha& a = frmAlpha();
+        c.place(a);
+        a.Show();
+        QWidget* w = a.window();
+        if (!QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 3000))
+            GTEST_SKIP() << "nothing framed the window: no window manager runs on this display";
+        const auto placed = [&] {
+            const QRect frame = w->frameGeometry();
+            if (!c.centred) return frame.topLeft() == QPoint(0, 0);
+            return std::abs(frame.left() + frame.width() / 2 - screenCentre.x()) <= 1 &&
+                   std::abs(frame.top() + frame.height() / 2 - screenCentre.y()) <= 1;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(placed, 2000))
+            << "the frame stands at " << w->frameGeometry().x() << "," << w->frameGeometry().y() << ", "
+            << w->frameGeometry().width() << " by " << w->frameGeometry().height();
+        EXPECT_DOUBLE_EQ(a.Left(), w->frameGeometry().left() * twipsPerPixelX());
+        EXPECT_DOUBLE_EQ(a.Top(), w->frameGeometry().top() * twipsPerPixelY());
+        ASSERT_TRUE(Unload(a));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
