@@ -26,10 +26,14 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // A box being destroyed still has events (~QWidget takes the focus from it) once it is a QComboBox no longer:
+    // asked, never assumed, and then nothing of it is the program's.
+    auto* box = qobject_cast<QComboBox*>(widget());
+    if (!box) return false;
     // The box has the focus and hands its keys on to its line edit, so its keys are filtered here.
-    if (yieldShortcutToMenus(watched, combo(), event)) return true;
+    if (yieldShortcutToMenus(watched, box, event)) return true;
     if (Control::eventFilter(watched, event)) return true;
-    return keyNotForBox(watched, combo(), event);
+    return keyNotForBox(watched, box, event);
 }
 
 QString ComboBox::Text() const {

@@ -2,6 +2,7 @@
 #include "platform/forms/EditingKeys.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,9 +12,26 @@
 namespace platform {
 
 namespace {
+// Qt 6.4's multi-line box reads the first format of whatever it is given to paste without looking whether
+// there is one, and an empty clipboard (on X11 one that no program owns) gives data of no format: the paste
+// would end the program. Every way of pasting (the keys, the middle button, the context menu, a drop) comes
+// through these two, so here a paste that carries no text does nothing. The single-line box has no such fault.
+class PlainTextBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source && source->hasText() && QPlainTextEdit::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source && source->hasText()) QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
 QWidget* makeWidget(QWidget* parent, bool multiLine) {
     if (multiLine) {
-        auto* e = new QPlainTextEdit(parent);
+        auto* e = new PlainTextBox(parent);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         // The selection stays visible while the box has no focus.
         QPalette p = e->palette();

@@ -1,0 +1,192 @@
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// These cases run on the headless platform and once more on a real X display (see tests/CMakeLists.txt): only
+// X11 has the primary selection that a middle click pastes, and only there does a cleared clipboard, owned by
+// no program, hand over data of no format; the headless one holds such data only when it is given it.
+
+using namespace platform;
+
+namespace {
+
+// One of the program's boxes and the widgets each way of pasting reaches.
+struct Box {
+    const char* name;
+    QWidget* keys;   // has the focus and takes the keys
+    QWidget* mouse;  // takes the clicks
+    QWidget* editor; // the Qt box behind it: its context menu and its paste slot
+    QString typed;   // what the person typed before pasting
+    std::function<QString()> text;
+    std::function<void(const QString&)> setText;
+};
+
+struct Route {
+    const char* name;
+    std::function<void(const Box&)> paste;
+};
+
+std::unique_ptr<QMenu> contextMenuOf(QWidget* editor) {
+    if (auto* e = qobject_cast<QPlainTextEdit*>(editor)) return std::unique_ptr<QMenu>(e->createStandardContextMenu());
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) return std::unique_ptr<QMenu>(e->createStandardContextMenu());
+    return nullptr;
+}
+
+QAction* pasteItemOf(QMenu& menu) {
+    // The multi-line box names its items; the single-line one only labels them.
+    for (QAction* a : menu.actions())
+        if (a->objectName() == QStringLiteral("edit-paste") || a->text().section(QChar('\t'), 0, 0) == "&Paste")
+            return a;
+    return nullptr;
+}
+
+const std::vector<Route>& routes() {
+    static const std::vector<Route> r = {
+        {"Ctrl+V", [](const Box& b) { QTest::keyClick(b.keys, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](const Box& b) { QTest::keyClick(b.keys, Qt::Key_Insert, Qt::ShiftModifier); }},
+        // Pastes the primary selection where there is one (X11).
+        {"middle click", [](const Box& b) { QTest::mouseClick(b.mouse, Qt::MiddleButton, {}, QPoint(4, 4)); }},
+        // The context menu's item, greyed out with nothing to paste, runs the box's paste slot when chosen.
+        {"context menu's Paste",
+         [](const Box& b) {
+             std::unique_ptr<QMenu> menu = contextMenuOf(b.editor);
+             ASSERT_TRUE(menu);
+             QAction* paste = pasteItemOf(*menu);
+             ASSERT_NE(paste, nullptr);
+             EXPECT_FALSE(paste->isEnabled()) << "nothing to paste, so the item is greyed out";
+             ASSERT_TRUE(QMetaObject::invokeMethod(b.editor, "paste"));
+         }},
+    };
+    return r;
+}
+
+// What the clipboard and the primary selection hold: nothing at all, or something that is not text.
+struct Holding {
+    const char* name;
+    std::function<QMimeData*()> make; // null: cleared
+};
+
+const std::vector<Holding>& holdings() {
+    static const std::vector<Holding> h = {
+        // On X11 the cleared clipboard is owned by no program, and asking it gives data of no format at all.
+        {"nothing", nullptr},
+        // The same data headless.
+        {"data of no format", [] { return new QMimeData; }},
+        {"a picture alone",
+         [] {
+             auto* data = new QMimeData;
+             QImage picture(8, 8, QImage::Format_RGB32);
+             picture.fill(Qt::red);
+             data->setImageData(picture);
+             return data;
+         }},
+    };
+    return h;
+}
+
+class EmptyPasteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = std::make_unique<QWidget>();
+        host->resize(400, 300);
+        lines = new TextBox(host.get(), QStringLiteral("txtLines"), true);
+        lines->widget()->setGeometry(10, 10, 300, 100);
+        line = new TextBox(host.get(), QStringLiteral("txtLine"));
+        line->widget()->setGeometry(10, 120, 300, 24);
+        combo = new ComboBox(host.get(), QStringLiteral("cboText"));
+        combo->widget()->setGeometry(10, 160, 300, 24);
+        combo->AddItem(QStringLiteral("January"));
+        host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    }
+    void TearDown() override {
+        host.reset();
+        QApplication::clipboard()->clear(QClipboard::Clipboard);
+        if (QApplication::clipboard()->supportsSelection()) QApplication::clipboard()->clear(QClipboard::Selection);
+    }
+    static void hold(const Holding& h) {
+        QClipboard* c = QApplication::clipboard();
+        for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+            if (mode == QClipboard::Selection && !c->supportsSelection()) continue;
+            if (h.make)
+                c->setMimeData(h.make(), mode);
+            else
+                c->clear(mode);
+        }
+        ASSERT_TRUE(c->text(QClipboard::Clipboard).isEmpty());
+    }
+    std::vector<Box> boxes() const {
+        return {
+            {"multi-line box", lines->plainTextEdit(), lines->plainTextEdit()->viewport(), lines->plainTextEdit(),
+             QStringLiteral("a note\r\ntyped"), [b = lines] { return b->Text(); },
+             [b = lines](const QString& t) { b->setText(t); }},
+            {"single-line box", line->lineEdit(), line->lineEdit(), line->lineEdit(), QStringLiteral("typed"),
+             [b = line] { return b->Text(); }, [b = line](const QString& t) { b->setText(t); }},
+            {"combo box", combo->combo()->lineEdit(), combo->combo()->lineEdit(), combo->combo()->lineEdit(),
+             QStringLiteral("typed"), [b = combo] { return b->Text(); },
+             [b = combo](const QString& t) { b->setText(t); }},
+        };
+    }
+
+    std::unique_ptr<QWidget> host;
+    TextBox* lines = nullptr;
+    TextBox* line = nullptr;
+    ComboBox* combo = nullptr;
+};
+
+TEST_F(EmptyPasteTest, APasteThatCarriesNoTextLeavesEveryBoxAsItWas) {
+    for (const Box& box : boxes()) {
+        SCOPED_TRACE(box.name);
+        box.keys->setFocus();
+        for (const Holding& holding : holdings()) {
+            SCOPED_TRACE(holding.name);
+            for (const Route& route : routes()) {
+                SCOPED_TRACE(route.name);
+                box.setText(box.typed);
+                hold(holding);
+                route.paste(box);
+                EXPECT_EQ(box.text(), box.typed);
+            }
+        }
+    }
+}
+
+// The guard refuses only what carries no text: text still pastes by every way of asking.
+TEST_F(EmptyPasteTest, APasteOfTextStillPastesIntoEveryBox) {
+    for (const Box& box : boxes()) {
+        SCOPED_TRACE(box.name);
+        box.keys->setFocus();
+        for (const char* key : {"Ctrl+V", "Shift+Insert"}) {
+            SCOPED_TRACE(key);
+            box.setText(QString());
+            QApplication::clipboard()->setText(QStringLiteral("pasted"));
+            for (const Route& route : routes())
+                if (route.name == std::string(key)) route.paste(box);
+            EXPECT_EQ(box.text(), "pasted");
+        }
+        box.setText(QString());
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(box.editor, "paste"));
+        EXPECT_EQ(box.text(), "pasted") << "the context menu's Paste";
+        if (QApplication::clipboard()->supportsSelection()) {
+            box.setText(QString());
+            QApplication::clipboard()->setText(QStringLiteral("selected"), QClipboard::Selection);
+            QTest::mouseClick(box.mouse, Qt::MiddleButton, {}, QPoint(4, 4));
+            EXPECT_EQ(box.text(), "selected") << "a middle click";
+        }
+    }
+}
+
+} // namespace
