@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     platform::prepareProcess();
+    platform::chooseQtPlatform(argc, argv);
     QApplication app(argc, argv);
     // The installer ends when its window closes, through the window's own unload.
     app.setQuitOnLastWindowClosed(false);

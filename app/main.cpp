@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv) {
     platform::prepareProcess();
+    platform::chooseQtPlatform(argc, argv);
     QApplication app(argc, argv);
     // The program ends through its own close sequence, never because a window was hidden.
     app.setQuitOnLastWindowClosed(false);
