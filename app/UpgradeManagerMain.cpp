@@ -1,5 +1,6 @@
 #include "installer/FrmFile.h"
 #include "platform/core/ProcessSetup.h"
+#include "platform/forms/DesktopEntry.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/ProgramIcon.h"
@@ -8,7 +9,9 @@
 
 int main(int argc, char** argv) {
     platform::prepareProcess();
+    platform::chooseQtPlatform(argc, argv);
     QApplication app(argc, argv);
+    platform::applyProgramNames(platform::upgradeManagerNames());
     // The installer ends when its window closes, through the window's own unload.
     app.setQuitOnLastWindowClosed(false);
     platform::applyProgramLook();

@@ -1,6 +1,7 @@
 #include "app/ProgramState.h"
 #include "platform/core/ProcessSetup.h"
 #include "platform/forms/AfterFirstPaint.h"
+#include "platform/forms/DesktopEntry.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/PrintSupportPreload.h"
@@ -11,7 +12,9 @@
 
 int main(int argc, char** argv) {
     platform::prepareProcess();
+    platform::chooseQtPlatform(argc, argv);
     QApplication app(argc, argv);
+    platform::applyProgramNames(platform::mainProgramNames());
     // The program ends through its own close sequence, never because a window was hidden.
     app.setQuitOnLastWindowClosed(false);
     platform::applyProgramLook();

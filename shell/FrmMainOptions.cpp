@@ -33,29 +33,19 @@ void FrmMain::mnuOptNetworkShare_Click() {
 }
 
 void FrmMain::mnuOptCreateShortcut_Click() {
-    const QString folder = programFolder();
-    const QString mainTarget = folder + QStringLiteral("/Velmora Aster.exe");
-    const QString upgradeTarget = folder + QStringLiteral("/Upgrade Manager Aster.exe");
-    struct Link {
-        QString where;
-        QString caption;
-        QString target;
-    };
-    const Link links[] = {
-        {desktopFolder(), QStringLiteral("Shortcut to Velmora Aster"), mainTarget},
-        {desktopFolder(), QStringLiteral("Velmora Aster Upgrade Manager"), upgradeTarget},
-        {applicationsFolder(), QStringLiteral("Shortcut to Velmora Aster"), mainTarget},
-        {applicationsFolder(), QStringLiteral("Velmora Aster Upgrade Manager"), upgradeTarget},
-    };
-    for (const Link& l : links) {
-        QString error;
-        // Each shortcut is checked; the first that cannot be made ends the command with the reason.
-        if (!createDesktopEntry(l.where, l.caption, l.target, QString(), desktopIconFile(), &error)) {
-            MsgBox(QStringLiteral("Unable to Create Shortcut : ") + error + QStringLiteral(" : ") +
-                   QString::number(75));
-            return;
+    const ProgramNames programs[] = {mainProgramNames(), upgradeManagerNames()};
+    const QString wheres[] = {desktopFolder(), applicationsFolder()};
+    for (const QString& where : wheres)
+        for (const ProgramNames& program : programs) {
+            QString error;
+            // Each shortcut is checked; the first that cannot be made ends the command with the reason.
+            if (!createDesktopEntry(where, program.shortcutCaption, programFolder() + u'/' + program.executable,
+                                    QString(), desktopIconFile(), windowClassOf(program), &error)) {
+                MsgBox(QStringLiteral("Unable to Create Shortcut : ") + error + QStringLiteral(" : ") +
+                       QString::number(75));
+                return;
+            }
         }
-    }
     MsgBox(QStringLiteral("A Shortcut has been successfully added to Programs."));
 }
 

@@ -14,4 +14,24 @@ void prepareProcess() {
     giveHeapHugePageRoom(std::size_t(6) << 20);
 }
 
+std::optional<QByteArray> qtPlatformToAskFor(const QProcessEnvironment& environment, const QByteArrayList& arguments) {
+    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty()) return std::nullopt;
+    // Qt reads "-platform NAME" and "--platform NAME" anywhere after the program's name, and takes it over
+    // the environment; a last word with no name after it chooses nothing.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "-platform" || arguments[i] == "--platform") return std::nullopt;
+    return QByteArray(PreferredQtPlatforms);
+}
+
+// The program reads no environment variable of its own. QT_QPA_PLATFORM is Qt's, read by Qt as the
+// application object starts; this is the one place where the program sets it, and only where the person
+// left it to Qt.
+void chooseQtPlatform(int argc, const char* const* argv) {
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    if (const auto platform = qtPlatformToAskFor(QProcessEnvironment::systemEnvironment(), arguments))
+        qputenv("QT_QPA_PLATFORM", *platform);
+}
+
 } // namespace platform

@@ -51,4 +51,12 @@ QString versionComments() {
     return QStringLiteral("Desktop calendar and day planner.");
 }
 
+ProgramNames mainProgramNames() {
+    return {QStringLiteral("Velmora Aster.exe"), QStringLiteral("Shortcut to Velmora Aster")};
+}
+
+ProgramNames upgradeManagerNames() {
+    return {QStringLiteral("Upgrade Manager Aster.exe"), QStringLiteral("Velmora Aster Upgrade Manager")};
+}
+
 } // namespace platform

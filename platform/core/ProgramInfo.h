@@ -15,4 +15,13 @@ int versionMinor();
 int versionRevision();
 QString versionComments();
 
+// Each of the two programs as a desktop knows it: the executable's file name, and the caption of the
+// shortcut that starts it, which names its desktop entry ("<caption>.desktop").
+struct ProgramNames {
+    QString executable;
+    QString shortcutCaption;
+};
+ProgramNames mainProgramNames();
+ProgramNames upgradeManagerNames();
+
 } // namespace platform

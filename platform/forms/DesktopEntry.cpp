@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -70,7 +71,7 @@ QString desktopExecValue(const QString& targetPath, const QString& arguments) {
 }
 
 bool createDesktopEntry(const QString& folder, const QString& caption, const QString& targetPath,
-                        const QString& arguments, const QString& iconPath, QString* error) {
+                        const QString& arguments, const QString& iconPath, const QString& windowClass, QString* error) {
     auto fail = [error](const QString& text) {
         if (error) *error = text;
         return false;
@@ -88,6 +89,7 @@ bool createDesktopEntry(const QString& folder, const QString& caption, const QSt
     text += QStringLiteral("Exec=") + desktopExecValue(targetPath, arguments) + u'\n';
     text += QStringLiteral("Path=") + escapeValue(targetFolder) + u'\n';
     if (!iconPath.isEmpty()) text += QStringLiteral("Icon=") + escapeValue(iconPath) + u'\n';
+    if (!windowClass.isEmpty()) text += QStringLiteral("StartupWMClass=") + escapeValue(windowClass) + u'\n';
     text += QStringLiteral("Terminal=false\n");
 
     const QString path = QDir(folder).filePath(caption + QStringLiteral(".desktop"));
@@ -103,6 +105,20 @@ bool createDesktopEntry(const QString& folder, const QString& caption, const QSt
     if (!QFile::setPermissions(path, perms)) return fail(QStringLiteral("Could not mark %1 as executable.").arg(path));
     if (error) error->clear();
     return true;
+}
+
+// The executable's file name, which Qt takes for the class by itself from the name the program was started
+// by: set as the application name, it holds when the program is started through a link of another name too.
+QString windowClassOf(const ProgramNames& names) {
+    return names.executable;
+}
+
+// The instance half of WM_CLASS stays the name the program was started by; the class half is the one the
+// entry names. Started by its own file, the application name was the executable's already, so the titles
+// that fall back to it read as before.
+void applyProgramNames(const ProgramNames& names) {
+    QCoreApplication::setApplicationName(windowClassOf(names));
+    QGuiApplication::setDesktopFileName(names.shortcutCaption);
 }
 
 QString desktopFolder() {

@@ -240,6 +240,9 @@ TEST_F(MainOptionsTest, ShortcutCommandWritesFourDesktopEntries) {
         EXPECT_TRUE(upgradeEntry.contains("\nName=Velmora Aster Upgrade Manager\n")) << upgradeEntry.constData();
         EXPECT_TRUE(upgradeEntry.contains("\nExec=\"" + program.toUtf8() + "/Upgrade Manager Aster.exe\"\n"))
             << upgradeEntry.constData();
+        // Each names the class of the windows of the program it starts, so a dock groups them under it.
+        EXPECT_TRUE(mainEntry.contains("\nStartupWMClass=Velmora Aster.exe\n")) << mainEntry.constData();
+        EXPECT_TRUE(upgradeEntry.contains("\nStartupWMClass=Upgrade Manager Aster.exe\n")) << upgradeEntry.constData();
     }
 }
 
