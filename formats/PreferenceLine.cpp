@@ -1,9 +1,9 @@
 #include "formats/PreferenceLine.h"
 
+#include "formats/NumberField.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
-#include <QLocale>
 #include <array>
 
 namespace {
@@ -48,9 +48,7 @@ QString FormatPreferenceLine(PreferenceLine line, const QString& value) {
 }
 
 QString PositionNumber(double twips) {
-    QString s = QString::number(float(twips), 'g', 7);
-    s.replace(u'.', QLocale().decimalPoint());
-    return s;
+    return QString::number(float(twips), 'g', 7);
 }
 
 QString FormatWindowPosition(float left, float top, float width, float height) {
@@ -69,11 +67,11 @@ void ParseWindowPosition(const QString& position, float& left, float& top, float
         const qsizetype start = at + k.key.size();
         const qsizetype end = position.indexOf(QChar(':'), start);
         if (end < 0) platform::raise(platform::err::InvalidProcedureCall);
-        k.target = platform::toSingle(position.mid(start, end - start));
+        k.target = DecimalField(position.mid(start, end - start));
     }
     const QString heightKey = QStringLiteral("Height=");
     if (const qsizetype at = position.indexOf(heightKey); at >= 0)
-        height = platform::toSingle(position.mid(at + heightKey.size()));
+        height = DecimalField(position.mid(at + heightKey.size()));
 }
 
 QString PreferenceSwitch(bool on) {

@@ -44,14 +44,15 @@ const QString& PreferenceKey(PreferenceLine line);
 QString ParsePreferenceLine(PreferenceLine line, const QString& text);
 QString FormatPreferenceLine(PreferenceLine line, const QString& value);
 
-// A twips value as the window position line holds it: decimals only when it has them.
+// A twips value as the window position line holds it: decimals only when it has them, after a "." in every
+// locale, so that the line reads back wherever it is read.
 QString PositionNumber(double twips);
 // The terms window's place and size in twips as the "FUT Position:" value holds them,
 // "Left=120:Top=240:Width=360:Height=480".
 QString FormatWindowPosition(float left, float top, float width, float height);
 // Sets each value whose key the text holds, in turn, so a key that is missing leaves its value. A Left, Top or
 // Width without a ":" after its number is an Invalid procedure call, a number that is none a Type mismatch; the
-// values read before it stay set.
+// values read before it stay set. The numbers read as DecimalField reads them, whatever the locale.
 void ParseWindowPosition(const QString& position, float& left, float& top, float& width, float& height);
 // "True" or "False", as the preferences hold a switch.
 QString PreferenceSwitch(bool on);

@@ -1,5 +1,6 @@
 #include "base/ShellState.h"
 #include "formats/PreferenceLine.h"
+#include "notes/FUTPreferenceLines.h"
 #include "notes/NotesState.h"
 #include "notes/modPreferences.h"
 #include "platform/core/Text.h"
@@ -11,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -439,6 +442,44 @@ INSTANTIATE_TEST_SUITE_P(Values, FutPositionTest,
                                            PositionCase{"Left=1.5:Top=2:", 1.5f, 2, -3, -4},
                                            PositionCase{"", -1, -2, -3, -4}),
                          ReadableCaseName());
+
+// The terms window's place, saved where a pixel is a fraction of twips (110 dots per inch) in one locale, reads at
+// a later start in any other, and the reading goes on to its last step.
+TEST_F(PreferencesTest, APositionSavedInOneLocaleReadsInAnother) {
+    const char* const locales[] = {"ar_EG", "de_DE", "C"};
+    const double twipsPerPixel = 1440.0 / 110.0;
+    dialogs().setAutoAcknowledge(true); // a failing reading's report is told, not thrown
+    for (const char* writer : locales) {
+        for (const char* reader : locales) {
+            SCOPED_TRACE(std::string("saved in ") + writer + ", read in " + reader);
+            dialogs().clear();
+            writePreferences(fullLines());
+            QLocale::setDefault(QLocale(QString::fromLatin1(writer)));
+            GetUserPreferences();
+            ASSERT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+            ASSERT_TRUE(
+                SetPreferenceValues({{PreferenceLine::FUTPosition,
+                                      FormatWindowPosition(float(37 * twipsPerPixel), float(12 * twipsPerPixel),
+                                                           float(300 * twipsPerPixel), float(452 * twipsPerPixel))}}));
+            SaveUserPreferences();
+            EXPECT_TRUE(readFile(FileName).contains(
+                "\r\nFUT Position:Left=484.3636:Top=157.0909:Width=3927.273:Height=5917.091\r\n"));
+            ASSERT_TRUE(QDir(folder() + "Backup").removeRecursively());
+
+            QLocale::setDefault(QLocale(QString::fromLatin1(reader)));
+            FUTLeft = FUTTop = FUTWidth = FUTHeight = -1;
+            GetUserPreferences();
+
+            EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+            EXPECT_EQ(FUTLeft, 484.3636f);
+            EXPECT_EQ(FUTTop, 157.0909f);
+            EXPECT_EQ(FUTWidth, 3927.273f);
+            EXPECT_EQ(FUTHeight, 5917.091f);
+            EXPECT_TRUE(backupExists());
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+}
 
 TEST_F(PreferencesTest, BackupFolderMadeOnlyWhenNoneOfAnyCase) {
     ownPictures(); // the loop empties every folder, the pictures' too
