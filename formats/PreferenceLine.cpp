@@ -9,26 +9,11 @@
 namespace {
 
 const std::array<QString, PreferenceLineCount> KeyTexts = {
-    QString(),
-    QStringLiteral("Shared Directory:"),
-    QStringLiteral("Company Name:"),
-    QStringLiteral("Company Address 1:"),
-    QStringLiteral("Company Address 2:"),
-    QStringLiteral("Company City, State Zip:"),
-    QStringLiteral("Company Phone:"),
-    QStringLiteral("Company Fax:"),
-    QStringLiteral("Company Website:"),
-    QStringLiteral("Company Email:"),
-    QStringLiteral("Auto Complete Word:"),
-    QStringLiteral("Auto Start Position:"),
-    QStringLiteral("Show FUT:"),
-    QStringLiteral("Minimize FUT:"),
-    QString(),
-    QStringLiteral("Default Printer:"),
-    QString(),
-    QStringLiteral("Frequent Terms File:"),
-    QStringLiteral("Load FUT Position:"),
-    QStringLiteral("FUT Position:"),
+#define VA_PREFERENCE_NO_KEY(name) QString(),
+#define VA_PREFERENCE_KEY(name, key, ...) QStringLiteral(key),
+    VA_PREFERENCE_LINES(VA_PREFERENCE_NO_KEY, VA_PREFERENCE_KEY)
+#undef VA_PREFERENCE_NO_KEY
+#undef VA_PREFERENCE_KEY
 };
 
 } // namespace
@@ -72,6 +57,30 @@ void ParseWindowPosition(const QString& position, float& left, float& top, float
     const QString heightKey = QStringLiteral("Height=");
     if (const qsizetype at = position.indexOf(heightKey); at >= 0)
         height = DecimalField(position.mid(at + heightKey.size()));
+}
+
+void ParsePreferenceValue(const QString& value, QString& field) {
+    field = value;
+}
+
+void ParsePreferenceValue(const QString& value, bool& field) {
+    field = platform::toBoolean(value);
+}
+
+void ParsePreferenceValue(const QString& value, int16_t& field) {
+    field = platform::toInt16(value);
+}
+
+QString FormatPreferenceValue(const QString& field) {
+    return field;
+}
+
+QString FormatPreferenceValue(bool field) {
+    return PreferenceSwitch(field);
+}
+
+QString FormatPreferenceValue(int16_t field) {
+    return QString::number(field);
 }
 
 QString PreferenceSwitch(bool on) {

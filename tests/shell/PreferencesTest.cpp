@@ -1,4 +1,5 @@
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "formats/PreferenceLine.h"
 #include "notes/FUTPreferenceLines.h"
 #include "notes/NotesState.h"
@@ -92,7 +93,7 @@ protected:
 TEST_F(PreferencesTest, ShippedFileReadsWithoutReport) {
     GetUserPreferences();
     EXPECT_TRUE(dialogs().asked().empty());
-    EXPECT_EQ(PrefLines.size(), 20);
+    EXPECT_EQ(PrefLines.size(), PreferenceLineCount);
     EXPECT_TRUE(UserPrefs.AutoCompleteWord);
     EXPECT_EQ(UserPrefs.AutoStartPosition, 3);
     EXPECT_FALSE(UserPrefs.ShowFUT);
@@ -207,6 +208,50 @@ TEST_F(PreferencesTest, EachNamedLineIsTheLineAtItsPlace) {
     }
 }
 
+// What the table of lines drives: a record not yet read holds each field's default; each line that fills a field,
+// read into it and written back from it, is the line it was, and the lines that fill none are kept as read.
+TEST_F(PreferencesTest, EachFieldIsWrittenBackFromTheRecordAsItsLineWas) {
+    using P = PreferenceLine;
+    const struct {
+        PreferenceLine line;
+        const char* fresh; // the field's value, as its line holds it, before any reading
+    } fields[] = {
+        {P::SharedDirectory, ""},     {P::CompanyName, ""},
+        {P::CompanyAddress1, ""},     {P::CompanyAddress2, ""},
+        {P::CompanyCityStateZip, ""}, {P::CompanyPhone, ""},
+        {P::CompanyFax, ""},          {P::CompanyWebsite, ""},
+        {P::CompanyEmail, ""},        {P::AutoCompleteWord, "False"},
+        {P::AutoStartPosition, "0"},  {P::ShowFUT, "False"},
+        {P::MinimizeFUT, "False"},    {P::DefaultPrinter, ""},
+        {P::DefaultFUTFile, ""},      {P::LoadFUTPosition, "False"},
+        {P::FUTPosition, ""},
+    };
+    const PreferenceLine kept[] = {P::Heading, P::FirstReserved, P::SecondReserved};
+    ASSERT_EQ(std::size(fields) + std::size(kept), size_t(PreferenceLineCount));
+    const UserPreferencesRecord fresh;
+    for (const auto& f : fields)
+        EXPECT_EQ(PreferenceFieldValue(fresh, f.line).toStdString(), f.fresh) << PreferenceKey(f.line).toStdString();
+
+    QStringList lines = fullLines();
+    lines[14] = "Reserved:first";
+    lines[16] = "Reserved:second";
+    lines << "The person's own line";
+    writePreferences(lines);
+    const QByteArray before = readFile(FileName);
+    GetUserPreferences();
+    ASSERT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    for (const PreferenceLine line : kept)
+        EXPECT_TRUE(PreferenceFieldValue(UserPrefs, line).isEmpty()) << PreferenceIndex(line);
+    // Each line cut to its key, then written from its field alone.
+    for (const auto& f : fields) {
+        PrefLines[PreferenceIndex(f.line)] = PreferenceKey(f.line);
+        ASSERT_TRUE(SetPreferenceLines({f.line})) << PreferenceKey(f.line).toStdString();
+    }
+    SaveUserPreferences();
+    EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    EXPECT_EQ(readFile(FileName), before);
+}
+
 TEST_F(PreferencesTest, ALoneLineFeedInAReservedLineStaysInItsLineAndIsWrittenBack) {
     QStringList lines = fullLines();
     lines[14] = "Reserved:first\nsecond";
@@ -216,7 +261,7 @@ TEST_F(PreferencesTest, ALoneLineFeedInAReservedLineStaysInItsLineAndIsWrittenBa
     GetUserPreferences();
 
     EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
-    EXPECT_EQ(PrefLines.size(), 20);
+    EXPECT_EQ(PrefLines.size(), PreferenceLineCount);
     EXPECT_EQ(UserPrefs.DefaultPrinter, "PDF Writer") << "the lines after it keep their places";
     EXPECT_EQ(FUTFileName, "Work.fut");
     SaveUserPreferences();
@@ -357,7 +402,7 @@ TEST_F(PreferencesTest, FileFoundWhateverTheCaseOfItsName) {
     writePreferences(fullLines(), "USERPREFERENCES.txt");
     GetUserPreferences();
     EXPECT_TRUE(dialogs().asked().empty());
-    EXPECT_EQ(PrefLines.size(), 20);
+    EXPECT_EQ(PrefLines.size(), PreferenceLineCount);
 }
 
 struct PrinterCase {
@@ -457,10 +502,9 @@ TEST_F(PreferencesTest, APositionSavedInOneLocaleReadsInAnother) {
             QLocale::setDefault(QLocale(QString::fromLatin1(writer)));
             GetUserPreferences();
             ASSERT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
-            ASSERT_TRUE(
-                SetPreferenceValues({{PreferenceLine::FUTPosition,
-                                      FormatWindowPosition(float(37 * twipsPerPixel), float(12 * twipsPerPixel),
-                                                           float(300 * twipsPerPixel), float(452 * twipsPerPixel))}}));
+            UserPrefs.FUTPosition = FormatWindowPosition(float(37 * twipsPerPixel), float(12 * twipsPerPixel),
+                                                         float(300 * twipsPerPixel), float(452 * twipsPerPixel));
+            ASSERT_TRUE(SetPreferenceLines({PreferenceLine::FUTPosition}));
             SaveUserPreferences();
             EXPECT_TRUE(readFile(FileName).contains(
                 "\r\nFUT Position:Left=484.3636:Top=157.0909:Width=3927.273:Height=5917.091\r\n"));
