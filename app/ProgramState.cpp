@@ -1,6 +1,7 @@
 #include "app/ProgramState.h"
 #include "base/MainWindowPort.h"
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "calendar/CalendarState.h"
 #include "calendar/Overlays.h"
 #include "markings/DateMarks.h"
@@ -16,6 +17,7 @@
 
 void ResetProgramState() {
     ResetShellState();
+    ResetUserPreferences();
     ResetCalendarState();
     ResetMarkingsState();
     ResetNotesState();

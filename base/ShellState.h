@@ -8,29 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-// The program's application-wide variables that every subsystem reads (the program folder, today, the
-// preferences, the printer's answer, the help topics), with their starting values. The program uses them by
-// their plain names (AppPath, StartingUp, ...); ResetShellState() puts every one back to its start.
-
-struct UserPreferencesRecord {
-    QString SharedDirectory;
-    QString CompanyName;
-    QString CompanyAddress1;
-    QString CompanyAddress2;
-    QString CompanyCityStateZip;
-    QString CompanyPhone;
-    QString CompanyFax;
-    QString CompanyWebsite;
-    QString CompanyEmail;
-    bool AutoCompleteWord = false;
-    int16_t AutoStartPosition = 0;
-    bool ShowFUT = false;
-    bool MinimizeFUT = false;
-    QString DefaultPrinter;
-    QString DefaultFUTFile;
-    bool LoadFUTPosition = false;
-    QString FUTPosition;
-};
+// The program's application-wide variables that every subsystem reads (the program folder, today, the printer's
+// answer, the help topics), with their starting values; the preferences are in UserPreferences.h, included only
+// where they are used. The program uses them by their plain names (AppPath, StartingUp, ...); ResetShellState()
+// puts every one back to its start.
 
 // Whether a printer answered the probe. Asking a printer brings up the whole print system, so it is asked only
 // when a print command or the notes editor's sizing needs the answer (PrinterIsAvailable); the answer then
@@ -62,10 +43,7 @@ struct ShellStateData {
     PrinterAnswer PrinterAvailable;
     bool NumbersOffset = false;
 
-    // Preferences: every line of the file as read, in order (a PreferenceLine's at its PreferenceIndex); a
-    // save writes them all back.
-    QStringList PrefLines;
-    UserPreferencesRecord UserPrefs;
+    // The network share's drive letter, from the preferences.
     QString SharedDriveLetter;
 
     // The help topics in the file's order: a topic's number is its place here.
@@ -84,8 +62,6 @@ inline auto& CancelPressed = shellState.CancelPressed;
 inline auto& WeekdayAbbrev = shellState.WeekdayAbbrev;
 inline auto& PrinterAvailable = shellState.PrinterAvailable;
 inline auto& NumbersOffset = shellState.NumbersOffset;
-inline auto& PrefLines = shellState.PrefLines;
-inline auto& UserPrefs = shellState.UserPrefs;
 inline auto& SharedDriveLetter = shellState.SharedDriveLetter;
 inline auto& HelpTopics = shellState.HelpTopics;
 

@@ -3,6 +3,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
+#include <QLocale>
 #include <limits>
 
 using namespace platform;
@@ -26,4 +27,13 @@ int32_t PaddedNumberField(const QString& text, int places) {
 
 uint32_t ColourField(const QString& text) {
     return uint32_t(numberWithin(text, std::numeric_limits<int32_t>::max()));
+}
+
+float DecimalField(const QString& text) {
+    // The platform's conversion reads the locale's mark, so the line's mark is handed to it as that one.
+    const QChar mark = QLocale().decimalPoint().at(0);
+    QString number = text;
+    for (QChar& c : number)
+        if (c == u'.' || c == u',') c = mark;
+    return toSingle(number);
 }

@@ -13,3 +13,6 @@ int32_t PaddedNumberField(const QString& text, int places);
 // A colour, which its writer puts as a decimal number without a sign: 0 up to 2147483647, the largest that
 // reads back.
 uint32_t ColourField(const QString& text);
+// A number that may have decimals, after "." as this program writes it or after "," as the program wrote it on
+// Windows in a comma locale; it reads the same in every locale.
+float DecimalField(const QString& text);

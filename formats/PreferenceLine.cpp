@@ -1,34 +1,19 @@
 #include "formats/PreferenceLine.h"
 
+#include "formats/NumberField.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
-#include <QLocale>
 #include <array>
 
 namespace {
 
 const std::array<QString, PreferenceLineCount> KeyTexts = {
-    QString(),
-    QStringLiteral("Shared Directory:"),
-    QStringLiteral("Company Name:"),
-    QStringLiteral("Company Address 1:"),
-    QStringLiteral("Company Address 2:"),
-    QStringLiteral("Company City, State Zip:"),
-    QStringLiteral("Company Phone:"),
-    QStringLiteral("Company Fax:"),
-    QStringLiteral("Company Website:"),
-    QStringLiteral("Company Email:"),
-    QStringLiteral("Auto Complete Word:"),
-    QStringLiteral("Auto Start Position:"),
-    QStringLiteral("Show FUT:"),
-    QStringLiteral("Minimize FUT:"),
-    QString(),
-    QStringLiteral("Default Printer:"),
-    QString(),
-    QStringLiteral("Frequent Terms File:"),
-    QStringLiteral("Load FUT Position:"),
-    QStringLiteral("FUT Position:"),
+#define VA_PREFERENCE_NO_KEY(name) QString(),
+#define VA_PREFERENCE_KEY(name, key, ...) QStringLiteral(key),
+    VA_PREFERENCE_LINES(VA_PREFERENCE_NO_KEY, VA_PREFERENCE_KEY)
+#undef VA_PREFERENCE_NO_KEY
+#undef VA_PREFERENCE_KEY
 };
 
 } // namespace
@@ -48,9 +33,7 @@ QString FormatPreferenceLine(PreferenceLine line, const QString& value) {
 }
 
 QString PositionNumber(double twips) {
-    QString s = QString::number(float(twips), 'g', 7);
-    s.replace(u'.', QLocale().decimalPoint());
-    return s;
+    return QString::number(float(twips), 'g', 7);
 }
 
 QString FormatWindowPosition(float left, float top, float width, float height) {
@@ -69,11 +52,35 @@ void ParseWindowPosition(const QString& position, float& left, float& top, float
         const qsizetype start = at + k.key.size();
         const qsizetype end = position.indexOf(QChar(':'), start);
         if (end < 0) platform::raise(platform::err::InvalidProcedureCall);
-        k.target = platform::toSingle(position.mid(start, end - start));
+        k.target = DecimalField(position.mid(start, end - start));
     }
     const QString heightKey = QStringLiteral("Height=");
     if (const qsizetype at = position.indexOf(heightKey); at >= 0)
-        height = platform::toSingle(position.mid(at + heightKey.size()));
+        height = DecimalField(position.mid(at + heightKey.size()));
+}
+
+void ParsePreferenceValue(const QString& value, QString& field) {
+    field = value;
+}
+
+void ParsePreferenceValue(const QString& value, bool& field) {
+    field = platform::toBoolean(value);
+}
+
+void ParsePreferenceValue(const QString& value, int16_t& field) {
+    field = platform::toInt16(value);
+}
+
+QString FormatPreferenceValue(const QString& field) {
+    return field;
+}
+
+QString FormatPreferenceValue(bool field) {
+    return PreferenceSwitch(field);
+}
+
+QString FormatPreferenceValue(int16_t field) {
+    return QString::number(field);
 }
 
 QString PreferenceSwitch(bool on) {

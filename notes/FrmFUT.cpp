@@ -2,6 +2,7 @@
 
 #include "base/ErrorReport.h"
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "base/WindowPlacement.h"
 #include "formats/TermListFile.h"
 #include "notes/FUTPreferenceLines.h"
@@ -334,7 +335,7 @@ void FrmFUT::mnuEditClear_Click() {
 
 void FrmFUT::mnuFileDefaultFUT_Click() {
     UserPrefs.DefaultFUTFile = FUTFileName;
-    if (!SetPreferenceValues({{PreferenceLine::DefaultFUTFile, FUTFileName}})) return;
+    if (!SetPreferenceLines({PreferenceLine::DefaultFUTFile})) return;
     SaveUserPreferences();
     GetUserPreferences();
 }
@@ -346,9 +347,7 @@ void FrmFUT::mnuWindowSavePosition_Click() {
     FUTHeight = float(Height());
     UserPrefs.FUTPosition = FormatWindowPosition(FUTLeft, FUTTop, FUTWidth, FUTHeight);
     UserPrefs.LoadFUTPosition = true;
-    if (!SetPreferenceValues({{PreferenceLine::FUTPosition, UserPrefs.FUTPosition},
-                              {PreferenceLine::LoadFUTPosition, PreferenceSwitch(true)}}))
-        return;
+    if (!SetPreferenceLines({PreferenceLine::FUTPosition, PreferenceLine::LoadFUTPosition})) return;
     SaveUserPreferences();
 }
 

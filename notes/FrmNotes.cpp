@@ -2,6 +2,7 @@
 
 #include "base/PrinterProbe.h"
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "calendar/Painters.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmPref.h"

@@ -1,6 +1,7 @@
 #include "notes/FrmPref.h"
 
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "notes/FUTPreferenceLines.h"
 #include "notes/NotesState.h"
 #include "notes/modPreferences.h"
@@ -91,10 +92,8 @@ void FrmPref::cmdSave_Click() {
     UserPrefs.ShowFUT = chkShowFUT->Value() == 0;
     UserPrefs.MinimizeFUT = chkMinimizeFUT->Value() == 1;
     UserPrefs.AutoCompleteWord = chkACEnable->Value() == 0;
-    if (SetPreferenceValues({{PreferenceLine::AutoCompleteWord, PreferenceSwitch(UserPrefs.AutoCompleteWord)},
-                             {PreferenceLine::AutoStartPosition, QString::number(UserPrefs.AutoStartPosition)},
-                             {PreferenceLine::ShowFUT, PreferenceSwitch(UserPrefs.ShowFUT)},
-                             {PreferenceLine::MinimizeFUT, PreferenceSwitch(UserPrefs.MinimizeFUT)}})) {
+    if (SetPreferenceLines({PreferenceLine::AutoCompleteWord, PreferenceLine::AutoStartPosition,
+                            PreferenceLine::ShowFUT, PreferenceLine::MinimizeFUT})) {
         SaveUserPreferences();
         // The re-read makes the default list current again; the list on show stays bound to its own file.
         const QString current = FUTFileName;

@@ -3,6 +3,7 @@
 #include "base/ErrorReport.h"
 #include "base/FileNames.h"
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "formats/PreferenceLine.h"
 #include "notes/NotesState.h"
 #include "platform/core/Files.h"
@@ -65,23 +66,10 @@ void GetUserPreferences() {
         if (!path) platform::raise(err::FileNotFound);
         PrefLines = platform::readLines(*path);
 
-        UserPrefs.SharedDirectory = lineValue(PreferenceLine::SharedDirectory);
-        UserPrefs.CompanyName = lineValue(PreferenceLine::CompanyName);
-        UserPrefs.CompanyAddress1 = lineValue(PreferenceLine::CompanyAddress1);
-        UserPrefs.CompanyAddress2 = lineValue(PreferenceLine::CompanyAddress2);
-        UserPrefs.CompanyCityStateZip = lineValue(PreferenceLine::CompanyCityStateZip);
-        UserPrefs.CompanyPhone = lineValue(PreferenceLine::CompanyPhone);
-        UserPrefs.CompanyFax = lineValue(PreferenceLine::CompanyFax);
-        UserPrefs.CompanyWebsite = lineValue(PreferenceLine::CompanyWebsite);
-        UserPrefs.CompanyEmail = lineValue(PreferenceLine::CompanyEmail);
-        UserPrefs.AutoCompleteWord = platform::toBoolean(lineValue(PreferenceLine::AutoCompleteWord));
-        UserPrefs.AutoStartPosition = platform::toInt16(lineValue(PreferenceLine::AutoStartPosition));
-        UserPrefs.ShowFUT = platform::toBoolean(lineValue(PreferenceLine::ShowFUT));
-        UserPrefs.MinimizeFUT = platform::toBoolean(lineValue(PreferenceLine::MinimizeFUT));
-        UserPrefs.DefaultPrinter = lineValue(PreferenceLine::DefaultPrinter);
-        UserPrefs.DefaultFUTFile = lineValue(PreferenceLine::DefaultFUTFile);
-        UserPrefs.LoadFUTPosition = platform::toBoolean(lineValue(PreferenceLine::LoadFUTPosition));
-        UserPrefs.FUTPosition = lineValue(PreferenceLine::FUTPosition);
+        // Each field from its line, in the file's order: the first line that fails ends the reading, and the
+        // fields before it keep what was read.
+        ForEachPreferenceField(UserPrefs,
+                               [](PreferenceLine line, auto& field) { ParsePreferenceValue(lineValue(line), field); });
 
         // The name comes from a data file, so it must stay a plain name inside the program folder.
         if (!UserPrefs.DefaultFUTFile.isEmpty() && !IllegalFileName(UserPrefs.DefaultFUTFile))

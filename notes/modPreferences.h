@@ -1,7 +1,7 @@
 #pragma once
 
-// The user's preferences in UserPreferences.txt: read into PrefLines and UserPrefs and applied at once,
-// and written back whole from PrefLines.
+// The user's preferences in UserPreferences.txt: read into PrefLines and UserPrefs (base/UserPreferences.h) and
+// applied at once, and written back whole from PrefLines.
 
 // Reads the file and applies it: the printer, the current list of frequent terms, the auto-completion
 // switches, the frequent-terms window's position and the Backup folder. The first failure ends the reading

@@ -1,6 +1,7 @@
 #include "shell/FrmMain.h"
 
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "formats/PreferenceLine.h"
 #include "notes/modPreferences.h"
 #include "platform/core/ProgramInfo.h"

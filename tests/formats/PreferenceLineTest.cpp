@@ -2,6 +2,11 @@
 #include "LineCodecTable.h"
 #include "platform/core/Files.h"
 
+#include <QLocale>
+#include <string>
+#include <utility>
+#include <vector>
+
 TEST(PreferenceLine, ReadsAndWritesEachLineAsTheFileHoldsIt) {
     const QStringList lines = platform::readLines(QStringLiteral(VA_RESOURCES_DIR "/") + PreferencesFileName);
     ASSERT_EQ(lines.size(), PreferenceLineCount);
@@ -113,4 +118,63 @@ TEST(PreferenceLine, AKeyTheTermsWindowPositionLacksLeavesItsValue) {
     EXPECT_EQ(top, 240);
     EXPECT_EQ(width, -1);
     EXPECT_EQ(height, -1);
+}
+
+namespace {
+
+// The default locale for one scope, as the person's locale would be at a start.
+class InLocale {
+public:
+    explicit InLocale(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~InLocale() { QLocale::setDefault(before_); }
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+
+private:
+    QLocale before_;
+};
+
+// A place and size at 110 dots per inch, where a pixel is 1440/110 twips: 37, 12, 300 and 452 pixels.
+Position fractionalPosition() {
+    const double twipsPerPixel = 1440.0 / 110.0;
+    return {float(37 * twipsPerPixel), float(12 * twipsPerPixel), float(300 * twipsPerPixel),
+            float(452 * twipsPerPixel)};
+}
+
+// The line as the program has always written it in English; the place it reads back as.
+const char* const FractionalText = "Left=484.3636:Top=157.0909:Width=3927.273:Height=5917.091";
+const Position FractionalRead{484.3636f, 157.0909f, 3927.273f, 5917.091f};
+
+} // namespace
+
+// The position written in one locale reads back in any other: the file holds "." whatever the locale, every
+// character of it in the file's code page, and a file the program wrote on Windows in a comma locale reads too.
+TEST(PreferenceLine, TheTermsWindowPositionReadsBackInEveryLocale) {
+    const char* const writers[] = {"ar_EG", "de_DE", "C"};
+    const char* const readers[] = {"ar_EG", "ar_SA", "fa_IR", "de_DE", "en_US", "C"};
+    std::vector<std::pair<std::string, QByteArray>> files; // who wrote the line, and its bytes in the file
+    for (const char* writer : writers) {
+        const InLocale in(writer);
+        const QString text = formatPosition(fractionalPosition());
+        EXPECT_EQ(text.toStdString(), FractionalText) << "written in " << writer;
+        EXPECT_EQ(platform::fromCp1252(platform::toCp1252(text)).toStdString(), text.toStdString())
+            << "written in " << writer;
+        files.emplace_back(writer, platform::toCp1252(text));
+    }
+    files.emplace_back("a comma locale on Windows", "Left=484,3636:Top=157,0909:Width=3927,273:Height=5917,091");
+    for (const auto& [writer, bytes] : files) {
+        for (const char* reader : readers) {
+            SCOPED_TRACE("written in " + writer + ", read in " + reader);
+            const InLocale in(reader);
+            try {
+                const Position p = parsePosition(platform::fromCp1252(bytes));
+                EXPECT_EQ(p.left, FractionalRead.left);
+                EXPECT_EQ(p.top, FractionalRead.top);
+                EXPECT_EQ(p.width, FractionalRead.width);
+                EXPECT_EQ(p.height, FractionalRead.height);
+            } catch (const platform::RuntimeError& e) {
+                ADD_FAILURE() << bytes.toStdString() << ": error " << e.number();
+            }
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "notes/FrmAddFUT.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmNotes.h"

@@ -1,4 +1,5 @@
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "core/CoreTestSupport.h"
 #include "notes/FrmAddFUT.h"
 #include "notes/FrmEditFUT.h"

@@ -1,4 +1,5 @@
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "core/CoreTestSupport.h"
 #include "notes/FUTPreferenceLines.h"
 #include "notes/FrmFUT.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-// The twenty lines of a preferences file, with the frequent terms' lines as given.
+// The lines of a preferences file, with the frequent terms' lines as given.
 QByteArray preferences(const QByteArray& line10to13, const QByteArray& line17to19) {
     return "Velmora Aster Preferences:\r\nShared Directory:\r\nCompany Name:\r\nCompany Address 1:\r\n"
            "Company Address 2:\r\nCompany City, State Zip:\r\nCompany Phone:\r\nCompany Fax:\r\n"
@@ -38,7 +39,7 @@ protected:
         writeFile("Main.fut", "m");
         writeFile("Side.fut", "s");
         GetUserPreferences();
-        ASSERT_EQ(PrefLines.size(), 20);
+        ASSERT_EQ(PrefLines.size(), PreferenceLineCount);
     }
     FrmPref& openFromMenu() {
         EXPECT_TRUE(frmMain().mnuManageFUTPreferences->click());

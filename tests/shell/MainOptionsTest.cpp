@@ -1,4 +1,5 @@
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "platform/core/ProgramInfo.h"
 #include "platform/core/Text.h"
 #include "platform/forms/DesktopEntry.h"

@@ -1,5 +1,7 @@
 #include "base/ShellState.h"
+#include "base/UserPreferences.h"
 #include "formats/PreferenceLine.h"
+#include "notes/FUTPreferenceLines.h"
 #include "notes/NotesState.h"
 #include "notes/modPreferences.h"
 #include "platform/core/Text.h"
@@ -11,9 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -89,7 +93,7 @@ protected:
 TEST_F(PreferencesTest, ShippedFileReadsWithoutReport) {
     GetUserPreferences();
     EXPECT_TRUE(dialogs().asked().empty());
-    EXPECT_EQ(PrefLines.size(), 20);
+    EXPECT_EQ(PrefLines.size(), PreferenceLineCount);
     EXPECT_TRUE(UserPrefs.AutoCompleteWord);
     EXPECT_EQ(UserPrefs.AutoStartPosition, 3);
     EXPECT_FALSE(UserPrefs.ShowFUT);
@@ -204,6 +208,50 @@ TEST_F(PreferencesTest, EachNamedLineIsTheLineAtItsPlace) {
     }
 }
 
+// What the table of lines drives: a record not yet read holds each field's default; each line that fills a field,
+// read into it and written back from it, is the line it was, and the lines that fill none are kept as read.
+TEST_F(PreferencesTest, EachFieldIsWrittenBackFromTheRecordAsItsLineWas) {
+    using P = PreferenceLine;
+    const struct {
+        PreferenceLine line;
+        const char* fresh; // the field's value, as its line holds it, before any reading
+    } fields[] = {
+        {P::SharedDirectory, ""},     {P::CompanyName, ""},
+        {P::CompanyAddress1, ""},     {P::CompanyAddress2, ""},
+        {P::CompanyCityStateZip, ""}, {P::CompanyPhone, ""},
+        {P::CompanyFax, ""},          {P::CompanyWebsite, ""},
+        {P::CompanyEmail, ""},        {P::AutoCompleteWord, "False"},
+        {P::AutoStartPosition, "0"},  {P::ShowFUT, "False"},
+        {P::MinimizeFUT, "False"},    {P::DefaultPrinter, ""},
+        {P::DefaultFUTFile, ""},      {P::LoadFUTPosition, "False"},
+        {P::FUTPosition, ""},
+    };
+    const PreferenceLine kept[] = {P::Heading, P::FirstReserved, P::SecondReserved};
+    ASSERT_EQ(std::size(fields) + std::size(kept), size_t(PreferenceLineCount));
+    const UserPreferencesRecord fresh;
+    for (const auto& f : fields)
+        EXPECT_EQ(PreferenceFieldValue(fresh, f.line).toStdString(), f.fresh) << PreferenceKey(f.line).toStdString();
+
+    QStringList lines = fullLines();
+    lines[14] = "Reserved:first";
+    lines[16] = "Reserved:second";
+    lines << "The person's own line";
+    writePreferences(lines);
+    const QByteArray before = readFile(FileName);
+    GetUserPreferences();
+    ASSERT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    for (const PreferenceLine line : kept)
+        EXPECT_TRUE(PreferenceFieldValue(UserPrefs, line).isEmpty()) << PreferenceIndex(line);
+    // Each line cut to its key, then written from its field alone.
+    for (const auto& f : fields) {
+        PrefLines[PreferenceIndex(f.line)] = PreferenceKey(f.line);
+        ASSERT_TRUE(SetPreferenceLines({f.line})) << PreferenceKey(f.line).toStdString();
+    }
+    SaveUserPreferences();
+    EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+    EXPECT_EQ(readFile(FileName), before);
+}
+
 TEST_F(PreferencesTest, ALoneLineFeedInAReservedLineStaysInItsLineAndIsWrittenBack) {
     QStringList lines = fullLines();
     lines[14] = "Reserved:first\nsecond";
@@ -213,7 +261,7 @@ TEST_F(PreferencesTest, ALoneLineFeedInAReservedLineStaysInItsLineAndIsWrittenBa
     GetUserPreferences();
 
     EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
-    EXPECT_EQ(PrefLines.size(), 20);
+    EXPECT_EQ(PrefLines.size(), PreferenceLineCount);
     EXPECT_EQ(UserPrefs.DefaultPrinter, "PDF Writer") << "the lines after it keep their places";
     EXPECT_EQ(FUTFileName, "Work.fut");
     SaveUserPreferences();
@@ -354,7 +402,7 @@ TEST_F(PreferencesTest, FileFoundWhateverTheCaseOfItsName) {
     writePreferences(fullLines(), "USERPREFERENCES.txt");
     GetUserPreferences();
     EXPECT_TRUE(dialogs().asked().empty());
-    EXPECT_EQ(PrefLines.size(), 20);
+    EXPECT_EQ(PrefLines.size(), PreferenceLineCount);
 }
 
 struct PrinterCase {
@@ -439,6 +487,43 @@ INSTANTIATE_TEST_SUITE_P(Values, FutPositionTest,
                                            PositionCase{"Left=1.5:Top=2:", 1.5f, 2, -3, -4},
                                            PositionCase{"", -1, -2, -3, -4}),
                          ReadableCaseName());
+
+// The terms window's place, saved where a pixel is a fraction of twips (110 dots per inch) in one locale, reads at
+// a later start in any other, and the reading goes on to its last step.
+TEST_F(PreferencesTest, APositionSavedInOneLocaleReadsInAnother) {
+    const char* const locales[] = {"ar_EG", "de_DE", "C"};
+    const double twipsPerPixel = 1440.0 / 110.0;
+    dialogs().setAutoAcknowledge(true); // a failing reading's report is told, not thrown
+    for (const char* writer : locales) {
+        for (const char* reader : locales) {
+            SCOPED_TRACE(std::string("saved in ") + writer + ", read in " + reader);
+            dialogs().clear();
+            writePreferences(fullLines());
+            QLocale::setDefault(QLocale(QString::fromLatin1(writer)));
+            GetUserPreferences();
+            ASSERT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+            UserPrefs.FUTPosition = FormatWindowPosition(float(37 * twipsPerPixel), float(12 * twipsPerPixel),
+                                                         float(300 * twipsPerPixel), float(452 * twipsPerPixel));
+            ASSERT_TRUE(SetPreferenceLines({PreferenceLine::FUTPosition}));
+            SaveUserPreferences();
+            EXPECT_TRUE(readFile(FileName).contains(
+                "\r\nFUT Position:Left=484.3636:Top=157.0909:Width=3927.273:Height=5917.091\r\n"));
+            ASSERT_TRUE(QDir(folder() + "Backup").removeRecursively());
+
+            QLocale::setDefault(QLocale(QString::fromLatin1(reader)));
+            FUTLeft = FUTTop = FUTWidth = FUTHeight = -1;
+            GetUserPreferences();
+
+            EXPECT_TRUE(dialogs().asked().empty()) << dialogs().texts().join(" | ").toStdString();
+            EXPECT_EQ(FUTLeft, 484.3636f);
+            EXPECT_EQ(FUTTop, 157.0909f);
+            EXPECT_EQ(FUTWidth, 3927.273f);
+            EXPECT_EQ(FUTHeight, 5917.091f);
+            EXPECT_TRUE(backupExists());
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+}
 
 TEST_F(PreferencesTest, BackupFolderMadeOnlyWhenNoneOfAnyCase) {
     ownPictures(); // the loop empties every folder, the pictures' too
