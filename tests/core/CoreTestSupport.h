@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
+#include "support/BytesPrinter.h"
 
 #include <QLocale>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
+#include "tests/support/BytesPrinter.h"
 
 #include <gtest/gtest.h>
 

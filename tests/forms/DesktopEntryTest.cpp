@@ -1,4 +1,5 @@
 #include "platform/forms/DesktopEntry.h"
+#include "support/BytesPrinter.h"
 #include "support/CaseName.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Dialogs.h"
+#include "support/BytesPrinter.h"
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,7 +25,7 @@ inline void PrintTo(const Entry& e, std::ostream* os) {
     if (e.mode == 0)
         *os << "<folder>";
     else
-        *os << '"' << e.bytes << "\" mode " << std::oct << e.mode << std::dec;
+        *os << escapedBytes(e.bytes) << " mode " << std::oct << e.mode << std::dec;
 }
 using Listing = std::map<std::string, Entry>;
 

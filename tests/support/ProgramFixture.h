@@ -2,6 +2,7 @@
 
 #include "platform/core/Dates.h"
 #include "platform/forms/Dialogs.h"
+#include "support/BytesPrinter.h"
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
