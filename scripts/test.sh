@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless. Both modes first check the layer order (scripts/check_layers.sh:
-# no file includes a header of a folder above its own in docs/layout.md's table) and stop at once on a breach.
+# Builds everything and runs every test, headless but for the display.* tests, which start a virtual X display of
+# their own. Both modes first check the layer order (scripts/check_layers.sh: no file includes a header of a folder
+# above its own in docs/layout.md's table) and stop at once on a breach.
 #   test.sh            the formatting of every source file git tracks, then the normal build in build/ with the
 #                      compiler's warnings as errors, every test through CTest
 #   test.sh sanitize   a build of its own in build-sanitize/ with AddressSanitizer and
