@@ -293,15 +293,21 @@ TEST(PictureRatioTest, APicturesLinesAreTheSameWidthOnTheScreen) {
     drawGrid(*pic);
     QApplication::processEvents();
     const double ratio = pic->widget()->devicePixelRatioF();
-    const std::vector<int> everyLine(6, int(std::lround(ratio)));
+    const int width = int(std::lround(ratio));
+    const std::vector<int> everyLine(6, width);
     const QImage& image = pic->imageSurface().image();
     EXPECT_EQ(lineWidths(image, image.rect(), Qt::Vertical, colors::Black), everyLine);
     EXPECT_EQ(lineWidths(image, image.rect(), Qt::Horizontal, colors::Black), everyLine);
-    const QImage shown = host.grab().toImage();
-    ASSERT_EQ(shown.devicePixelRatio(), ratio);
-    const QRect picture = QRectF(QPointF(pic->widget()->pos()) * ratio, QSizeF(pic->widget()->size()) * ratio)
-                              .toAlignedRect()
-                              .adjusted(2, 2, -2, -2);
-    EXPECT_EQ(lineWidths(shown, picture, Qt::Vertical, colors::Black), everyLine);
-    EXPECT_EQ(lineWidths(shown, picture, Qt::Horizontal, colors::Black), everyLine);
+    // On the screen, with and without the border, whose edges are lines too.
+    const QRect picture =
+        QRectF(QPointF(pic->widget()->pos()) * ratio, QSizeF(pic->widget()->size()) * ratio).toAlignedRect();
+    for (const bool border : {false, true}) {
+        SCOPED_TRACE(border ? "with a border" : "without a border");
+        pic->setBorder(border);
+        const QImage shown = host.grab().toImage();
+        ASSERT_EQ(shown.devicePixelRatio(), ratio);
+        const std::vector<int> lines(border ? 8 : 6, width);
+        EXPECT_EQ(lineWidths(shown, picture, Qt::Vertical, colors::Black), lines);
+        EXPECT_EQ(lineWidths(shown, picture, Qt::Horizontal, colors::Black), lines);
+    }
 }
