@@ -1,6 +1,5 @@
 #include "ImageSurface.h"
 
-#include "PixelFrame.h"
 #include "QtColor.h"
 #include "SurfaceFont.h"
 #include <QPainter>
@@ -24,21 +23,15 @@ QRect pixelBox(QPoint a, QPoint b) {
             QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
 }
 
-// A slanting line above a ratio of one: drawn one device pixel to the pixel on a picture of its own, where Qt
-// clips it as it clips it there, then enlarged over the device pixels, so that it covers the pixels it covers
-// at one and reads back the same.
-void drawEnlargedLine(QPainter& painter, QSize picture, QPoint a, QPoint b, const QColor& colour) {
-    const QRect bounds = pixelBox(a, b).intersected(QRect(QPoint(0, 0), picture));
-    if (bounds.isEmpty()) return;
+// The pixels a slanting line one pixel wide covers, as Qt draws it at a ratio of one (clipped as it clips it
+// there): drawn on a picture of its own.
+QImage slantingLinePixels(QSize picture, QPoint a, QPoint b) {
     QImage line(picture, QImage::Format_ARGB32_Premultiplied);
     line.fill(Qt::transparent);
-    {
-        QPainter p(&line);
-        p.setPen(QPen(colour, 1));
-        p.drawLine(a, b);
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(bounds), line, QRectF(bounds));
+    QPainter p(&line);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(a, b);
+    return line;
 }
 
 } // namespace
@@ -204,20 +197,50 @@ double ImageSurface::textHeight(const QString& text) const {
     return scale_.toUnitsY(fontInUse().metrics.height() * double(text.count(QChar('\n')) + 1));
 }
 
+int ImageSurface::lineWidthDevice() const {
+    return std::max(1, int(std::lround(ratio_)));
+}
+
+int ImageSurface::deviceAt(int pixel) const {
+    return int(std::floor((pixel + 0.5) * ratio_));
+}
+
+int ImageSurface::lineStartDevice(int p) const {
+    const int width = lineWidthDevice();
+    const int first = deviceAt(p) - width / 2;
+    // Clear of the neighbours' read-back pixels; below a ratio of one pixels share device pixels and there is
+    // no such room.
+    const int lowest = deviceAt(p - 1) + 1, highest = deviceAt(p + 1) - width;
+    return lowest <= highest ? std::clamp(first, lowest, highest) : deviceAt(p);
+}
+
+void ImageSurface::fillLinePixels(QPainter& painter, QPoint a, QPoint b, const QColor& colour) {
+    const QRect pixels = pixelBox(a, b);
+    const int width = lineWidthDevice();
+    const int left = lineStartDevice(pixels.left()), top = lineStartDevice(pixels.top());
+    const int right = lineStartDevice(pixels.right()) + width, bottom = lineStartDevice(pixels.bottom()) + width;
+    // In device pixels: the painter's own scale to them is the ratio, and its fill rounds to whole ones.
+    painter.fillRect(QRectF(left / ratio_, top / ratio_, (right - left) / ratio_, (bottom - top) / ratio_), colour);
+}
+
 void ImageSurface::line(double x1, double y1, double x2, double y2, Color c) {
     if (hasArea()) {
         const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
         QPainter& painter = this->painter();
         if (a.x() == b.x() || a.y() == b.y()) {
-            // A one-pixel line across or down covers the pixels from one end to the other, both ends included:
-            // filled as that box, it covers them whole at any ratio.
-            painter.fillRect(pixelBox(a, b), toQColor(c));
+            // A line across or down covers the pixels from one end to the other, both ends included.
+            fillLinePixels(painter, a, b, toQColor(c));
         } else if (ratio_ == 1.0) {
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(QPen(toQColor(c), 1));
             painter.drawLine(a, b);
         } else {
-            drawEnlargedLine(painter, size_, a, b, toQColor(c));
+            // Each pixel it covers at one, as a line across would cover it.
+            const QImage pixels = slantingLinePixels(size_, a, b);
+            const QRect bounds = pixelBox(a, b).intersected(pixels.rect());
+            for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+                for (int x = bounds.left(); x <= bounds.right(); ++x)
+                    if (qAlpha(pixels.pixel(x, y)) != 0) fillLinePixels(painter, {x, y}, {x, y}, toQColor(c));
         }
     }
     x_ = x2;
@@ -232,7 +255,11 @@ void ImageSurface::box(double x1, double y1, double x2, double y2, Color c, bool
         if (filled) {
             painter.fillRect(r, colour);
         } else {
-            fillPixelFrame(painter, r, colour);
+            // Its four edges are lines.
+            fillLinePixels(painter, r.topLeft(), r.topRight(), colour);
+            fillLinePixels(painter, r.bottomLeft(), r.bottomRight(), colour);
+            fillLinePixels(painter, r.topLeft(), r.bottomLeft(), colour);
+            fillLinePixels(painter, r.topRight(), r.bottomRight(), colour);
         }
     }
     x_ = x2;
@@ -261,8 +288,7 @@ int64_t ImageSurface::point(double x, double y) const {
     if (!QRect(QPoint(0, 0), size_).contains(p)) return -1;
     if (blank_) return int64_t(fromQRgb(toQColor(*blank_).rgb()));
     // The device pixel under the pixel's centre: every line, box and picture covers it whole at any ratio.
-    const QPoint device(std::min(int((p.x() + 0.5) * ratio_), image_.width() - 1),
-                        std::min(int((p.y() + 0.5) * ratio_), image_.height() - 1));
+    const QPoint device(std::min(deviceAt(p.x()), image_.width() - 1), std::min(deviceAt(p.y()), image_.height() - 1));
     return int64_t(fromQRgb(image_.pixel(device)));
 }
 
@@ -276,8 +302,13 @@ void ImageSurface::resize(int widthPx, int heightPx) {
     } else {
         QImage grown = blankImage(grownSize, backColor_);
         if (!grown.isNull() && hasArea()) {
+            // Not the last device pixels where they are only partly the picture's and are read back for a pixel
+            // of the new area: the new area is the back colour wherever it is read.
+            const QImage& old = image();
+            const QRect kept(0, 0, std::min(old.width(), deviceAt(size_.width())),
+                             std::min(old.height(), deviceAt(size_.height())));
             QPainter painter(&grown);
-            painter.drawImage(0, 0, image());
+            painter.drawImage(QPointF(0, 0), old, kept);
         }
         image_ = std::move(grown);
         size_ = grownSize;

@@ -15,9 +15,12 @@ namespace platform {
 // A picture's drawing: a persistent image that keeps what was drawn until it is cleared. Nothing is
 // antialiased, so a colour reads back through point() exactly as it was drawn.
 //
-// The image is made for a screen of `devicePixelRatio` device pixels to the picture's pixel. A line, a box or a
+// The image is made for a screen of `devicePixelRatio` device pixels to the picture's pixel. A filled box or a
 // picture covers the pixels it covers at a ratio of one, each of them whole, so a colour reads back at the same
-// point at every ratio; text is drawn at the device's resolution.
+// point at every ratio; text is drawn at the device's resolution. A line (and an outlined box's edge) is the
+// same whole number of device pixels wide wherever it stands, the ratio rounded: at a ratio that is not whole
+// the pixels are not all as wide, and a line one pixel wide would be one device pixel here and two there. It
+// covers the device pixel that point() reads for each pixel it covers at one, and none read for another.
 class ImageSurface : public Surface {
 public:
     // The size in pixels; 15 twips per pixel is 96 dpi.
@@ -79,6 +82,13 @@ public:
 
 private:
     QPoint toPixel(double x, double y) const;
+    // The device pixel under a pixel's centre, which point() reads for it (of a column or a row).
+    int deviceAt(int pixel) const;
+    // A line's width in device pixels, and the first of them across a line at a pixel (a column or a row).
+    int lineWidthDevice() const;
+    int lineStartDevice(int pixel) const;
+    // The line across or down from one pixel to the other, both included.
+    void fillLinePixels(QPainter& painter, QPoint a, QPoint b, const QColor& colour);
     QFont qtFont() const;
     // The font as Qt knows it, its metrics and the widths measured in it, kept until the font changes:
     // building a font and shaping a text cost more than drawing it, and a painter measures the same day

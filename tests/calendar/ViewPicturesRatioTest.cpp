@@ -10,6 +10,8 @@
 
 #include "support/PicturePixels.h"
 #include <QCoreApplication>
+#include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -40,6 +42,27 @@ protected:
         return sums;
     }
 };
+
+// The picture's window as the screen gets it, with nothing laid over the picture (the year view's Prev and
+// Next buttons stand over December's last days).
+QImage shownWithNothingOver(const PictureBox& pic) {
+    QWidget* parent = pic.widget()->parentWidget();
+    std::vector<QWidget*> over;
+    bool above = false; // a parent's children are kept in their order from the bottom up
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w == pic.widget())
+            above = true;
+        else if (w && above && w->isVisible() && w->geometry().intersects(pic.widget()->geometry()))
+            over.push_back(w);
+    }
+    for (QWidget* w : over)
+        w->hide();
+    const QImage shown = pic.widget()->window()->grab().toImage();
+    for (QWidget* w : over)
+        w->show();
+    return shown;
+}
 
 } // namespace
 
@@ -88,4 +111,49 @@ TEST_F(ViewPicturesRatioTest, OnItsScreenEveryViewDrawsItsDaysAtTheScreensRatio)
     }
     if (frmYear().picMonth[2].widget()->devicePixelRatioF() == 1)
         GTEST_SKIP() << "a screen of one device pixel to the pixel; the run at two shows the rest";
+}
+
+TEST_F(ViewPicturesRatioTest, OnItsScreenEveryGridLineOfEveryViewHasOneWidth) {
+    struct View {
+        const char* what;
+        void (*show)();
+        int pictures;
+        PictureBox& (*picture)(int);
+        int linesAcross; // the month view has a line under its title too
+        platform::Form& (*form)();
+    };
+    const View views[] = {
+        {"one month", &Show1MonthCalendar, 1, [](int) -> PictureBox& { return *frmMonth().picMonth; }, 7,
+         []() -> platform::Form& { return frmMonth(); }},
+        {"six months", &Show6MonthCalendar, 6, [](int i) -> PictureBox& { return frm6Months().picMonth[i]; }, 6,
+         []() -> platform::Form& { return frm6Months(); }},
+        {"a year", &Show1YearCalendar, 12, [](int i) -> PictureBox& { return frmYear().picMonth[i]; }, 6,
+         []() -> platform::Form& { return frmYear(); }},
+    };
+    for (const View& v : views) {
+        v.show();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < v.pictures; ++i) {
+            SCOPED_TRACE(std::string(v.what) + ", picture " + std::to_string(i));
+            PictureBox& pic = v.picture(i);
+            const double ratio = pic.widget()->devicePixelRatioF();
+            const int width = int(std::lround(ratio));
+            const std::vector<int> down(6, width), across(size_t(v.linesAcross), width);
+            const QImage& image = pic.imageSurface().image();
+            EXPECT_EQ(lineWidths(image, image.rect(), Qt::Vertical, platform::colors::Black), down) << "in the picture";
+            EXPECT_EQ(lineWidths(image, image.rect(), Qt::Horizontal, platform::colors::Black), across)
+                << "in the picture";
+            // Its window as the screen gets it, where the picture's corner may fall inside a device pixel.
+            QWidget* window = pic.widget()->window();
+            const QImage shown = shownWithNothingOver(pic);
+            const QRect onScreen =
+                QRectF(QPointF(pic.widget()->mapTo(window, QPoint(0, 0))) * ratio, QSizeF(pic.widget()->size()) * ratio)
+                    .toAlignedRect()
+                    .adjusted(2, 2, -2, -2);
+            EXPECT_EQ(lineWidths(shown, onScreen, Qt::Vertical, platform::colors::Black), down) << "on the screen";
+            EXPECT_EQ(lineWidths(shown, onScreen, Qt::Horizontal, platform::colors::Black), across) << "on the screen";
+        }
+        // Out of the way of the next view's pictures.
+        Unload(v.form());
+    }
 }

@@ -1,6 +1,7 @@
 // A picture is drawn at its screen's device pixel ratio: at one it is the picture it has always been, pixel
-// for pixel; above one its lines and boxes cover exactly the pixels they cover at one, enlarged, so every
-// colour reads back at the same point, while its text is drawn at the finer resolution.
+// for pixel; above one its boxes cover exactly the pixels they cover at one, enlarged, and its lines are as
+// many device pixels wide as the ratio rounded, wherever they stand, so every colour reads back at the same
+// point, while its text is drawn at the finer resolution.
 
 #include "platform/forms/ImageSurface.h"
 #include "platform/forms/PictureBox.h"
@@ -12,6 +13,8 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -100,6 +103,15 @@ QRectF extentOf(const QImage& image, Color colour) {
         for (int x = 0; x < image.width(); ++x)
             if (fromQRgb(image.pixel(x, y)) == colour) extent |= QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio);
     return extent;
+}
+
+// The grid of a month: six lines down from under the headings, six across.
+void drawGrid(Surface& s) {
+    s.scale(0, 0, 7, 6.75);
+    for (int c = 1; c < 7; ++c)
+        s.line(c, 0.75, c, 6.75, colors::Black);
+    for (int r = 0; r < 6; ++r)
+        s.line(0, 0.75 + r, 7, 0.75 + r, colors::Black);
 }
 
 // A white picture of that size in a window on the screen, or none if the window never shows.
@@ -245,5 +257,57 @@ TEST(PictureRatioTest, APicturesBorderIsItsOuterPixelsAtTheScreensRatio) {
             }
         }
         EXPECT_EQ(wrong, 0) << "device pixels off the one-pixel border and what it frames";
+    }
+}
+
+TEST(PictureRatioTest, ALineIsTheSameWholeNumberOfDevicePixelsWideWhereverItStands) {
+    ImageSurface one(211, 197);
+    drawScene(one, false);
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const std::vector<int> everyLine(6, int(std::lround(ratio)));
+        ImageSurface s(211, 197, 15.0, ratio);
+        s.setBackColor(colors::White);
+        s.cls();
+        drawGrid(s);
+        EXPECT_EQ(lineWidths(s.image(), s.image().rect(), Qt::Vertical, colors::Black), everyLine);
+        EXPECT_EQ(lineWidths(s.image(), s.image().rect(), Qt::Horizontal, colors::Black), everyLine);
+        // An outlined box's edges are lines too, whichever corner comes first.
+        s.cls();
+        s.box(6.2, 5.9, 0.4, 1.3, colors::Blue, false);
+        const std::vector<int> twoLines(2, int(std::lround(ratio)));
+        EXPECT_EQ(lineWidths(s.image(), s.image().rect(), Qt::Vertical, colors::Blue), twoLines);
+        EXPECT_EQ(lineWidths(s.image(), s.image().rect(), Qt::Horizontal, colors::Blue), twoLines);
+        // And every colour still reads back where it reads back at one, slanting lines' included.
+        drawScene(s, false);
+        EXPECT_EQ(differentPoints(s, one), 0);
+    }
+}
+
+TEST(PictureRatioTest, APicturesLinesAreTheSameWidthOnTheScreen) {
+    QWidget host;
+    PictureBox* pic = pictureOnTheScreen(host, QSize(211, 150));
+    ASSERT_TRUE(pic);
+    // Off the device pixels' grid at a ratio that is not whole.
+    pic->widget()->move(11, 11);
+    drawGrid(*pic);
+    QApplication::processEvents();
+    const double ratio = pic->widget()->devicePixelRatioF();
+    const int width = int(std::lround(ratio));
+    const std::vector<int> everyLine(6, width);
+    const QImage& image = pic->imageSurface().image();
+    EXPECT_EQ(lineWidths(image, image.rect(), Qt::Vertical, colors::Black), everyLine);
+    EXPECT_EQ(lineWidths(image, image.rect(), Qt::Horizontal, colors::Black), everyLine);
+    // On the screen, with and without the border, whose edges are lines too.
+    const QRect picture =
+        QRectF(QPointF(pic->widget()->pos()) * ratio, QSizeF(pic->widget()->size()) * ratio).toAlignedRect();
+    for (const bool border : {false, true}) {
+        SCOPED_TRACE(border ? "with a border" : "without a border");
+        pic->setBorder(border);
+        const QImage shown = host.grab().toImage();
+        ASSERT_EQ(shown.devicePixelRatio(), ratio);
+        const std::vector<int> lines(border ? 8 : 6, width);
+        EXPECT_EQ(lineWidths(shown, picture, Qt::Vertical, colors::Black), lines);
+        EXPECT_EQ(lineWidths(shown, picture, Qt::Horizontal, colors::Black), lines);
     }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/forms/QtColor.h"
+
 #include <QCryptographicHash>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 // A short fingerprint of a picture's pixels and size, to hold a picture against one stored when it was right.
 inline std::string pictureChecksum(const QImage& picture) {
@@ -34,4 +38,29 @@ inline int splitPixels(const QImage& picture, QRect area = QRect()) {
         }
     }
     return split;
+}
+
+// The widths in device pixels of the lines of a colour that run down (or across) an area of an image: each
+// line is the columns (rows) next to each other that hold a run of the colour half as long as the area is high
+// (wide), so the short runs of the lines the other way and of text are not lines.
+inline std::vector<int> lineWidths(const QImage& image, QRect area, Qt::Orientation lines, platform::Color colour) {
+    const bool down = lines == Qt::Vertical;
+    const int count = down ? area.width() : area.height(), length = down ? area.height() : area.width();
+    std::vector<int> widths;
+    int width = 0;
+    for (int i = 0; i <= count; ++i) {
+        int longest = 0;
+        for (int j = 0, run = 0; i < count && j < length; ++j) {
+            const QPoint at = down ? area.topLeft() + QPoint(i, j) : area.topLeft() + QPoint(j, i);
+            run = platform::fromQRgb(image.pixel(at)) == colour ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest * 2 >= length) {
+            ++width;
+        } else if (width > 0) {
+            widths.push_back(width);
+            width = 0;
+        }
+    }
+    return widths;
 }
