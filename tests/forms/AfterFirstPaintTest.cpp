@@ -2,6 +2,7 @@
 #include "platform/forms/PrintSupportPreload.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/RecordingPrinterBackend.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <dlfcn.h>
@@ -44,17 +46,23 @@ TEST(AfterFirstPaintTest, TheWorkRunsOnceAfterTheFirstWindowShownHasPainted) {
     EXPECT_EQ(runs, 0) << "nothing was shown yet";
 
     first.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
-    QTRY_COMPARE(runs, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, windowSystemCap));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs == 1; }, windowSystemCap)) << "the work never ran";
     EXPECT_GE(paintsWhenRun, 1) << "the work ran before the window had painted";
 
     PaintCounter second;
     second.resize(200, 100);
     second.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, windowSystemCap));
+    const int paintsBefore = first.paints;
     first.hide();
     first.show();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.paints > paintsBefore; }, windowSystemCap))
+        << "shown again, the window never painted";
+    // Work posted as those windows were exposed runs before work posted after it.
+    bool after = false;
+    QTimer::singleShot(0, [&] { after = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return after; }, windowSystemCap));
     EXPECT_EQ(runs, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/forms/Screen.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -313,32 +314,33 @@ public:
 
 class BoxesOverWindowsTest : public ProgramFixture {
 protected:
-    // What a box looked like while it was up: its window flags, its width and its title.
+    // What a box looked like while it was up, once it stood framed on the screen: its window flags, its width
+    // and its title.
     struct Seen {
         Qt::WindowFlags flags;
         int width = 0;
         QString title;
     };
+    static Seen seenOnceFramed(QWidget* box) {
+        EXPECT_TRUE(waitUntilFramed(box)) << "the box was never exposed and framed";
+        return {box->windowFlags(), frameOnScreen(box).width(), box->windowTitle()};
+    }
     static Seen messageBox(const QString& text, const QString& title, MsgButtons buttons = MsgButtons::OK) {
         Seen seen;
-        whenModalShows([&](QWidget* box) {
-            seen = {box->windowFlags(), box->frameGeometry().width(), box->windowTitle()};
-        });
+        whenModalShows([&](QWidget* box) { seen = seenOnceFramed(box); });
         QtDialogService().msgBox(text, buttons, title, MsgIcon::None);
         return seen;
     }
     static Seen inputBox(const QString& prompt, const QString& title) {
         Seen seen;
-        whenModalShows([&](QWidget* box) {
-            seen = {box->windowFlags(), box->frameGeometry().width(), box->windowTitle()};
-        });
+        whenModalShows([&](QWidget* box) { seen = seenOnceFramed(box); });
         QtDialogService().inputBox(prompt, title, QString());
         return seen;
     }
     static void showActive(Form& f) {
         f.Show();
         QApplication::setActiveWindow(f.window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        ASSERT_TRUE(waitUntilActive(f.window()));
     }
     // The least width a title bar needs to show a title whole: the title in the title bars' font as Qt knows it
     // and in the desktop's font (the window manager's own is most likely one of them), bold as most window
@@ -407,7 +409,7 @@ TEST_F(BoxesOverWindowsTest, EveryWindowOpensAboveAWindowKeptOnTopWhateverItsBor
     FrmOnTop& terms = onTop.get();
     terms.setTopmost(true);
     terms.showWithoutActivating();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(terms.window()));
+    ASSERT_TRUE(waitUntilFramed(terms.window()));
     const bool realStacking = QGuiApplication::platformName() == QLatin1String("xcb");
     std::vector<FrmBordered*> opened;
     for (const Border& border : everyBorder()) {
@@ -415,11 +417,12 @@ TEST_F(BoxesOverWindowsTest, EveryWindowOpensAboveAWindowKeptOnTopWhateverItsBor
         auto* w = new FrmBordered(border);
         opened.push_back(w);
         w->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+        ASSERT_TRUE(waitUntilFramed(w->window()));
         EXPECT_TRUE(w->window()->windowFlags() & Qt::WindowStaysOnTopHint);
         if (realStacking) {
             const QPoint where = w->window()->geometry().intersected(terms.window()->geometry()).center();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(where) == w->window(); }, 3000))
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return QApplication::topLevelAt(where) == w->window(); }, windowSystemCap))
                 << "the window opened behind the one kept on top";
         }
         w->Hide();
@@ -460,8 +463,8 @@ TEST_F(BoxesOverWindowsTest, AMessageBoxIsAsWideAsItsTitleNeeds) {
 TEST_F(BoxesOverWindowsTest, ADialogIsAsWideAsItsTitleNeeds) {
     FrmSmallDialog& d = dialog.get();
     d.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.window()));
-    EXPECT_GE(d.window()->frameGeometry().width(), leastTitleBarWidth(d.Caption()));
+    ASSERT_TRUE(waitUntilFramed(d.window()));
+    EXPECT_GE(frameOnScreen(d.window()).width(), leastTitleBarWidth(d.Caption()));
     EXPECT_NEAR(d.ScaleHeight(), 1290, twipsPerPixelY());
     EXPECT_GE(d.ScaleWidth(), 3615 - twipsPerPixelX());
 
@@ -469,6 +472,6 @@ TEST_F(BoxesOverWindowsTest, ADialogIsAsWideAsItsTitleNeeds) {
     d.setClientSizeCentred(3615, 1290);
     EXPECT_NEAR(d.ScaleWidth(), 3615, twipsPerPixelX()) << "a short title leaves the specified size";
     d.setCaption(QStringLiteral("Edit Frequently Used Term, once more and at length"));
-    EXPECT_GE(d.window()->frameGeometry().width(), leastTitleBarWidth(d.Caption()));
+    EXPECT_GE(frameOnScreen(d.window()).width(), leastTitleBarWidth(d.Caption()));
     Unload(d);
 }

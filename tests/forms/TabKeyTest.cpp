@@ -4,6 +4,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/TextBox.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QTest>
@@ -93,7 +94,7 @@ TEST_F(TabKeyTest, TabAndShiftTabMoveTheFocusAndNeverReachAKeyHandlerOrABox) {
     FrmTabs& f = slot.get();
     f.Show();
     QApplication::setActiveWindow(f.window());
-    if (!QTest::qWaitForWindowActive(f.window())) GTEST_SKIP() << "this platform cannot activate a window";
+    if (!waitUntilActive(f.window())) GTEST_SKIP() << "this platform cannot activate a window";
     f.txtDigits->setText(QStringLiteral("12"));
     f.txtLines->setText(QStringLiteral("two\r\nlines"));
     const std::vector<Control*> order = f.order();

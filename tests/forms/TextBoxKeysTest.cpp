@@ -3,6 +3,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -76,7 +77,7 @@ protected:
         f.Show();
         f.window()->activateWindow();
         QApplication::setActiveWindow(f.window());
-        return QTest::qWaitForWindowActive(f.window());
+        return waitUntilActive(f.window());
     }
     static void focus(TextBox* box) {
         box->SetFocus();

@@ -4,6 +4,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Screen.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -500,7 +501,7 @@ TEST_F(WindowFormsTest, APlaceGivenBeforeTheWindowHasAFrameIsTheFramesOnceItHasO
 // The same under a real window manager, which frames a window when it pleases: the icon palette, kept on top as it
 // loads and then moved to the screen's corner, a dialog centred by its client size, a window sized and then centred.
 TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowed) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "no window manager here";
+    if (!aWindowManagerRuns()) GTEST_SKIP() << "no window manager here";
     const QPoint screenCentre(twipsToPixelsX(screenWidthTwips() / 2), twipsToPixelsY(screenHeightTwips() / 2));
     struct Case {
         const char* what;
@@ -540,19 +541,18 @@ TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowe
         c.place(a);
         a.Show();
         QWidget* w = a.window();
-        if (!QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 3000))
-            GTEST_SKIP() << "nothing framed the window: no window manager runs on this display";
+        ASSERT_TRUE(waitUntilFramed(w)) << "the window manager never framed the window";
         const auto placed = [&] {
-            const QRect frame = w->frameGeometry();
+            const QRect frame = frameOnScreen(w);
             if (!c.centred) return frame.topLeft() == QPoint(0, 0);
             return std::abs(frame.left() + frame.width() / 2 - screenCentre.x()) <= 1 &&
                    std::abs(frame.top() + frame.height() / 2 - screenCentre.y()) <= 1;
         };
-        EXPECT_TRUE(QTest::qWaitFor(placed, 2000))
-            << "the frame stands at " << w->frameGeometry().x() << "," << w->frameGeometry().y() << ", "
-            << w->frameGeometry().width() << " by " << w->frameGeometry().height();
-        EXPECT_DOUBLE_EQ(a.Left(), w->frameGeometry().left() * twipsPerPixelX());
-        EXPECT_DOUBLE_EQ(a.Top(), w->frameGeometry().top() * twipsPerPixelY());
+        EXPECT_TRUE(QTest::qWaitFor(placed, windowSystemCap))
+            << "the frame stands at " << frameOnScreen(w).x() << "," << frameOnScreen(w).y() << ", "
+            << frameOnScreen(w).width() << " by " << frameOnScreen(w).height();
+        EXPECT_DOUBLE_EQ(a.Left(), frameOnScreen(w).left() * twipsPerPixelX());
+        EXPECT_DOUBLE_EQ(a.Top(), frameOnScreen(w).top() * twipsPerPixelY());
         ASSERT_TRUE(Unload(a));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

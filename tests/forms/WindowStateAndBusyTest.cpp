@@ -3,6 +3,7 @@
 #include "platform/forms/ScreenPointer.h"
 #include "platform/forms/Timer.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -10,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -106,7 +108,8 @@ TEST_F(WindowStateTest, AWindowMaximisedBeforeItFirstShowsHasItsBackingStoreMade
     const QSize maximised = f.window()->size();
 
     f.Show();
-    settle();
+    // Exposed, the window has had its first paint.
+    ASSERT_TRUE(waitUntilFramed(f.window())) << "the window was never exposed";
     ASSERT_TRUE(f.Visible());
     EXPECT_EQ(f.windowState(), WindowState::Maximized);
     EXPECT_EQ(f.window()->backingStore(), store);
@@ -236,10 +239,14 @@ TEST_F(WindowStateTest, HeldTimersTickOnlyWhenATestCallsThem) {
     tmr.Tick = [&] { ++ticks; };
     tmr.setInterval(5);
     Timer::setAllHeld(true);
-    QTest::qWait(40);
+    // A timer of the same interval that nothing holds ticks meanwhile: the held one has had its chances.
+    QTimer beside;
+    int besideTicks = 0;
+    QObject::connect(&beside, &QTimer::timeout, [&] { ++besideTicks; });
+    beside.start(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return besideTicks >= 8; }, windowSystemCap));
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(tmr.Enabled()) << "held is not off";
     Timer::setAllHeld(false);
-    QTest::qWait(60);
-    EXPECT_GT(ticks, 0) << "released, it runs again";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, windowSystemCap)) << "released, it runs again";
 }

@@ -27,6 +27,7 @@
 #include "shell/FrmMain.h"
 #include "support/ProgramFixture.h"
 #include "support/RealBoxes.h"
+#include "support/WindowSystem.h"
 #include "tools/FrmAlarm.h"
 #include "tools/FrmDateDiff.h"
 #include "tools/FrmNumDays.h"
@@ -97,7 +98,7 @@ void activate(Form& f) {
     QWidget* top = f.window()->window();
     top->activateWindow();
     QApplication::setActiveWindow(top);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_TRUE(waitUntilActive(top));
 }
 
 // The editor on a day's note, as every opener opens it.

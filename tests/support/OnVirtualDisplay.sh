@@ -1,7 +1,9 @@
 #!/bin/sh
-# Runs a command on a virtual X display of its own: OnVirtualDisplay.sh [--window-manager WM] XVFB COMMAND [ARGUMENTS...]
-# The server picks a free display number itself (-displayfd), so runs side by side never meet. With a window manager
-# (openbox), the command starts once the manager has started and manages the display.
+# Runs a command on a virtual X display of its own:
+#   OnVirtualDisplay.sh [--window-manager "WM [ARGUMENTS...]"] XVFB COMMAND [ARGUMENTS...]
+# The server picks a free display number itself (-displayfd), so runs side by side never meet. With a window manager,
+# the command starts once the manager manages the display. The manager has a session bus and settings folders of its
+# own, so that neither the desktop the tests are run from nor its settings change the frames it draws.
 manager=
 if [ "$1" = "--window-manager" ]; then
     manager=$2
@@ -10,26 +12,41 @@ fi
 xvfb=$1
 shift
 work=$(mktemp -d) || exit 1
-"$xvfb" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+# A server resets when its last client leaves, and a client that connects meanwhile is turned away: the checks below
+# come and go before the manager has connected.
+"$xvfb" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
 server=$!
 managing=
+bus=
 stop() {
     [ -n "$managing" ] && kill "$managing" 2>/dev/null && wait "$managing" 2>/dev/null
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null && wait "$bus" 2>/dev/null
     kill "$server" 2>/dev/null
     wait "$server" 2>/dev/null
     rm -rf "$work"
 }
-# Waits until a file of the work folder holds a line matching a pattern: await FILE PATTERN PROCESS fails after ten
-# seconds, or once the process that is to write it is gone.
+# Waits until a check succeeds: await PROCESS CHECK... runs the check until it does, and fails once the process
+# that is to bring it about is gone, or after a minute.
 await() {
+    process=$1
+    shift
     tries=0
-    until grep -q "$2" "$work/$1" 2>/dev/null; do
+    until "$@" 2>/dev/null; do
         tries=$((tries + 1))
-        if [ "$tries" -gt 200 ] || ! kill -0 "$3" 2>/dev/null; then return 1; fi
+        if [ "$tries" -gt 1200 ] || ! kill -0 "$process" 2>/dev/null; then return 1; fi
         sleep 0.05
     done
 }
-if ! await display '^[0-9][0-9]*$' "$server"; then
+# Whether a file of the work folder holds a line matching a pattern.
+holds() {
+    grep -q "$2" "$work/$1"
+}
+# Whether a window manager manages the screen: the root window names the manager's check window, which the manager
+# sets once it has taken the screen over, after it has asked to be the one to map every window.
+managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+if ! await "$server" holds display '^[0-9][0-9]*$'; then
     echo "the virtual display did not start:" >&2
     cat "$work/server.log" >&2
     stop
@@ -37,10 +54,24 @@ if ! await display '^[0-9][0-9]*$' "$server"; then
 fi
 export DISPLAY=":$(cat "$work/display")"
 if [ -n "$manager" ]; then
-    # The manager runs its start-up command once it manages the screen.
-    "$manager" --startup "sh -c 'echo up >\"$work/manager\"'" >"$work/manager.log" 2>&1 &
+    mkdir "$work/config" "$work/cache" "$work/data"
+    own="XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data NO_AT_BRIDGE=1"
+    if command -v dbus-daemon >/dev/null; then
+        # What the bus starts for the manager (its settings service) has the bus's surroundings.
+        env $own dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
+        bus=$!
+        if ! await "$bus" holds bus '^unix:'; then
+            echo "the window manager's session bus did not start:" >&2
+            cat "$work/bus.log" >&2
+            stop
+            exit 1
+        fi
+        own="$own DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")"
+    fi
+    # The manager's command line and the surroundings above are split into their words here.
+    env $own $manager >"$work/manager.log" 2>&1 &
     managing=$!
-    if ! await manager '^up$' "$managing"; then
+    if ! await "$managing" managed; then
         echo "the window manager did not start:" >&2
         cat "$work/manager.log" >&2
         stop

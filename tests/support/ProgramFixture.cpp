@@ -12,6 +12,7 @@
 #include "shell/FrmMain.h"
 #include "shell/modStartup.h"
 #include "support/SharedPictures.h"
+#include "support/WindowSystem.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ void ProgramFixture::removeFile(const QString& relative) const {
 FrmMain& ProgramFixture::showMainWindow() {
     FrmMain& f = frmMain();
     f.Show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    EXPECT_TRUE(waitUntilActive(f.window()));
     return f;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+// What the cases on a real display wait for. The window system answers a window's show when it pleases: the X
+// server exposes a window after its map, and a window manager frames it, places it and gives it the focus a moment
+// later, later still on a loaded machine. A case waits for the very thing it reads, never for a time; each wait
+// gives up after a cap long enough for any machine, and the case then fails saying what never came.
+
+// The longest a wait for the window system lasts, in milliseconds.
+constexpr int windowSystemCap = 60000;
+
+// Whether a window manager manages the display the program shows on: on X11, the root window names the
+// manager's check window. Never on a headless platform.
+bool aWindowManagerRuns();
+
+// The frame the window manager says it has put around a shown top-level window (what it adds at the left, top,
+// right and bottom, in the window's pixels), or nothing while it has not framed the window or where no manager
+// runs.
+std::optional<QMargins> managersFrame(const QWidget* window);
+
+// Waits until a shown window's top-level window stands as the window system leaves it: exposed and, where a
+// window manager runs, framed, with the frame Qt's window knows the manager's own. Until then Qt may know no frame,
+// or one it guessed from a frame the manager had not yet sized (one pixel wide). False at the cap.
+bool waitUntilFramed(QWidget* window);
+
+// A shown top-level window's frame on the screen, as its window knows it from the display. A widget's own
+// frameGeometry() is the frame Qt knew at the widget's last move or resize, which may have come before the window
+// manager framed it; it keeps that frame until the window moves again.
+QRect frameOnScreen(const QWidget* window);
+
+// Asks for a shown window's top-level window to be made the active one and waits until it is. A window manager may
+// still be handing the focus back from a box that has just closed, after the ask: whenever the focus goes to
+// another window first, the ask is made again. False at the cap.
+bool waitUntilActive(QWidget* window);
