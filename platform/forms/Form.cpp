@@ -89,10 +89,20 @@ QMargins frameMargins(const QWidget* f) {
                     outside.bottom() - inside.bottom());
 }
 // What the frame adds to the window's size.
-QSize frameExtent(const QWidget* f) {
-    const QMargins m = frameMargins(f);
+QSize extentOf(const QMargins& m) {
     return QSize(m.left() + m.right(), m.top() + m.bottom());
 }
+QSize frameExtent(const QWidget* f) {
+    return extentOf(frameMargins(f));
+}
+
+// The frame the old toolkit drew around a window, in twips (its metrics at 96 dots per inch, 15 twips to the pixel):
+// the title bar, smaller on a tool window, and the border at each side, wider where the person can drag it. The
+// program's windows were laid out for the inside these left of the sizes it gives them.
+constexpr double OldTitleBar = 19 * 15;
+constexpr double OldToolTitleBar = 15 * 15;
+constexpr double OldFixedBorder = 3 * 15;
+constexpr double OldSizableBorder = 4 * 15;
 
 // The client area: docked panels take their edges in the order they were made; an MDI area, when there
 // is one, fills what is left.
@@ -200,6 +210,7 @@ protected:
     void showEvent(QShowEvent* e) override {
         QMainWindow::showEvent(e);
         if (!form) return;
+        form->holdControls();
         form->applyWantedFrame();
         if (form->waitsForFrame()) lookForFrame();
     }
@@ -386,27 +397,74 @@ double Form::Left() const {
 double Form::Top() const {
     return pixelsToTwipsY(framePlace().y());
 }
+QMargins Form::oldFrame() const {
+    const bool tool = ToolWindow();
+    const double border = fixedBorder_ ? OldFixedBorder : OldSizableBorder;
+    const int x = twipsToPixelsX(border);
+    const int y = twipsToPixelsY(border);
+    return QMargins(x, twipsToPixelsY((tool ? OldToolTitleBar : OldTitleBar) + border), x, y);
+}
+
+// The inside is the window's own widget, below its menu bar the client area. A child window's frame is Qt's, drawn
+// in the margins it keeps around the window it frames.
+QSize Form::insideSize() const {
+    if (sub_) return sub_->size() - extentOf(sub_->contentsMargins());
+    return window_->size();
+}
 double Form::Width() const {
-    return pixelsToTwipsX(frameWidget()->geometry().width() + frameExtent(frameWidget()).width());
+    return pixelsToTwipsX(insideSize().width() + extentOf(oldFrame()).width());
 }
 double Form::Height() const {
-    return pixelsToTwipsY(frameWidget()->geometry().height() + frameExtent(frameWidget()).height());
+    return pixelsToTwipsY(insideSize().height() + extentOf(oldFrame()).height());
 }
 
 void Form::Move(double left, double top, double width, double height) {
-    QWidget* f = frameWidget();
-    QRect g = f->geometry();
-    int extraW = frameExtent(f).width();
-    int extraH = frameExtent(f).height();
-    int w = width >= 0 ? std::max(1, twipsToPixelsX(width) - extraW) : g.width();
-    int h = height >= 0 ? std::max(1, twipsToPixelsY(height) - extraH) : g.height();
-    // Until the window has a frame (it is not shown yet, or the window manager has not framed it yet) there
-    // is nothing to measure; the outer size is made good once there is.
-    wantedFrameSize_ = QSize();
-    resizeFrame(QSize(w, h));
+    const QSize old = extentOf(oldFrame());
+    QSize inside = insideSize();
+    if (width >= 0) inside.setWidth(std::max(1, twipsToPixelsX(width) - old.width()));
+    if (height >= 0) inside.setHeight(std::max(1, twipsToPixelsY(height) - old.height()));
+    if (width >= 0 || height >= 0) {
+        resizeInside(inside);
+        outerSizeGiven_ = true;
+    } else if (!frameWidget()->testAttribute(Qt::WA_Resized)) {
+        // A window never sized would take a size of its own choosing as it shows: it keeps the one it reads.
+        resizeFrame(frameWidget()->size());
+    }
     placeFrame(QPoint(twipsToPixelsX(left), twipsToPixelsY(top)));
-    if (!sub_ && extraW == 0 && extraH == 0) wantedFrameSize_ = QSize(w, h);
     lookForFrameOnScreen();
+}
+
+void Form::resizeInside(QSize inside) {
+    if (sub_) inside += extentOf(sub_->contentsMargins());
+    resizeFrame(inside);
+}
+
+// A border changed after the window was given its outer size keeps that size, as the old toolkit's border, a
+// property of the window's design, did; one changed after its client area was sized keeps the client area.
+void Form::keepGivenSize(const QMargins& frameBefore) {
+    if (!outerSizeGiven_) return;
+    const QSize change = extentOf(frameBefore) - extentOf(oldFrame());
+    if (change.isNull()) return;
+    const QSize inside = insideSize() + change;
+    resizeInside(QSize(std::max(1, inside.width()), std::max(1, inside.height())));
+}
+
+// A control that cannot be seen is of no use: where a window's own controls reach past its inside, the inside grows
+// to hold them. Docked panels and the child windows' area fill the client area by their nature.
+void Form::holdControls() {
+    QWidget* f = frameWidget();
+    if (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    QRect reach;
+    for (QObject* o : client_->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == mdiArea_ || w->isWindow() || w->isHidden() || w->property("vaAlign").toInt() != 0) continue;
+        reach |= w->geometry();
+    }
+    if (reach.isEmpty()) return;
+    const QSize missing(std::max(0, reach.right() + 1 - client_->width()),
+                        std::max(0, reach.bottom() + 1 - client_->height()));
+    if (missing.isNull()) return;
+    resizeFrame(f->size() + missing);
 }
 
 // The frame's top-left corner goes to `place`. Until the window has a frame, the window stands there as it is, and
@@ -435,7 +493,7 @@ void Form::centreOnScreen() {
 }
 
 bool Form::waitsForFrame() const {
-    return wantedFrameSize_.isValid() || wantedPlace_ != WantedPlace::None;
+    return wantedPlace_ != WantedPlace::None;
 }
 
 // A window on the screen may be framed any moment now.
@@ -450,14 +508,8 @@ void Form::applyWantedFrame() {
         forgetWantedFrame();
         return;
     }
-    const QSize extra = frameExtent(f);
-    // The wanted size and place wait for the frame.
-    if (extra == QSize(0, 0)) return;
-    if (wantedFrameSize_.isValid()) {
-        const QSize wanted = wantedFrameSize_;
-        wantedFrameSize_ = QSize();
-        resizeFrame(QSize(std::max(1, wanted.width() - extra.width()), std::max(1, wanted.height() - extra.height())));
-    }
+    // The wanted place waits for the frame.
+    if (frameMargins(f).isNull()) return;
     const WantedPlace place = wantedPlace_;
     wantedPlace_ = WantedPlace::None;
     if (place == WantedPlace::At)
@@ -467,7 +519,6 @@ void Form::applyWantedFrame() {
 }
 
 void Form::forgetWantedFrame() {
-    wantedFrameSize_ = QSize();
     wantedPlace_ = WantedPlace::None;
 }
 
@@ -487,7 +538,7 @@ void Form::setClientSizeCentred(double width, double height) {
     QWidget* f = frameWidget();
     const QSize around = f->size() - client_->size();
     const QSize size(twipsToPixelsX(width) + around.width(), twipsToPixelsY(height) + around.height());
-    wantedFrameSize_ = QSize();
+    outerSizeGiven_ = false;
     resizeFrame(size);
     centreOnScreen();
 }
@@ -589,6 +640,7 @@ void Form::customiseSubWindowButtons() {
 }
 
 void Form::setFixedBorder(bool on) {
+    const QMargins before = oldFrame();
     fixedBorder_ = on;
     QWidget* f = frameWidget();
     if (on) {
@@ -597,6 +649,7 @@ void Form::setFixedBorder(bool on) {
         f->setMinimumSize(0, 0);
         f->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    keepGivenSize(before);
 }
 
 void Form::setDialogFrame() {
@@ -608,11 +661,13 @@ void Form::setDialogFrame() {
 }
 
 void Form::setToolWindow(bool on) {
+    const QMargins before = oldFrame();
     QWidget* f = frameWidget();
     const bool shown = f->isVisible();
     f->setWindowFlags((f->windowFlags() & ~Qt::WindowType_Mask) | (on ? Qt::Tool : Qt::Window));
     // Changing a window's kind hides it.
     if (shown) f->show();
+    keepGivenSize(before);
 }
 
 bool Form::ToolWindow() const {

@@ -43,6 +43,9 @@ public:
     void setCaption(const QString& text);
     // A window's place (Left, Top, Move) is its frame's. Until the window manager has framed the window, its frame
     // is to stand where the window was placed, and goes there once it has one.
+    // A window's size (Width, Height, Move) is the old toolkit's outer size: its inside and the frame the old toolkit
+    // drew around it for the window's border. The inside is the same under every window manager, whose own frame,
+    // whatever it is, comes outside it; a place alone changes no size.
     double Left() const;
     double Top() const;
     double Width() const;
@@ -74,6 +77,8 @@ public:
     // A tool window: it has no entry of its own in the desktop's task bar.
     void setToolWindow(bool on);
     bool ToolWindow() const;
+    // What the old toolkit's frame took at each side of the window's inside for its border, in pixels.
+    QMargins oldFrame() const;
 
     // Shows modeless and brings forward. Every window opens above every window of the program, those kept on top
     // too: while one of them is on the screen, the window that opens is kept on top as well.
@@ -125,6 +130,10 @@ private:
     void forgetWantedFrame();
     void settleLayout() const;
     void resizeFrame(QSize size);
+    QSize insideSize() const;
+    void resizeInside(QSize inside);
+    void keepGivenSize(const QMargins& frameBefore);
+    void holdControls();
     void customiseSubWindowButtons();
     void openAboveTheProgramsWindows();
     QString name_;
@@ -142,7 +151,7 @@ private:
     bool fixedBorder_ = false;
     bool dialogFrame_ = false;
     bool onTopToOpen_ = false;                    // kept on top only to open above a window kept on top
-    QSize wantedFrameSize_;                       // the outer size asked for before the window had a frame
+    bool outerSizeGiven_ = false;                 // last sized by its outer size, not by its client area's
     WantedPlace wantedPlace_ = WantedPlace::None; // where the frame is to stand once the window has one
     QPoint wantedFramePlace_;
 };

@@ -372,7 +372,7 @@ TEST_F(WindowFormsTest, WindowKeepsTheSizeItWasGivenBeforeItWasFirstShown) {
 // Under a window manager a window's frame is known only once the manager has framed it, a moment after the
 // window first shows. Here the frame is what a stand-in for the manager says: none until it frames the
 // window, then 1 pixel at the sides and the bottom and 24 above; it tells of it by moving the window into the
-// frame, or not at all.
+// frame, or not at all. The window's frame is not the old toolkit's, and takes nothing from its inside.
 TEST_F(WindowFormsTest, AWindowFramedAfterItFirstShowsHasTheOuterSizeItWasGivenRoundAfterRound) {
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
@@ -404,12 +404,149 @@ TEST_F(WindowFormsTest, AWindowFramedAfterItFirstShowsHasTheOuterSizeItWasGivenR
             }
             EXPECT_NEAR(a.Width(), 2805, tx / 2);
             EXPECT_NEAR(a.Height(), 6345, ty / 2);
-            EXPECT_EQ(a.window()->width(), twipsToPixelsX(2805) - 2) << "the frame's share comes off the inside";
-            EXPECT_EQ(a.window()->height(), twipsToPixelsY(6345) - 25);
+            EXPECT_EQ(a.window()->width(), twipsToPixelsX(2805) - 8) << "the old toolkit's sizable frame comes off";
+            EXPECT_EQ(a.window()->height(), twipsToPixelsY(6345) - 27);
             width = a.Width();
             height = a.Height();
             ASSERT_TRUE(Unload(a));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// A size as a failure shows it.
+std::string sizeText(QSize s) {
+    return std::to_string(s.width()) + " by " + std::to_string(s.height());
+}
+
+// The borders a window of the program can have, with the frame the old toolkit drew for each: its inside is the size
+// the program gives the window less that frame, whatever frame the window manager draws outside it.
+struct OldBorder {
+    const char* name;
+    bool child; // a child window inside the MDI frame, whose frame is Qt's own
+    std::function<void(Form&)> give;
+    QSize oldFrame; // the old toolkit's frame, sides and bottom together, and with the title bar
+};
+const std::vector<OldBorder>& everyOldBorder() {
+    static const std::vector<OldBorder> borders{
+        {"sizable", false, [](Form&) {}, QSize(8, 27)},
+        {"fixed", false, [](Form& f) { f.setFixedBorder(true); }, QSize(6, 25)},
+        {"dialog", false, [](Form& f) { f.setDialogFrame(); }, QSize(6, 25)},
+        {"sizable tool window", false, [](Form& f) { f.setToolWindow(true); }, QSize(8, 23)},
+        {"fixed tool window", false,
+         [](Form& f) {
+             f.setToolWindow(true);
+             f.setFixedBorder(true);
+         },
+         QSize(6, 21)},
+        {"sizable child window", true, [](Form&) {}, QSize(8, 27)},
+        {"fixed child window", true, [](Form& f) { f.setFixedBorder(true); }, QSize(6, 25)},
+    };
+    return borders;
+}
+
+// Frames of the window managers people run: 1,1,20,1 (left, right, top, bottom), 5,5,29,5, 0,0,35,0 and 0,0,41,0. A
+// window given its size and then places before it first shows, framed a moment after it shows, has the same inside
+// under each, the old toolkit's; its Width and Height read back as given, its Left and Top are its frame's corner.
+TEST_F(WindowFormsTest, TheInsideIsTheOldToolkitsUnderEveryWindowManagersFrame) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    QMargins frame;
+    setFrameExtentSource([&frame](const QWidget&) { return frame; });
+    struct Restore {
+        ~Restore() { setFrameExtentSource(nullptr); }
+    } restore;
+    const std::vector<QMargins> frames{QMargins(1, 20, 1, 1), QMargins(5, 29, 5, 5), QMargins(0, 35, 0, 0),
+                                       QMargins(0, 41, 0, 0)};
+    struct Given {
+        const char* what;
+        bool borderFirst; // the border given before the size, as the program's windows do, or after
+    };
+    for (const OldBorder& border : everyOldBorder()) {
+        for (const Given given : {Given{"border, then size", true}, Given{"size, then border", false}}) {
+            for (const QMargins& m : frames) {
+                SCOPED_TRACE(std::string(border.name) + ", " + given.what + ", frame " + std::to_string(m.left()) +
+                             "," + std::to_string(m.right()) + "," + std::to_string(m.top()) + "," +
+                             std::to_string(m.bottom()));
+                frame = QMargins();
+                if (border.child) frmFrame().Show();
+                Form& a = border.child ? static_cast<Form&>(frmChild()) : frmAlpha();
+                if (given.borderFirst) border.give(a);
+                a.Move(1200, 900, 4800, 3600);
+                if (!given.borderFirst) border.give(a);
+                const QSize inside(twipsToPixelsX(4800) - border.oldFrame.width(),
+                                   twipsToPixelsY(3600) - border.oldFrame.height());
+                // A hidden child window's inside is laid out in its frame only as it shows.
+                const auto unchanged = [&] {
+                    EXPECT_NEAR(a.Width(), 4800, tx / 2) << "a place changes no size";
+                    EXPECT_NEAR(a.Height(), 3600, ty / 2);
+                    if (!border.child) {
+                        EXPECT_EQ(sizeText(a.window()->size()), sizeText(inside));
+                    }
+                };
+                a.Move(0, 0);
+                unchanged();
+                // Away from the screen's edges, where the headless platform moves a window its own frame would
+                // take off the screen.
+                a.setLeft(30 * tx);
+                a.setTop(40 * ty);
+                unchanged();
+                a.Show();
+                QApplication::processEvents();
+                frame = m;
+                QMoveEvent into(a.window()->pos(), a.window()->pos());
+                QCoreApplication::sendEvent(a.window(), &into);
+                QApplication::processEvents();
+                EXPECT_EQ(sizeText(a.window()->size()), sizeText(inside))
+                    << "the window manager's frame comes outside the inside";
+                EXPECT_NEAR(a.Width(), 4800, tx / 2);
+                EXPECT_NEAR(a.Height(), 3600, ty / 2);
+                const QWidget* f = a.frameWidget();
+                const QPoint corner = f->geometry().topLeft() - (border.child ? QPoint() : QPoint(m.left(), m.top()));
+                EXPECT_EQ(corner.x(), 30);
+                EXPECT_EQ(corner.y(), 40);
+                EXPECT_DOUBLE_EQ(a.Left(), corner.x() * tx);
+                EXPECT_DOUBLE_EQ(a.Top(), corner.y() * ty);
+                ASSERT_TRUE(Unload(a));
+                flushDeletes();
+            }
+        }
+    }
+}
+
+// A window whose own controls reach past the inside its size leaves grows to hold them once it shows: a control that
+// cannot be seen is of no use. One that is hidden, or that fits, changes nothing.
+TEST_F(WindowFormsTest, AWindowGrowsToHoldTheControlsThatReachPastItsInside) {
+    struct Case {
+        const char* what;
+        QRect control; // in pixels, in the client area of 300 by 200
+        bool hidden;
+        QSize grown; // what the client area grows by
+    };
+    const std::vector<Case> cases{
+        {"a control that fits", QRect(10, 10, 100, 30), false, QSize(0, 0)},
+        {"one at the bottom right corner", QRect(200, 170, 100, 30), false, QSize(0, 0)},
+        {"one below the bottom", QRect(10, 180, 100, 30), false, QSize(0, 10)},
+        {"one past the right", QRect(250, 10, 70, 30), false, QSize(20, 0)},
+        {"one past both", QRect(280, 190, 40, 30), false, QSize(20, 20)},
+        {"a hidden one past both", QRect(280, 190, 40, 30), true, QSize(0, 0)},
+    };
+    for (const OldBorder& border : everyOldBorder()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(border.name) + ", " + c.what);
+            if (border.child) frmFrame().Show();
+            Form& a = border.child ? static_cast<Form&>(frmChild()) : frmAlpha();
+            border.give(a);
+            a.Move(0, 0, (300 + border.oldFrame.width()) * twipsPerPixelX(),
+                   (200 + border.oldFrame.height()) * twipsPerPixelY());
+            auto* control = new PictureBox(a.client(), QStringLiteral("picControl"));
+            control->widget()->setGeometry(c.control);
+            control->widget()->setVisible(!c.hidden);
+            a.Show();
+            QApplication::processEvents();
+            EXPECT_EQ(sizeText(a.client()->size()), sizeText(QSize(300, 200) + c.grown));
+            ASSERT_TRUE(Unload(a));
+            flushDeletes();
         }
     }
 }
@@ -470,6 +607,7 @@ TEST_F(WindowFormsTest, APlaceGivenBeforeTheWindowHasAFrameIsTheFramesOnceItHasO
             FrmAlpha& a = frmAlpha();
             c.place(a);
             const QSize outer(twipsToPixelsX(a.Width()), twipsToPixelsY(a.Height()));
+            const QSize inside = a.window()->size();
             a.Show();
             QApplication::processEvents();
             frame = margins;
@@ -488,8 +626,10 @@ TEST_F(WindowFormsTest, APlaceGivenBeforeTheWindowHasAFrameIsTheFramesOnceItHasO
                 EXPECT_NEAR(outside.top() + outside.height() / 2.0, screenCentre.y(), 1);
             } else {
                 EXPECT_EQ(outside.topLeft(), c.frameAt) << "the client area is inside the frame, below its title";
-                EXPECT_EQ(outside.size(), outer) << "the frame keeps the outer size the window had";
             }
+            EXPECT_EQ(sizeText(client.size()), sizeText(inside)) << "the frame comes around the inside the window had";
+            EXPECT_DOUBLE_EQ(a.Width(), outer.width() * tx) << "and the outer size reads as it did";
+            EXPECT_DOUBLE_EQ(a.Height(), outer.height() * ty);
             EXPECT_DOUBLE_EQ(a.Left(), outside.left() * tx);
             EXPECT_DOUBLE_EQ(a.Top(), outside.top() * ty);
             ASSERT_TRUE(Unload(a));
@@ -558,6 +698,39 @@ TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowe
     }
 }
 
+// Whatever frame a real window manager draws, it comes around the old toolkit's inside for the window's border: a
+// window given its size, then placed in the screen's corner before it first shows, keeps that inside once framed, its
+// frame stands in the corner, and its Width and Height read back as given.
+TEST_F(WindowFormsTest, AWindowManagersFrameComesAroundTheOldToolkitsInside) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "no window manager here";
+    for (const OldBorder& border : everyOldBorder()) {
+        if (border.child) continue;
+        SCOPED_TRACE(border.name);
+        FrmAlpha& a = frmAlpha();
+        a.setCaption(QStringLiteral("Date Difference"));
+        border.give(a);
+        a.Move(1200, 900, 5070, 3000);
+        a.Move(0, 0);
+        const QSize inside(twipsToPixelsX(5070) - border.oldFrame.width(),
+                           twipsToPixelsY(3000) - border.oldFrame.height());
+        a.Show();
+        QWidget* w = a.window();
+        if (!QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 3000))
+            GTEST_SKIP() << "nothing framed the window: no window manager runs on this display";
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->frameGeometry().topLeft() == QPoint(0, 0); }, 2000))
+            << "the frame stands at " << w->frameGeometry().x() << "," << w->frameGeometry().y();
+        EXPECT_EQ(sizeText(w->size()), sizeText(inside))
+            << "the manager's frame is " << w->frameGeometry().width() - w->width() << " by "
+            << w->frameGeometry().height() - w->height();
+        EXPECT_NEAR(a.Width(), 5070, twipsPerPixelX() / 2);
+        EXPECT_NEAR(a.Height(), 3000, twipsPerPixelY() / 2);
+        EXPECT_DOUBLE_EQ(a.Left(), w->frameGeometry().left() * twipsPerPixelX());
+        EXPECT_DOUBLE_EQ(a.Top(), w->frameGeometry().top() * twipsPerPixelY());
+        ASSERT_TRUE(Unload(a));
+        flushDeletes();
+    }
+}
+
 TEST_F(WindowFormsTest, ScaleSizeIsTheClientAreaBelowTheMenuBar) {
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
@@ -590,13 +763,13 @@ TEST_F(WindowFormsTest, ScaleSizeIsKnownBeforeTheWindowIsShown) {
     EXPECT_NEAR(w, 400 * tx, 20 * tx);
     EXPECT_LT(h, 300 * ty);
     EXPECT_GT(h, 200 * ty);
-    // The frame is known only once the window is shown; the client may then lose the frame's few pixels,
-    // and the window hears of it through Form_Resize.
+    // The window manager's frame, known only once the window is shown, takes nothing from the client; the window
+    // hears of its size through Form_Resize as it shows.
     const int resizes = behaviour().resizes;
     a.Show();
     QApplication::processEvents();
-    EXPECT_NEAR(a.ScaleWidth(), w, 20 * tx);
-    EXPECT_NEAR(a.ScaleHeight(), h, 40 * ty);
+    EXPECT_DOUBLE_EQ(a.ScaleWidth(), w);
+    EXPECT_DOUBLE_EQ(a.ScaleHeight(), h);
     EXPECT_DOUBLE_EQ(a.ScaleWidth(), a.client()->width() * tx);
     EXPECT_GT(behaviour().resizes, resizes);
 }
@@ -638,8 +811,12 @@ TEST_F(WindowFormsTest, MdiChildLivesInItsFramesMdiArea) {
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
     child.Move(10 * tx, 20 * ty, 200 * tx, 150 * ty);
-    EXPECT_EQ(child.subWindow()->geometry(), QRect(10, 20, 200, 150));
+    QApplication::processEvents();
+    EXPECT_EQ(child.subWindow()->pos(), QPoint(10, 20));
+    EXPECT_EQ(sizeText(child.window()->size()), sizeText(QSize(192, 123)))
+        << "the old toolkit's sizable frame comes off; Qt draws the child's own around what is left";
     EXPECT_DOUBLE_EQ(child.Width(), 200 * tx);
+    EXPECT_DOUBLE_EQ(child.Height(), 150 * ty);
     EXPECT_DOUBLE_EQ(child.Left(), 10 * tx);
 
     QPointer<QMdiSubWindow> sub = child.subWindow();

@@ -380,7 +380,10 @@ TEST_F(TermListsTest, AWideScreenPlacesTheWindowAtItsRectangleANarrowOneCentresI
     platform::setScreenSizeOverride(800, 600);
     FrmFUT& g = frmFUT();
     EXPECT_FALSE(g.Visible()) << "its opener shows it";
-    EXPECT_NEAR(g.Left(), platform::screenWidthTwips() / 2 - g.Width() / 2, 15);
+    // Centred by the frame the screen shows, the window system's.
+    EXPECT_NEAR(g.Left(),
+                (platform::screenWidthTwips() - g.window()->frameGeometry().width() * platform::twipsPerPixelX()) / 2,
+                15);
 }
 
 TEST_F(TermListsTest, ARectangleWithoutAreaPlacesTheWindowAtTheEditorsDefaults) {

@@ -106,13 +106,17 @@ void expectShown(const FrmHelp& help, const Shown& s) {
 }
 
 TEST_F(HelpBrowserTest, HelpContentsOpensTheBrowserOnTheFirstTopic) {
-    // Placed as it loads, before the window system adds its frame.
+    // Placed as it loads, before the window system adds its frame: centred by the frame it has, which is all the
+    // screen shows of it.
     FrmHelp& loaded = frmHelp();
     EXPECT_FALSE(loaded.Visible());
     EXPECT_NEAR(loaded.ScaleWidth(), 6645, platform::twipsPerPixelX());
     EXPECT_NEAR(loaded.ScaleHeight(), 7305, platform::twipsPerPixelY());
-    EXPECT_NEAR(loaded.Left(), (platform::screenWidthTwips() - loaded.Width()) / 2, platform::twipsPerPixelX());
-    EXPECT_NEAR(loaded.Top(), (platform::screenHeightTwips() - loaded.Height()) / 2, platform::twipsPerPixelY());
+    const QSize outer = loaded.window()->frameGeometry().size();
+    EXPECT_NEAR(loaded.Left(), (platform::screenWidthTwips() - outer.width() * platform::twipsPerPixelX()) / 2,
+                platform::twipsPerPixelX());
+    EXPECT_NEAR(loaded.Top(), (platform::screenHeightTwips() - outer.height() * platform::twipsPerPixelY()) / 2,
+                platform::twipsPerPixelY());
 
     FrmHelp& help = openFromMenu();
     EXPECT_EQ(&help, &loaded);

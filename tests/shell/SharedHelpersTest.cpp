@@ -364,8 +364,11 @@ TEST_F(SharedHelpersTest, CenterFormCentresANormalWindowOnTheScreen) {
 
     CenterForm(main);
 
-    EXPECT_NEAR(main.Left(), (screenWidthTwips() - 6000) / 2, twipsPerPixelX());
-    EXPECT_NEAR(main.Top(), (screenHeightTwips() - 4500) / 2, twipsPerPixelY());
+    // Centred by the frame the screen shows, the window system's, here none.
+    const QSize outer = main.window()->frameGeometry().size();
+    EXPECT_EQ(outer, main.window()->size());
+    EXPECT_NEAR(main.Left(), (screenWidthTwips() - outer.width() * twipsPerPixelX()) / 2, twipsPerPixelX());
+    EXPECT_NEAR(main.Top(), (screenHeightTwips() - outer.height() * twipsPerPixelY()) / 2, twipsPerPixelY());
     EXPECT_NEAR(main.Width(), 6000, twipsPerPixelX());
     EXPECT_NEAR(main.Height(), 4500, twipsPerPixelY());
 }
