@@ -96,7 +96,8 @@ void FrmNotes::Form_Load() {
 void FrmNotes::Form_Resize() {
     // A step that cannot size or place leaves the window as it was; the next step stands alone.
     resumeNext([this] {
-        const double w = ScaleWidth() - 225;
+        // Its right edge on the window's inside edge: a box reaching past it would have its edge cut off.
+        const double w = ScaleWidth() - 240;
         const double h = ScaleHeight() - 645;
         // A minimised window leaves no room: the box keeps its size.
         if (w <= 0 || h <= 0) return;

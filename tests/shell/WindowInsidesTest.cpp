@@ -234,13 +234,8 @@ TEST_F(WindowInsidesTest, EveryWindowHasOneInsideUnderEveryFrameAndItHoldsEveryC
             EXPECT_EQ(inside, insides[name]) << "the inside is the same under every frame";
         const QRect client = f.client()->rect();
         for (const QWidget* w : shownControls(f)) {
-            QRect seen = seenIn(f.client(), w);
+            const QRect seen = seenIn(f.client(), w);
             if (seen.isEmpty()) continue;
-            // The notes editor sizes its box from its client area as the program always has, 15 twips wider than
-            // the room right of it: no inside holds that edge. The rest of the box is held.
-            if (name == "frmNotes" && w->objectName() == QLatin1String("txtNotes") &&
-                seen.right() == client.right() + 1)
-                seen.setRight(client.right());
             EXPECT_TRUE(client.contains(seen))
                 << w->objectName().toStdString() << " at " << seen.x() << "," << seen.y() << ", " << seen.width()
                 << " by " << seen.height() << ", in a client area of " << client.width() << " by " << client.height();
