@@ -134,6 +134,17 @@ protected:
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
+// A stand-in for a window manager while it lives: every window's frame is `frame`, none to start with.
+struct StandInFrame {
+    QMargins frame;
+    StandInFrame() {
+        setFrameExtentSource([this](const QWidget&) { return frame; });
+    }
+    ~StandInFrame() { setFrameExtentSource(nullptr); }
+    StandInFrame(const StandInFrame&) = delete;
+    StandInFrame& operator=(const StandInFrame&) = delete;
+};
+
 } // namespace
 
 TEST_F(WindowFormsTest, FirstTouchCreatesAndLoadsOnceWithoutShowing) {
@@ -376,11 +387,8 @@ TEST_F(WindowFormsTest, WindowKeepsTheSizeItWasGivenBeforeItWasFirstShown) {
 TEST_F(WindowFormsTest, AWindowFramedAfterItFirstShowsHasTheOuterSizeItWasGivenRoundAfterRound) {
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
-    QMargins frame;
-    setFrameExtentSource([&frame](const QWidget&) { return frame; });
-    struct Restore {
-        ~Restore() { setFrameExtentSource(nullptr); }
-    } restore;
+    StandInFrame standIn;
+    QMargins& frame = standIn.frame;
 
     for (const bool moved : {true, false}) {
         SCOPED_TRACE(moved ? "framed with a move" : "framed without a word");
@@ -451,11 +459,8 @@ const std::vector<OldBorder>& everyOldBorder() {
 TEST_F(WindowFormsTest, TheInsideIsTheOldToolkitsUnderEveryWindowManagersFrame) {
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
-    QMargins frame;
-    setFrameExtentSource([&frame](const QWidget&) { return frame; });
-    struct Restore {
-        ~Restore() { setFrameExtentSource(nullptr); }
-    } restore;
+    StandInFrame standIn;
+    QMargins& frame = standIn.frame;
     const std::vector<QMargins> frames{QMargins(1, 20, 1, 1), QMargins(5, 29, 5, 5), QMargins(0, 35, 0, 0),
                                        QMargins(0, 41, 0, 0)};
     struct Given {
@@ -559,11 +564,8 @@ TEST_F(WindowFormsTest, APlaceGivenBeforeTheWindowHasAFrameIsTheFramesOnceItHasO
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
     const QMargins margins(2, 24, 2, 2);
-    QMargins frame;
-    setFrameExtentSource([&frame](const QWidget&) { return frame; });
-    struct Restore {
-        ~Restore() { setFrameExtentSource(nullptr); }
-    } restore;
+    StandInFrame standIn;
+    QMargins& frame = standIn.frame;
     const QPoint screenCentre(twipsToPixelsX(screenWidthTwips() / 2), twipsToPixelsY(screenHeightTwips() / 2));
     const QPoint centred(-1, -1);
     struct Case {
