@@ -1,42 +1,14 @@
-#include "calendar/CalendarState.h"
-#include "calendar/DateGrid.h"
-#include "calendar/Frm6Months.h"
-#include "calendar/FrmMonth.h"
-#include "calendar/FrmYear.h"
-#include "calendar/Painters.h"
-#include "markings/FrmColors.h"
-#include "markings/FrmHolidays.h"
-#include "markings/FrmIconTag.h"
-#include "markings/FrmIcons.h"
-#include "markings/FrmMarkers.h"
-#include "notes/DisplayThisNote.h"
-#include "notes/FrmAddFUT.h"
-#include "notes/FrmEditFUT.h"
-#include "notes/FrmFUT.h"
-#include "notes/FrmNoteList.h"
-#include "notes/FrmNotes.h"
-#include "notes/FrmPref.h"
-#include "notes/FrmSearch.h"
-#include "notes/FrmToDo.h"
+#include "ProgramWindows.h"
 #include "notes/NotesState.h"
-#include "platform/core/Dates.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Menu.h"
-#include "reminders/FrmAlert.h"
-#include "reminders/FrmBDay.h"
-#include "shell/FrmHelp.h"
 #include "shell/FrmMain.h"
 #include "support/ProgramFixture.h"
-#include "tools/FrmAlarm.h"
-#include "tools/FrmDateDiff.h"
-#include "tools/FrmNumDays.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMoveEvent>
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -44,7 +16,6 @@
 #include <vector>
 
 using platform::Form;
-using platform::Menu;
 
 namespace {
 
@@ -98,130 +69,11 @@ std::vector<const QWidget*> shownControls(const Form& f) {
     return out;
 }
 
-void openNote() {
-    SelectedDate = platform::dateSerial(2010, 3, 17);
-    SetDateVariables();
-    DisplayThisNote();
-}
-
 // Every window the program opens, opened as the program opens it, under the frames of the window managers people
 // run (left, right, top and bottom: 1,1,20,1; 5,5,29,5; 0,0,35,0; 0,0,41,0): its inside is the same under each, and
 // holds every control it shows.
 TEST_F(WindowInsidesTest, EveryWindowHasOneInsideUnderEveryFrameAndItHoldsEveryControlItShows) {
-    struct Row {
-        const char* window;
-        std::function<Form&()> open;
-    };
-    const auto click = [](Menu* item) { EXPECT_TRUE(item->click()); };
-    const auto shown = [](Form& f) -> Form& {
-        f.Show();
-        return f;
-    };
-    const std::vector<Row> rows = {
-        {"frmAlert",
-         [&]() -> Form& {
-             click(frmMain().mnuManageAlerts);
-             return frmAlert();
-         }},
-        {"frmBDay",
-         [&]() -> Form& {
-             click(frmMain().mnuManageBDays);
-             return frmBDay();
-         }},
-        {"frmToDo",
-         [&]() -> Form& {
-             click(frmMain().mnuManageToDo);
-             return frmToDo();
-         }},
-        {"frmHolidays",
-         [&]() -> Form& {
-             click(frmMain().mnuManageHolidays);
-             return frmHolidays();
-         }},
-        {"frmMarkers",
-         [&]() -> Form& {
-             click(frmMain().mnuManageDisplayedMarks);
-             return frmMarkers();
-         }},
-        {"frmColors",
-         [&]() -> Form& {
-             click(frmMain().mnuManageUserColors);
-             return frmColors();
-         }},
-        {"frmNoteList",
-         [&]() -> Form& {
-             click(frmMain().mnuManageNotes);
-             return frmNoteList();
-         }},
-        {"frmNotes",
-         []() -> Form& {
-             openNote();
-             return frmNotes();
-         }},
-        {"frmFUT",
-         [&]() -> Form& {
-             click(frmMain().mnuManageFUTList);
-             return frmFUT();
-         }},
-        {"frmAddFUT", [&]() -> Form& { return shown(frmAddFUT()); }},
-        {"frmEditFUT", [&]() -> Form& { return shown(frmEditFUT()); }},
-        {"frmPref",
-         [&]() -> Form& {
-             click(frmMain().mnuManageFUTPreferences);
-             return frmPref();
-         }},
-        {"frmSearch",
-         [&]() -> Form& {
-             click(frmMain().mnuEditFind);
-             return frmSearch();
-         }},
-        {"frmIcons, the template's palette",
-         [&]() -> Form& {
-             click(frmMain().mnuFileCreateTemplate);
-             return frmIcons();
-         }},
-        {"frmIcons, the icon manager's",
-         [&]() -> Form& {
-             click(frmMain().mnuManageIcons);
-             return frmIcons();
-         }},
-        {"frmIconTag", [&]() -> Form& { return shown(frmIconTag()); }},
-        {"frmHelp",
-         [&]() -> Form& {
-             click(frmMain().mnuHelpContents);
-             return frmHelp();
-         }},
-        {"frmAlarm",
-         [&]() -> Form& {
-             click(frmMain().mnuToolsAlarm);
-             return frmAlarm();
-         }},
-        {"frmDateDiff",
-         [&]() -> Form& {
-             click(frmMain().mnuDateDiff->find(QStringLiteral("mnuDateDiffSDays")));
-             return frmDateDiff();
-         }},
-        {"frmNumDays",
-         [&]() -> Form& {
-             click(frmMain().mnuNumOfDays);
-             return frmNumDays();
-         }},
-        {"frmMonth",
-         []() -> Form& {
-             Show1MonthCalendar();
-             return frmMonth();
-         }},
-        {"frm6Months",
-         []() -> Form& {
-             Show6MonthCalendar();
-             return frm6Months();
-         }},
-        {"frmYear",
-         []() -> Form& {
-             Show1YearCalendar();
-             return frmYear();
-         }},
-    };
+    const std::vector<ProgramWindow>& rows = everyProgramWindow();
     const std::vector<QMargins> frames{QMargins(1, 20, 1, 1), QMargins(5, 29, 5, 5), QMargins(0, 35, 0, 0),
                                        QMargins(0, 41, 0, 0)};
     std::map<std::string, QSize> insides; // under the first frame
@@ -251,7 +103,7 @@ TEST_F(WindowInsidesTest, EveryWindowHasOneInsideUnderEveryFrameAndItHoldsEveryC
         FrmMain& main = showMainWindow();
         frameIt(main);
         look("frmMain", main);
-        for (const Row& row : rows) {
+        for (const ProgramWindow& row : rows) {
             Form& f = row.open();
             ASSERT_TRUE(f.Visible()) << row.window;
             frameIt(f);

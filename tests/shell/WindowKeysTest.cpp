@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "base/ShellState.h"
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
@@ -99,13 +100,6 @@ void activate(Form& f) {
     top->activateWindow();
     QApplication::setActiveWindow(top);
     ASSERT_TRUE(waitUntilActive(top));
-}
-
-// The editor on a day's note, as every opener opens it.
-void openNote() {
-    SelectedDate = platform::dateSerial(2010, 3, 17);
-    SetDateVariables();
-    DisplayThisNote();
 }
 
 class MenuShortcutsInTextBoxTest : public ProgramFixture {
@@ -367,74 +361,17 @@ QString textOf(const Control& c) {
 // In every window with a key filter or a multi-line box, Tab walks on from each such control and Shift+Tab
 // comes back to it; no handler of the control hears Tab, and a box keeps its text.
 TEST_F(TabInWindowsTest, TabAndShiftTabMoveOnFromEveryControlWithAKeyFilterOrSeveralLines) {
-    struct Row {
-        const char* window;
-        std::function<Form&()> open;
-    };
-    const auto click = [](Menu* item) { EXPECT_TRUE(item->click()); };
-    const std::vector<Row> rows = {
-        {"frmMain", []() -> Form& { return frmMain(); }},
-        {"frmAlert",
-         [&]() -> Form& {
-             click(frmMain().mnuManageAlerts);
-             return frmAlert();
-         }},
-        {"frmBDay", []() -> Form& { return frmBDay(); }},
-        {"frmToDo",
-         [&]() -> Form& {
-             click(frmMain().mnuManageToDo);
-             return frmToDo();
-         }},
-        {"frmHolidays",
-         [&]() -> Form& {
-             click(frmMain().mnuManageHolidays);
-             return frmHolidays();
-         }},
-        {"frmNotes",
-         []() -> Form& {
-             openNote();
-             return frmNotes();
-         }},
-        {"frmFUT",
-         []() -> Form& {
-             openNote();
-             return frmFUT();
-         }},
-        {"frmPref", []() -> Form& { return frmPref(); }},
-        {"frmSearch", []() -> Form& { return frmSearch(); }},
-        {"frmHelp",
-         [&]() -> Form& {
-             click(frmMain().mnuHelpContents);
-             return frmHelp();
-         }},
-        {"frmAlarm",
-         [&]() -> Form& {
-             click(frmMain().mnuToolsAlarm);
-             return frmAlarm();
-         }},
-        {"frmDateDiff",
-         [&]() -> Form& {
-             click(frmMain().mnuDateDiff->find(QStringLiteral("mnuDateDiffSDays")));
-             return frmDateDiff();
-         }},
-        {"frmNumDays", []() -> Form& { return frmNumDays(); }},
-        {"frmMonth",
-         []() -> Form& {
-             Show1MonthCalendar();
-             return frmMonth();
-         }},
-        {"frm6Months",
-         []() -> Form& {
-             Show6MonthCalendar();
-             return frm6Months();
-         }},
-        {"frmYear",
-         []() -> Form& {
-             Show1YearCalendar();
-             return frmYear();
-         }},
-    };
-    for (const Row& row : rows) {
+    std::vector<ProgramWindow> rows{{"frmMain", []() -> Form& { return frmMain(); }}};
+    for (const ProgramWindow& w :
+         programWindowsNamed({"frmAlert", "frmBDay", "frmToDo", "frmHolidays", "frmNotes", "frmPref", "frmSearch",
+                              "frmHelp", "frmAlarm", "frmDateDiff", "frmNumDays", "frmMonth", "frm6Months", "frmYear"}))
+        rows.push_back(w);
+    // The terms window as it opens beside a note.
+    rows.push_back({"frmFUT", []() -> Form& {
+                        openNote();
+                        return frmFUT();
+                    }});
+    for (const ProgramWindow& row : rows) {
         SCOPED_TRACE(row.window);
         Form& f = row.open();
         activate(f);
