@@ -52,113 +52,51 @@ Form& shown(Form& f) {
     f.Show();
     return f;
 }
+// The window that a command of the program opens.
+template <class Window> std::function<Form&()> after(void (*command)(), Window& (*window)()) {
+    return [command, window]() -> Form& {
+        command();
+        return window();
+    };
+}
+// The window that the main window's menu item opens.
+template <class Window> std::function<Form&()> fromMenu(Menu* FrmMain::*item, Window& (*window)()) {
+    return [item, window]() -> Form& {
+        click(frmMain().*item);
+        return window();
+    };
+}
 } // namespace
 
 const std::vector<ProgramWindow>& everyProgramWindow() {
     static const std::vector<ProgramWindow> windows = {
-        {"frmAlert",
-         []() -> Form& {
-             click(frmMain().mnuManageAlerts);
-             return frmAlert();
-         }},
-        {"frmBDay",
-         []() -> Form& {
-             click(frmMain().mnuManageBDays);
-             return frmBDay();
-         }},
-        {"frmToDo",
-         []() -> Form& {
-             click(frmMain().mnuManageToDo);
-             return frmToDo();
-         }},
-        {"frmHolidays",
-         []() -> Form& {
-             click(frmMain().mnuManageHolidays);
-             return frmHolidays();
-         }},
-        {"frmMarkers",
-         []() -> Form& {
-             click(frmMain().mnuManageDisplayedMarks);
-             return frmMarkers();
-         }},
-        {"frmColors",
-         []() -> Form& {
-             click(frmMain().mnuManageUserColors);
-             return frmColors();
-         }},
-        {"frmNoteList",
-         []() -> Form& {
-             click(frmMain().mnuManageNotes);
-             return frmNoteList();
-         }},
-        {"frmNotes",
-         []() -> Form& {
-             openNote();
-             return frmNotes();
-         }},
-        {"frmFUT",
-         []() -> Form& {
-             click(frmMain().mnuManageFUTList);
-             return frmFUT();
-         }},
+        {"frmAlert", fromMenu(&FrmMain::mnuManageAlerts, frmAlert)},
+        {"frmBDay", fromMenu(&FrmMain::mnuManageBDays, frmBDay)},
+        {"frmToDo", fromMenu(&FrmMain::mnuManageToDo, frmToDo)},
+        {"frmHolidays", fromMenu(&FrmMain::mnuManageHolidays, frmHolidays)},
+        {"frmMarkers", fromMenu(&FrmMain::mnuManageDisplayedMarks, frmMarkers)},
+        {"frmColors", fromMenu(&FrmMain::mnuManageUserColors, frmColors)},
+        {"frmNoteList", fromMenu(&FrmMain::mnuManageNotes, frmNoteList)},
+        {"frmNotes", after(openNote, frmNotes)},
+        {"frmFUT", fromMenu(&FrmMain::mnuManageFUTList, frmFUT)},
         {"frmAddFUT", []() -> Form& { return shown(frmAddFUT()); }},
         {"frmEditFUT", []() -> Form& { return shown(frmEditFUT()); }},
-        {"frmPref",
-         []() -> Form& {
-             click(frmMain().mnuManageFUTPreferences);
-             return frmPref();
-         }},
-        {"frmSearch",
-         []() -> Form& {
-             click(frmMain().mnuEditFind);
-             return frmSearch();
-         }},
-        {"frmIcons, the template's palette",
-         []() -> Form& {
-             click(frmMain().mnuFileCreateTemplate);
-             return frmIcons();
-         }},
-        {"frmIcons, the icon manager's",
-         []() -> Form& {
-             click(frmMain().mnuManageIcons);
-             return frmIcons();
-         }},
+        {"frmPref", fromMenu(&FrmMain::mnuManageFUTPreferences, frmPref)},
+        {"frmSearch", fromMenu(&FrmMain::mnuEditFind, frmSearch)},
+        {"frmIcons, the template's palette", fromMenu(&FrmMain::mnuFileCreateTemplate, frmIcons)},
+        {"frmIcons, the icon manager's", fromMenu(&FrmMain::mnuManageIcons, frmIcons)},
         {"frmIconTag", []() -> Form& { return shown(frmIconTag()); }},
-        {"frmHelp",
-         []() -> Form& {
-             click(frmMain().mnuHelpContents);
-             return frmHelp();
-         }},
-        {"frmAlarm",
-         []() -> Form& {
-             click(frmMain().mnuToolsAlarm);
-             return frmAlarm();
-         }},
+        {"frmHelp", fromMenu(&FrmMain::mnuHelpContents, frmHelp)},
+        {"frmAlarm", fromMenu(&FrmMain::mnuToolsAlarm, frmAlarm)},
         {"frmDateDiff",
          []() -> Form& {
              click(frmMain().mnuDateDiff->find(QStringLiteral("mnuDateDiffSDays")));
              return frmDateDiff();
          }},
-        {"frmNumDays",
-         []() -> Form& {
-             click(frmMain().mnuNumOfDays);
-             return frmNumDays();
-         }},
-        {"frmMonth",
-         []() -> Form& {
-             Show1MonthCalendar();
-             return frmMonth();
-         }},
-        {"frm6Months",
-         []() -> Form& {
-             Show6MonthCalendar();
-             return frm6Months();
-         }},
-        {"frmYear",
-         []() -> Form& {
-             Show1YearCalendar();
-             return frmYear();
-         }},
+        {"frmNumDays", fromMenu(&FrmMain::mnuNumOfDays, frmNumDays)},
+        {"frmMonth", after(Show1MonthCalendar, frmMonth)},
+        {"frm6Months", after(Show6MonthCalendar, frm6Months)},
+        {"frmYear", after(Show1YearCalendar, frmYear)},
     };
     return windows;
 }
