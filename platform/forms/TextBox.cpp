@@ -1,4 +1,5 @@
 #include "platform/forms/TextBox.h"
+#include "platform/core/Text.h"
 #include "platform/forms/EditingKeys.h"
 
 #include <QLineEdit>
@@ -42,14 +43,23 @@ QWidget* makeWidget(QWidget* parent, bool multiLine) {
     }
     return new QLineEdit(parent);
 }
-// Accepts a text only when every character passes the filter.
-class CharacterValidator : public QValidator {
+// Holds the box's text on one line, whatever way it came in (typed, pasted by the keys, the menu or the middle
+// button, dropped): Qt's single-line box keeps line breaks as it is given them, and every way ends here. With a
+// filter, the text is accepted only when every character passes it.
+class OneLineValidator : public QValidator {
 public:
-    CharacterValidator(std::function<bool(QChar)> accept, QObject* parent)
+    explicit OneLineValidator(QObject* parent, std::function<bool(QChar)> accept = {})
         : QValidator(parent), accept_(std::move(accept)) {}
-    State validate(QString& input, int&) const override {
-        for (QChar c : input)
-            if (!accept_(c)) return Invalid;
+    State validate(QString& input, int& pos) const override {
+        if (input.contains(u'\r') || input.contains(u'\n')) {
+            const QString whole = singleLine(input);
+            // The caret stays after what came before it: that part as the line holds it, cut to the whole.
+            pos = int(std::min(singleLine(input.left(pos) + u'x').size() - 1, whole.size()));
+            input = whole;
+        }
+        if (accept_)
+            for (QChar c : input)
+                if (!accept_(c)) return Invalid;
         return Acceptable;
     }
 
@@ -59,6 +69,10 @@ private:
 
 } // namespace
 
+void holdOnOneLine(QLineEdit* box) {
+    box->setValidator(new OneLineValidator(box));
+}
+
 TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine) : Control(makeWidget(parent, multiLine), name) {
     if (multiLine) {
         plain_ = static_cast<QPlainTextEdit*>(widget());
@@ -66,6 +80,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine) : Control
         QObject::connect(plain_, &QPlainTextEdit::textChanged, this, [this] { fire(Change); });
     } else {
         line_ = static_cast<QLineEdit*>(widget());
+        holdOnOneLine(line_);
         QObject::connect(line_, &QLineEdit::textChanged, this, [this] { fire(Change); });
     }
 }
@@ -79,7 +94,8 @@ QString TextBox::Text() const {
 
 void TextBox::setText(const QString& text) {
     if (line_) {
-        line_->setText(text);
+        // Made one line before the box's room is counted, so the room counts what the box will hold.
+        line_->setText(singleLine(text));
         return;
     }
     QString t = text;
@@ -147,7 +163,7 @@ QString TextBox::SelText() const {
 
 void TextBox::setSelText(const QString& text) {
     if (line_) {
-        line_->insert(text);
+        line_->insert(singleLine(text));
         return;
     }
     QString t = text;
@@ -170,7 +186,7 @@ void TextBox::setMaxLength(int length) {
 void TextBox::setCharacterFilter(std::function<bool(QChar)> accept) {
     if (!line_) return;
     delete line_->validator();
-    line_->setValidator(accept ? new CharacterValidator(std::move(accept), line_) : nullptr);
+    line_->setValidator(new OneLineValidator(line_, std::move(accept)));
 }
 
 QWidget* TextBox::dropWidget() const {

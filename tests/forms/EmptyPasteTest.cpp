@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -187,6 +189,139 @@ TEST_F(EmptyPasteTest, APasteOfTextStillPastesIntoEveryBox) {
             EXPECT_EQ(box.text(), "selected") << "a middle click";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Text reaching a box by each way there is, line breaks and all: a single-line box holds it on one line, the
+// breaks at its ends dropped and each one inside a blank; a multi-line box keeps every break.
+class LineBreakPasteTest : public EmptyPasteTest {
+protected:
+    struct Way {
+        const char* name;
+        // Hands the text to the box; false where the box has no such way.
+        std::function<bool(const Box&, const QString&)> give;
+    };
+
+    static void drop(QWidget* target, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(4, 4);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropped);
+    }
+
+    std::vector<Way> ways() const {
+        return {
+            {"set by the program",
+             [](const Box& b, const QString& t) {
+                 b.setText(t);
+                 return true;
+             }},
+            {"put in the selection by the program",
+             [this](const Box& b, const QString& t) {
+                 TextBox* box = b.keys == line->lineEdit() ? line : b.keys == lines->plainTextEdit() ? lines : nullptr;
+                 if (!box) return false;
+                 box->setSelText(t);
+                 return true;
+             }},
+            {"Ctrl+V",
+             [](const Box& b, const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 QTest::keyClick(b.keys, Qt::Key_V, Qt::ControlModifier);
+                 return true;
+             }},
+            {"Shift+Insert",
+             [](const Box& b, const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 QTest::keyClick(b.keys, Qt::Key_Insert, Qt::ShiftModifier);
+                 return true;
+             }},
+            {"the context menu's Paste",
+             [](const Box& b, const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 std::unique_ptr<QMenu> menu = contextMenuOf(b.editor);
+                 QAction* paste = menu ? pasteItemOf(*menu) : nullptr;
+                 EXPECT_NE(paste, nullptr);
+                 if (!paste) return false;
+                 EXPECT_TRUE(paste->isEnabled());
+                 paste->trigger();
+                 return true;
+             }},
+            {"a middle click",
+             [](const Box& b, const QString& t) {
+                 if (!QApplication::clipboard()->supportsSelection()) return false;
+                 QApplication::clipboard()->setText(t, QClipboard::Selection);
+                 QTest::mouseClick(b.mouse, Qt::MiddleButton, {}, QPoint(4, 4));
+                 return true;
+             }},
+            {"a drop",
+             [](const Box& b, const QString& t) {
+                 drop(b.mouse, t);
+                 return true;
+             }},
+        };
+    }
+};
+
+TEST_F(LineBreakPasteTest, ASingleLineBoxHoldsOneLineAndAMultiLineBoxKeepsItsBreaks) {
+    struct Case {
+        const char* given;
+        const char* oneLine;   // a single-line box's text
+        const char* multiLine; // a multi-line box's text
+    };
+    const Case cases[] = {
+        {"Ann Smith\n", "Ann Smith", "Ann Smith\r\n"},
+        {"Ann\nLee", "Ann Lee", "Ann\r\nLee"},
+        {"line one\rline two", "line one line two", "line one\r\nline two"},
+        {"Ann Smith\r\n", "Ann Smith", "Ann Smith\r\n"},
+        {"\r", "", "\r\n"},
+        {"\r\nAnn\r\nLee\n\r", "Ann Lee", "\r\nAnn\r\nLee\r\n\r\n"},
+    };
+    for (const Box& box : boxes()) {
+        SCOPED_TRACE(box.name);
+        const bool multi = box.keys == lines->plainTextEdit();
+        Control& control = multi                          ? static_cast<Control&>(*lines)
+                           : box.keys == line->lineEdit() ? static_cast<Control&>(*line)
+                                                          : *combo;
+        for (const Way& way : ways()) {
+            SCOPED_TRACE(way.name);
+            for (const Case& c : cases) {
+                const QString given = QString::fromLatin1(c.given);
+                SCOPED_TRACE(testing::PrintToString(given.toStdString()));
+                box.setText(QString());
+                box.keys->setFocus();
+                int changes = 0;
+                control.Change = [&] { ++changes; };
+                const bool taken = way.give(box, given);
+                control.Change = nullptr;
+                if (!taken) continue;
+                const QString expected = QString::fromLatin1(multi ? c.multiLine : c.oneLine);
+                EXPECT_EQ(testing::PrintToString(box.text().toStdString()),
+                          testing::PrintToString(expected.toStdString()));
+                if (!expected.isEmpty()) {
+                    EXPECT_EQ(changes, 1) << "one Change for the one change";
+                }
+            }
+        }
+    }
+}
+
+// The box's room counts what it holds: a line break made a blank is one character, one dropped is none.
+TEST_F(LineBreakPasteTest, TheBoxsMaxLengthCountsTheTextAsItHoldsIt) {
+    line->setMaxLength(7);
+    line->lineEdit()->setFocus();
+    line->setText(QStringLiteral("Ann\r\nLee\r\n"));
+    EXPECT_EQ(line->Text(), "Ann Lee");
+    line->setText(QString());
+    line->setSelText(QStringLiteral("Ann\r\nLee and more"));
+    EXPECT_EQ(line->Text(), "Ann Lee");
 }
 
 } // namespace
