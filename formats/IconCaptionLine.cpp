@@ -1,6 +1,6 @@
 #include "formats/IconCaptionLine.h"
-
 #include "formats/NumberField.h"
+#include "formats/OneLineText.h"
 #include "platform/core/Text.h"
 
 using namespace platform;
@@ -10,5 +10,5 @@ IconCaptionRecord ParseIconCaptionLine(const QString& line) {
 }
 
 QString FormatIconCaptionLine(const IconCaptionRecord& slot) {
-    return formatNumber(slot.Picture, QStringLiteral("000")) + QChar(':') + slot.Caption;
+    return OneLineText(formatNumber(slot.Picture, QStringLiteral("000")) + QChar(':') + slot.Caption);
 }
