@@ -44,18 +44,36 @@ QWidget* makeWidget(QWidget* parent, bool multiLine) {
     return new QLineEdit(parent);
 }
 // Holds the box's text on one line, whatever way it came in (typed, pasted by the keys, the menu or the middle
-// button, dropped): Qt's single-line box keeps line breaks as it is given them, and every way ends here. With a
-// filter, the text is accepted only when every character passes it.
+// button, dropped): Qt's single-line box keeps line breaks as it is given them, and every way ends here. The box
+// never holds a break, so every break is in what was just given, which took the place of the selection (or went in
+// at the caret) of what the box held: that text alone is made one line. With a filter, the text is accepted only
+// when every character passes it.
 class OneLineValidator : public QValidator {
 public:
-    explicit OneLineValidator(QObject* parent, std::function<bool(QChar)> accept = {})
-        : QValidator(parent), accept_(std::move(accept)) {}
+    OneLineValidator(QLineEdit* box, std::function<bool(QChar)> accept) : QValidator(box), accept_(std::move(accept)) {
+        // Qt tells of the new text, caret and selection only once the validator has had the new text.
+        const auto remember = [this, box] {
+            held_ = box->text();
+            from_ = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+            to_ = box->hasSelectedText() ? box->selectionEnd() : from_;
+        };
+        remember();
+        QObject::connect(box, &QLineEdit::textChanged, this, remember);
+        QObject::connect(box, &QLineEdit::cursorPositionChanged, this, remember);
+        QObject::connect(box, &QLineEdit::selectionChanged, this, remember);
+    }
     State validate(QString& input, int& pos) const override {
         if (input.contains(u'\r') || input.contains(u'\n')) {
-            const QString whole = singleLine(input);
-            // The caret stays after what came before it: that part as the line holds it, cut to the whole.
-            pos = int(std::min(singleLine(input.left(pos) + u'x').size() - 1, whole.size()));
-            input = whole;
+            qsizetype before = 0, after = 0;
+            heldAround(input, before, after);
+            const QString given = input.mid(before, input.size() - before - after);
+            const QString line = singleLine(given);
+            // The caret keeps its place: what came before it in the text given, as the line holds it.
+            const qsizetype inGiven = std::min<qsizetype>(pos - before, given.size());
+            if (pos > before)
+                pos = int(before + std::min(singleLine(given.left(inGiven) + u'x').size() - 1, line.size()) +
+                          (pos - before - inGiven));
+            input = input.left(before) + line + input.right(after);
         }
         if (accept_)
             for (QChar c : input)
@@ -64,13 +82,35 @@ public:
     }
 
 private:
+    // How much of the new text, before and after what was given, the box held already: what lay before and after
+    // its selection or caret, where the new text agrees; otherwise (a drop moves the caret first) what the two
+    // texts share at their ends.
+    void heldAround(const QString& input, qsizetype& before, qsizetype& after) const {
+        const qsizetype tail = held_.size() - to_;
+        if (from_ >= 0 && from_ <= to_ && from_ + tail <= input.size() &&
+            QStringView(input).left(from_) == QStringView(held_).left(from_) &&
+            QStringView(input).right(tail) == QStringView(held_).right(tail)) {
+            before = from_;
+            after = tail;
+            return;
+        }
+        const qsizetype room = std::min(input.size(), held_.size());
+        while (before < room && input.at(before) == held_.at(before))
+            ++before;
+        while (after < room - before && input.at(input.size() - 1 - after) == held_.at(held_.size() - 1 - after))
+            ++after;
+    }
+
     std::function<bool(QChar)> accept_;
+    // What the box holds, a line always, and its selection (or caret: from_ == to_).
+    QString held_;
+    qsizetype from_ = 0, to_ = 0;
 };
 
 } // namespace
 
 void holdOnOneLine(QLineEdit* box) {
-    box->setValidator(new OneLineValidator(box));
+    box->setValidator(new OneLineValidator(box, {}));
 }
 
 TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine) : Control(makeWidget(parent, multiLine), name) {

@@ -325,3 +325,47 @@ TEST_F(LineBreakPasteTest, TheBoxsMaxLengthCountsTheTextAsItHoldsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Given amid what the box holds, the text loses the breaks at its own ends, not those beside the box's text;
+// the caret ends after it, as after any paste.
+TEST_F(LineBreakPasteTest, TextGivenAmidTheBoxsTextLosesTheBreaksAtItsOwnEnds) {
+    struct Case {
+        const char* held;
+        int caret;
+        int selected; // characters selected from the caret on, which the text given replaces
+        const char* given;
+        const char* text;
+        int caretAfter;
+    };
+    const Case cases[] = {
+        {"Ann Lee", 4, 0, "Smith\n", "Ann SmithLee", 9},
+        {"Ann Lee", 4, 0, "\r\nSmith ", "Ann Smith Lee", 10},
+        {"Ann Lee", 3, 0, " Jo\rSmith", "Ann Jo Smith Lee", 12},
+        {"Dr ", 3, 0, "Ann Lee\r\n", "Dr Ann Lee", 10},
+        {"Lee", 0, 0, "\nAnn \n", "Ann Lee", 4},
+        // The text given begins as the text it replaces begins.
+        {"Anniversary", 0, 11, "Ann\nLee", "Ann Lee", 7},
+        {"Ann Lee", 4, 3, "Leigh\r\n", "Ann Leigh", 9},
+    };
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        if (way.name == std::string("set by the program") || way.name == std::string("a drop") ||
+            way.name == std::string("a middle click"))
+            continue; // these take no caret of the box's
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(std::string(c.given)));
+            line->setText(QString::fromLatin1(c.held));
+            line->lineEdit()->setFocus();
+            line->setSelStart(c.caret);
+            line->setSelLength(c.selected);
+            const Box box = boxes()[1];
+            way.give(box, QString::fromLatin1(c.given));
+            EXPECT_EQ(line->Text().toStdString(), c.text);
+            EXPECT_EQ(line->SelStart(), c.caretAfter);
+        }
+    }
+}
+
+} // namespace
