@@ -1,6 +1,6 @@
 #include "formats/BirthdayLine.h"
-#include "formats/OneLineText.h"
 
+#include "formats/OneLineText.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/Text.h"
 

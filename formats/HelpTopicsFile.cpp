@@ -1,6 +1,6 @@
 #include "formats/HelpTopicsFile.h"
-#include "formats/OneLineText.h"
 
+#include "formats/OneLineText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 

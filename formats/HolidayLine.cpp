@@ -1,6 +1,6 @@
 #include "formats/HolidayLine.h"
-#include "formats/OneLineText.h"
 
+#include "formats/OneLineText.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
 

@@ -1,4 +1,5 @@
 #include "formats/IconCaptionLine.h"
+
 #include "formats/NumberField.h"
 #include "formats/OneLineText.h"
 #include "platform/core/Text.h"

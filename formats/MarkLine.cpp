@@ -1,4 +1,5 @@
 #include "formats/MarkLine.h"
+
 #include "formats/GridCell.h"
 #include "formats/NumberField.h"
 #include "formats/OneLineText.h"

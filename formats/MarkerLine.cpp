@@ -1,4 +1,5 @@
 #include "formats/MarkerLine.h"
+
 #include "formats/NumberField.h"
 #include "formats/OneLineText.h"
 #include "platform/core/RuntimeError.h"

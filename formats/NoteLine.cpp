@@ -1,4 +1,5 @@
 #include "formats/NoteLine.h"
+
 #include "formats/GridCell.h"
 #include "formats/OneLineText.h"
 #include "platform/core/Dates.h"

@@ -1,4 +1,5 @@
 #include "formats/PreferenceLine.h"
+
 #include "formats/NumberField.h"
 #include "formats/OneLineText.h"
 #include "platform/core/RuntimeError.h"

@@ -1,6 +1,6 @@
 #include "formats/TermListFile.h"
-#include "formats/OneLineText.h"
 
+#include "formats/OneLineText.h"
 #include "platform/core/Text.h"
 
 QString TermListFileName(const QString& name) {

@@ -8,15 +8,15 @@ class QPlainTextEdit;
 
 namespace platform {
 
+// Keeps a Qt single-line box on one line whatever reaches it: the line breaks at the ends of what it is given
+// dropped, each one inside made one blank (see singleLine). Every single-line box of the program has it.
+void holdOnOneLine(QLineEdit* box);
+
 // A single- or multi-line text box. The program's texts end lines with CR LF and count a line break as two
 // characters in selection positions; the box maps both to Qt's single '\n'.
 // Its keys are the program's own on every desktop: typing, the arrows, Home, End and the page keys (with Ctrl
 // and Shift to move by words and to select), Delete, Backspace and the clipboard's Ctrl+C, Ctrl+X, Ctrl+V and
 // Ctrl+Z. A key of the window's menus acts as the menu's, whatever the box would have made of it.
-// Keeps a Qt single-line box on one line whatever reaches it: the line breaks at the ends of what it is given
-// dropped, each one inside made one blank (see singleLine). Every single-line box of the program has it.
-void holdOnOneLine(QLineEdit* box);
-
 class TextBox : public Control {
 public:
     TextBox(QWidget* parent, const QString& name, bool multiLine = false);
