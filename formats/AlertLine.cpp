@@ -1,6 +1,7 @@
 #include "formats/AlertLine.h"
 
 #include "formats/NumberField.h"
+#include "formats/OneLineText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
@@ -33,6 +34,6 @@ AlertRecord ParseAlertLine(const QString& line) {
 }
 
 QString FormatAlertLine(const AlertRecord& alert) {
-    return AlertKey(alert.Day) + QChar(':') + QString::number(alert.Period).rightJustified(4, QChar('0')) + QChar(':') +
-           alert.Message;
+    return OneLineText(AlertKey(alert.Day) + QChar(':') + QString::number(alert.Period).rightJustified(4, QChar('0')) +
+                       QChar(':') + alert.Message);
 }

@@ -1,5 +1,6 @@
 #include "formats/HelpTopicsFile.h"
 
+#include "formats/OneLineText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
@@ -50,6 +51,6 @@ std::vector<HelpTopic> ParseHelpTopicsText(const QString& fileText) {
 QString FormatHelpTopicsText(const std::vector<HelpTopic>& topics) {
     QStringList parts;
     for (const HelpTopic& topic : topics)
-        parts << QChar('*') + topic.title + QChar(':') + platform::CrLf + topic.text;
+        parts << QChar('*') + OneLineText(topic.title) + QChar(':') + platform::CrLf + topic.text;
     return parts.join(platform::CrLf);
 }

@@ -1,5 +1,6 @@
 #include "formats/HolidayLine.h"
 
+#include "formats/OneLineText.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
 
@@ -24,5 +25,5 @@ QString HolidayDate(int day, int month, int year) {
 }
 
 QString FormatHolidayLine(const HolidayRecord& holiday) {
-    return holiday.date + QChar(':') + holiday.description;
+    return OneLineText(holiday.date + QChar(':') + holiday.description);
 }

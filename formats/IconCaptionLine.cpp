@@ -1,6 +1,7 @@
 #include "formats/IconCaptionLine.h"
 
 #include "formats/NumberField.h"
+#include "formats/OneLineText.h"
 #include "platform/core/Text.h"
 
 using namespace platform;
@@ -10,5 +11,5 @@ IconCaptionRecord ParseIconCaptionLine(const QString& line) {
 }
 
 QString FormatIconCaptionLine(const IconCaptionRecord& slot) {
-    return formatNumber(slot.Picture, QStringLiteral("000")) + QChar(':') + slot.Caption;
+    return OneLineText(formatNumber(slot.Picture, QStringLiteral("000")) + QChar(':') + slot.Caption);
 }

@@ -2,6 +2,7 @@
 
 #include "formats/GridCell.h"
 #include "formats/NumberField.h"
+#include "formats/OneLineText.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -43,5 +44,5 @@ QString FormatMarkLine(const MarkRecord& mark) {
     QString line = twoDigits(mark.month) + QChar(':') + twoDigits(mark.column) + QChar(':') + twoDigits(mark.row) +
                    QChar(':') + QString::number(mark.colour);
     if (!mark.note.isEmpty()) line += QChar('-') + mark.note;
-    return line;
+    return OneLineText(line);
 }

@@ -1,6 +1,7 @@
 #include "formats/MarkerLine.h"
 
 #include "formats/NumberField.h"
+#include "formats/OneLineText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
@@ -27,5 +28,5 @@ MarkerRecord ParseMarkerLine(const QString& text) {
 QString FormatMarkerLine(const MarkerRecord& marker) {
     QString line = marker.caption + QChar(':') + QString::number(marker.colour);
     if (marker.hidden) line += QChar('*');
-    return line;
+    return OneLineText(line);
 }

@@ -1,6 +1,7 @@
 #include "formats/NoteLine.h"
 
 #include "formats/GridCell.h"
+#include "formats/OneLineText.h"
 #include "platform/core/Dates.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -52,7 +53,8 @@ NoteRecord ParseYearsNoteLine(const QString& line, int year) {
 }
 
 QString FormatNoteLine(const NoteRecord& note) {
-    return note.date + QChar(':') + note.cell + QChar(':') + note.text;
+    // The text keeps its line breaks in the form the file holds them; nothing else of the line has any.
+    return OneLineText(note.date + QChar(':') + note.cell + QChar(':') + EncodeNoteText(note.text));
 }
 
 QString EncodeNoteText(const QString& text) {

@@ -2,12 +2,6 @@
 
 #include "platform/core/Text.h"
 
-using namespace platform;
-
 QString OneLineText(const QString& text) {
-    QString t = text;
-    t.replace(CrLf, QStringLiteral(" "));
-    t.replace(QChar('\r'), QChar(' '));
-    t.replace(QChar('\n'), QChar(' '));
-    return t;
+    return platform::lineBreaksAsBlanks(text);
 }

@@ -1,6 +1,7 @@
 #include "formats/PreferenceLine.h"
 
 #include "formats/NumberField.h"
+#include "formats/OneLineText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
 
@@ -29,7 +30,7 @@ QString ParsePreferenceLine(PreferenceLine line, const QString& text) {
 }
 
 QString FormatPreferenceLine(PreferenceLine line, const QString& value) {
-    return PreferenceKey(line) + value;
+    return OneLineText(PreferenceKey(line) + value);
 }
 
 QString PositionNumber(double twips) {

@@ -1,9 +1,10 @@
 #include "formats/TermListFile.h"
 
+#include "formats/OneLineText.h"
 #include "platform/core/Text.h"
 
 QString TermListFileName(const QString& name) {
-    return name + TermListExtension;
+    return OneLineText(name) + TermListExtension;
 }
 
 QString TermListName(const QString& fileName) {
@@ -11,5 +12,9 @@ QString TermListName(const QString& fileName) {
 }
 
 QString FormatTermListText(const QStringList& terms) {
-    return terms.join(platform::CrLf);
+    QStringList lines;
+    lines.reserve(terms.size());
+    for (const QString& term : terms)
+        lines << OneLineText(term);
+    return lines.join(platform::CrLf);
 }

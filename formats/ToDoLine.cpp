@@ -21,5 +21,5 @@ ToDoRecord ParseToDoLine(const QString& line) {
 }
 
 QString FormatToDoLine(const ToDoRecord& row) {
-    return QString(row.done ? doneMark() : openMark()) + OneLineText(row.text);
+    return OneLineText(QString(row.done ? doneMark() : openMark()) + row.text);
 }

@@ -9,7 +9,6 @@
 #include "calendar/FrmMonth.h"
 #include "calendar/FrmYear.h"
 #include "formats/MarkLine.h"
-#include "formats/OneLineText.h"
 #include "markings/DayOverlay.h"
 #include "markings/MarkingsState.h"
 #include "platform/core/Files.h"
@@ -50,7 +49,7 @@ QString marksText(const MarkYear& y) {
                 if (!y.sheet.marks[size_t(m)][size_t(c)][size_t(r)]) continue;
                 const QString& note = y.sheet.hoverNotes[size_t(m)][size_t(c)][size_t(r)];
                 lines << FormatMarkLine(
-                    {m, c, r, y.sheet.markColors[size_t(m)][size_t(c)][size_t(r)], QString(), OneLineText(note)});
+                    {m, c, r, y.sheet.markColors[size_t(m)][size_t(c)][size_t(r)], QString(), note});
             }
         }
     }

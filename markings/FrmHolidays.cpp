@@ -6,7 +6,6 @@
 #include "base/ShellState.h"
 #include "calendar/CalendarView.h"
 #include "calendar/Painters.h"
-#include "formats/OneLineText.h"
 #include "markings/DateMarks.h"
 #include "markings/Holidays.h"
 #include "markings/MonthIcons.h"
@@ -188,7 +187,7 @@ void FrmHolidays::cmdSave_Click() {
         lstHolidays->RemoveItem(i);
         break;
     }
-    lstHolidays->AddItem(FormatHolidayLine({key, OneLineText(txtDesc->Text())}));
+    lstHolidays->AddItem(FormatHolidayLine({key, txtDesc->Text()}));
     if (!SaveHolidayFile()) return;
     LoadHolidayList();
     HolidayListChanged = true;

@@ -12,7 +12,6 @@
 #include "calendar/MonthSummaries.h"
 #include "calendar/Painters.h"
 #include "formats/MarkLine.h"
-#include "formats/OneLineText.h"
 #include "markings/DateMarks.h"
 #include "markings/FrmHolidays.h"
 #include "markings/FrmMarkers.h"
@@ -121,7 +120,7 @@ void AttachHoverTextToCurrentDay() {
             QStringLiteral("You may input the Hover Text in the box provided or click Enter or Escape to ignore."),
             title, note);
         if (answer.isEmpty()) return;
-        note = OneLineText(answer);
+        note = answer;
         storeYear(y.next);
     } catch (const RuntimeError&) {
         // Nothing of the note is lost that the file held: the stores report their own failures.

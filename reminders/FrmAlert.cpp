@@ -6,7 +6,6 @@
 #include "calendar/CalendarState.h"
 #include "calendar/DateGrid.h"
 #include "formats/AlertLine.h"
-#include "formats/OneLineText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Text.h"
@@ -412,7 +411,7 @@ bool FrmAlert::Save() {
         }
     }
     // A line end would split the alert's line in the file.
-    full.AddItem(FormatAlertLine({Date(key), toInt16(period), OneLineText(txtMessage->Text())}));
+    full.AddItem(FormatAlertLine({Date(key), toInt16(period), txtMessage->Text()}));
     return SaveAndReload();
 }
 

@@ -336,6 +336,30 @@ QString trim(const QString& s) {
     return s.mid(first, last - first);
 }
 
+QString lineBreaksAsBlanks(const QString& text) {
+    QString t = text;
+    t.replace(CrLf, QStringLiteral(" "));
+    t.replace(QChar('\r'), QChar(' '));
+    t.replace(QChar('\n'), QChar(' '));
+    return t;
+}
+
+namespace {
+bool isLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+} // namespace
+
+QString singleLine(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isLineBreak(text.at(first)))
+        ++first;
+    while (last > first && isLineBreak(text.at(last - 1)))
+        --last;
+    return lineBreaksAsBlanks(text.mid(first, last - first));
+}
+
 int16_t toInt16(const QString& text) {
     return int16_t(roundedInRange(text, -32768.0, 32767.0));
 }

@@ -23,6 +23,11 @@ QString mid(const QString& s, int start1, int length = -1);
 int inStr(int start1, const QString& haystack, const QString& needle); // 0 when not found
 QString trim(const QString& s);                                        // blanks only, as the program trims
 
+// The text with each line break in it (CR LF, a lone CR, a lone LF) made one blank.
+QString lineBreaksAsBlanks(const QString& text);
+// The text as a single-line box holds it: the line breaks at its ends dropped, each one inside made one blank.
+QString singleLine(const QString& text);
+
 // The platform's text-to-number and text-to-Boolean conversions. Both throw Type mismatch (13) on a text
 // they cannot read, and Overflow (6) for a 16-bit value out of range.
 int16_t toInt16(const QString& text);

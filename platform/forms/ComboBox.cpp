@@ -1,5 +1,7 @@
 #include "platform/forms/ComboBox.h"
+#include "platform/core/Text.h"
 #include "platform/forms/EditingKeys.h"
+#include "platform/forms/TextBox.h"
 
 #include <QLineEdit>
 
@@ -14,6 +16,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(new QComboBox
     // The box itself takes the focus (its line edit passes it on), so its focus events are the box's.
     focusSource_ = combo();
     watch(combo()->lineEdit());
+    holdOnOneLine(combo()->lineEdit());
     // Click is a pick from the list (the mouse, the arrow keys). Qt also activates an item when Enter or
     // leaving the box finds the typed text in the list; those are typing, not picks.
     QObject::disconnect(combo()->lineEdit(), SIGNAL(returnPressed()), combo(), SLOT(_q_returnPressed()));
@@ -41,7 +44,7 @@ QString ComboBox::Text() const {
 }
 
 void ComboBox::setText(const QString& text) {
-    combo()->lineEdit()->setText(text);
+    combo()->lineEdit()->setText(singleLine(text));
     fire(Change);
 }
 

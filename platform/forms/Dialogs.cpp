@@ -1,13 +1,16 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/core/ProgramInfo.h"
+#include "platform/core/Text.h"
 #include "platform/forms/DialogWindows.h"
 #include "platform/forms/HandlerGuard.h"
+#include "platform/forms/TextBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <algorithm>
@@ -79,7 +82,8 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, const QString& title, 
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    return dialogs().inputBox(prompt, titleOrProgramTitle(title), defaultText);
+    // The answer is a single-line box's, by whichever service asked.
+    return singleLine(dialogs().inputBox(prompt, titleOrProgramTitle(title), defaultText));
 }
 
 // ---- Qt's dialogs ----
@@ -157,6 +161,7 @@ QString QtDialogService::inputBox(const QString& prompt, const QString& title, c
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
+    if (auto* line = box.findChild<QLineEdit*>()) holdOnOneLine(line);
     openAsTheProgramsBox(box);
     ModalLoopScope modal;
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();

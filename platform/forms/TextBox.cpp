@@ -1,4 +1,5 @@
 #include "platform/forms/TextBox.h"
+#include "platform/core/Text.h"
 #include "platform/forms/EditingKeys.h"
 
 #include <QLineEdit>
@@ -42,22 +43,75 @@ QWidget* makeWidget(QWidget* parent, bool multiLine) {
     }
     return new QLineEdit(parent);
 }
-// Accepts a text only when every character passes the filter.
-class CharacterValidator : public QValidator {
+// Holds the box's text on one line, whatever way it came in (typed, pasted by the keys, the menu or the middle
+// button, dropped): Qt's single-line box keeps line breaks as it is given them, and every way ends here. The box
+// never holds a break, so every break is in what was just given, which took the place of the selection (or went in
+// at the caret) of what the box held: that text alone is made one line. With a filter, the text is accepted only
+// when every character passes it.
+class OneLineValidator : public QValidator {
 public:
-    CharacterValidator(std::function<bool(QChar)> accept, QObject* parent)
-        : QValidator(parent), accept_(std::move(accept)) {}
-    State validate(QString& input, int&) const override {
-        for (QChar c : input)
-            if (!accept_(c)) return Invalid;
+    OneLineValidator(QLineEdit* box, std::function<bool(QChar)> accept) : QValidator(box), accept_(std::move(accept)) {
+        // Qt tells of the new text, caret and selection only once the validator has had the new text.
+        const auto remember = [this, box] {
+            held_ = box->text();
+            from_ = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+            to_ = box->hasSelectedText() ? box->selectionEnd() : from_;
+        };
+        remember();
+        QObject::connect(box, &QLineEdit::textChanged, this, remember);
+        QObject::connect(box, &QLineEdit::cursorPositionChanged, this, remember);
+        QObject::connect(box, &QLineEdit::selectionChanged, this, remember);
+    }
+    State validate(QString& input, int& pos) const override {
+        if (input.contains(u'\r') || input.contains(u'\n')) {
+            qsizetype before = 0, after = 0;
+            heldAround(input, before, after);
+            const QString given = input.mid(before, input.size() - before - after);
+            const QString line = singleLine(given);
+            // The caret keeps its place: what came before it in the text given, as the line holds it.
+            const qsizetype inGiven = std::min<qsizetype>(pos - before, given.size());
+            if (pos > before)
+                pos = int(before + std::min(singleLine(given.left(inGiven) + u'x').size() - 1, line.size()) +
+                          (pos - before - inGiven));
+            input = input.left(before) + line + input.right(after);
+        }
+        if (accept_)
+            for (QChar c : input)
+                if (!accept_(c)) return Invalid;
         return Acceptable;
     }
 
 private:
+    // How much of the new text, before and after what was given, the box held already: what lay before and after
+    // its selection or caret, where the new text agrees; otherwise (a drop moves the caret first) what the two
+    // texts share at their ends.
+    void heldAround(const QString& input, qsizetype& before, qsizetype& after) const {
+        const qsizetype tail = held_.size() - to_;
+        if (from_ >= 0 && from_ <= to_ && from_ + tail <= input.size() &&
+            QStringView(input).left(from_) == QStringView(held_).left(from_) &&
+            QStringView(input).right(tail) == QStringView(held_).right(tail)) {
+            before = from_;
+            after = tail;
+            return;
+        }
+        const qsizetype room = std::min(input.size(), held_.size());
+        while (before < room && input.at(before) == held_.at(before))
+            ++before;
+        while (after < room - before && input.at(input.size() - 1 - after) == held_.at(held_.size() - 1 - after))
+            ++after;
+    }
+
     std::function<bool(QChar)> accept_;
+    // What the box holds, a line always, and its selection (or caret: from_ == to_).
+    QString held_;
+    qsizetype from_ = 0, to_ = 0;
 };
 
 } // namespace
+
+void holdOnOneLine(QLineEdit* box) {
+    box->setValidator(new OneLineValidator(box, {}));
+}
 
 TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine) : Control(makeWidget(parent, multiLine), name) {
     if (multiLine) {
@@ -66,6 +120,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, bool multiLine) : Control
         QObject::connect(plain_, &QPlainTextEdit::textChanged, this, [this] { fire(Change); });
     } else {
         line_ = static_cast<QLineEdit*>(widget());
+        holdOnOneLine(line_);
         QObject::connect(line_, &QLineEdit::textChanged, this, [this] { fire(Change); });
     }
 }
@@ -79,7 +134,8 @@ QString TextBox::Text() const {
 
 void TextBox::setText(const QString& text) {
     if (line_) {
-        line_->setText(text);
+        // Made one line before the box's room is counted, so the room counts what the box will hold.
+        line_->setText(singleLine(text));
         return;
     }
     QString t = text;
@@ -147,7 +203,7 @@ QString TextBox::SelText() const {
 
 void TextBox::setSelText(const QString& text) {
     if (line_) {
-        line_->insert(text);
+        line_->insert(singleLine(text));
         return;
     }
     QString t = text;
@@ -170,7 +226,7 @@ void TextBox::setMaxLength(int length) {
 void TextBox::setCharacterFilter(std::function<bool(QChar)> accept) {
     if (!line_) return;
     delete line_->validator();
-    line_->setValidator(accept ? new CharacterValidator(std::move(accept), line_) : nullptr);
+    line_->setValidator(new OneLineValidator(line_, std::move(accept)));
 }
 
 QWidget* TextBox::dropWidget() const {

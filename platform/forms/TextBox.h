@@ -8,6 +8,10 @@ class QPlainTextEdit;
 
 namespace platform {
 
+// Keeps a Qt single-line box on one line whatever reaches it: the line breaks at the ends of what it is given
+// dropped, each one inside made one blank (see singleLine). Every single-line box of the program has it.
+void holdOnOneLine(QLineEdit* box);
+
 // A single- or multi-line text box. The program's texts end lines with CR LF and count a line break as two
 // characters in selection positions; the box maps both to Qt's single '\n'.
 // Its keys are the program's own on every desktop: typing, the arrows, Home, End and the page keys (with Ctrl

@@ -7,6 +7,7 @@
 #include "support/WindowSystem.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -255,6 +256,29 @@ TEST(QtInputBoxTest, OkAnswersTheTextAndCancelAnEmptyText) {
         dlg->reject();
     });
     EXPECT_EQ(qt.inputBox("Name of the new list:", "New List", "List1"), "");
+}
+
+// The input box is a single-line box: a name pasted with its line end shows and answers as one line.
+TEST(QtInputBoxTest, APastedNameAnswersWithoutItsLineEnd) {
+    QtDialogService qt;
+    for (const char* pasted : {"Ann Smith\n", "Ann\r\nSmith", "\rAnn Smith\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(pasted)));
+        QString shown;
+        whenModalShows([&](QWidget* w) {
+            auto* dlg = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(dlg, nullptr);
+            auto* line = dlg->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            shown = line->text();
+            dlg->accept();
+        });
+        EXPECT_EQ(qt.inputBox("Name of the new list:", "New List", "List1").toStdString(), "Ann Smith");
+        EXPECT_EQ(shown.toStdString(), "Ann Smith");
+    }
+    QApplication::clipboard()->clear();
 }
 
 // ---- Boxes and dialogs over the program's windows ----

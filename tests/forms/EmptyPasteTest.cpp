@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -185,6 +187,183 @@ TEST_F(EmptyPasteTest, APasteOfTextStillPastesIntoEveryBox) {
             QApplication::clipboard()->setText(QStringLiteral("selected"), QClipboard::Selection);
             QTest::mouseClick(box.mouse, Qt::MiddleButton, {}, QPoint(4, 4));
             EXPECT_EQ(box.text(), "selected") << "a middle click";
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Text reaching a box by each way there is, line breaks and all: a single-line box holds it on one line, the
+// breaks at its ends dropped and each one inside a blank; a multi-line box keeps every break.
+class LineBreakPasteTest : public EmptyPasteTest {
+protected:
+    struct Way {
+        const char* name;
+        // Hands the text to the box; false where the box has no such way.
+        std::function<bool(const Box&, const QString&)> give;
+    };
+
+    static void drop(QWidget* target, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at(4, 4);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropped);
+    }
+
+    std::vector<Way> ways() const {
+        return {
+            {"set by the program",
+             [](const Box& b, const QString& t) {
+                 b.setText(t);
+                 return true;
+             }},
+            {"put in the selection by the program",
+             [this](const Box& b, const QString& t) {
+                 TextBox* box = b.keys == line->lineEdit() ? line : b.keys == lines->plainTextEdit() ? lines : nullptr;
+                 if (!box) return false;
+                 box->setSelText(t);
+                 return true;
+             }},
+            {"Ctrl+V",
+             [](const Box& b, const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 QTest::keyClick(b.keys, Qt::Key_V, Qt::ControlModifier);
+                 return true;
+             }},
+            {"Shift+Insert",
+             [](const Box& b, const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 QTest::keyClick(b.keys, Qt::Key_Insert, Qt::ShiftModifier);
+                 return true;
+             }},
+            {"the context menu's Paste",
+             [](const Box& b, const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 std::unique_ptr<QMenu> menu = contextMenuOf(b.editor);
+                 QAction* paste = menu ? pasteItemOf(*menu) : nullptr;
+                 EXPECT_NE(paste, nullptr);
+                 if (!paste) return false;
+                 EXPECT_TRUE(paste->isEnabled());
+                 paste->trigger();
+                 return true;
+             }},
+            {"a middle click",
+             [](const Box& b, const QString& t) {
+                 if (!QApplication::clipboard()->supportsSelection()) return false;
+                 QApplication::clipboard()->setText(t, QClipboard::Selection);
+                 QTest::mouseClick(b.mouse, Qt::MiddleButton, {}, QPoint(4, 4));
+                 return true;
+             }},
+            {"a drop",
+             [](const Box& b, const QString& t) {
+                 drop(b.mouse, t);
+                 return true;
+             }},
+        };
+    }
+};
+
+TEST_F(LineBreakPasteTest, ASingleLineBoxHoldsOneLineAndAMultiLineBoxKeepsItsBreaks) {
+    struct Case {
+        const char* given;
+        const char* oneLine;   // a single-line box's text
+        const char* multiLine; // a multi-line box's text
+    };
+    const Case cases[] = {
+        {"Ann Smith\n", "Ann Smith", "Ann Smith\r\n"},
+        {"Ann\nLee", "Ann Lee", "Ann\r\nLee"},
+        {"line one\rline two", "line one line two", "line one\r\nline two"},
+        {"Ann Smith\r\n", "Ann Smith", "Ann Smith\r\n"},
+        {"\r", "", "\r\n"},
+        {"\r\nAnn\r\nLee\n\r", "Ann Lee", "\r\nAnn\r\nLee\r\n\r\n"},
+    };
+    for (const Box& box : boxes()) {
+        SCOPED_TRACE(box.name);
+        const bool multi = box.keys == lines->plainTextEdit();
+        Control& control = multi                          ? static_cast<Control&>(*lines)
+                           : box.keys == line->lineEdit() ? static_cast<Control&>(*line)
+                                                          : *combo;
+        for (const Way& way : ways()) {
+            SCOPED_TRACE(way.name);
+            for (const Case& c : cases) {
+                const QString given = QString::fromLatin1(c.given);
+                SCOPED_TRACE(testing::PrintToString(given.toStdString()));
+                box.setText(QString());
+                box.keys->setFocus();
+                int changes = 0;
+                control.Change = [&] { ++changes; };
+                const bool taken = way.give(box, given);
+                control.Change = nullptr;
+                if (!taken) continue;
+                const QString expected = QString::fromLatin1(multi ? c.multiLine : c.oneLine);
+                EXPECT_EQ(testing::PrintToString(box.text().toStdString()),
+                          testing::PrintToString(expected.toStdString()));
+                if (!expected.isEmpty()) {
+                    EXPECT_EQ(changes, 1) << "one Change for the one change";
+                }
+            }
+        }
+    }
+}
+
+// The box's room counts what it holds: a line break made a blank is one character, one dropped is none.
+TEST_F(LineBreakPasteTest, TheBoxsMaxLengthCountsTheTextAsItHoldsIt) {
+    line->setMaxLength(7);
+    line->lineEdit()->setFocus();
+    line->setText(QStringLiteral("Ann\r\nLee\r\n"));
+    EXPECT_EQ(line->Text(), "Ann Lee");
+    line->setText(QString());
+    line->setSelText(QStringLiteral("Ann\r\nLee and more"));
+    EXPECT_EQ(line->Text(), "Ann Lee");
+}
+
+} // namespace
+
+namespace {
+
+// Given amid what the box holds, the text loses the breaks at its own ends, not those beside the box's text;
+// the caret ends after it, as after any paste.
+TEST_F(LineBreakPasteTest, TextGivenAmidTheBoxsTextLosesTheBreaksAtItsOwnEnds) {
+    struct Case {
+        const char* held;
+        int caret;
+        int selected; // characters selected from the caret on, which the text given replaces
+        const char* given;
+        const char* text;
+        int caretAfter;
+    };
+    const Case cases[] = {
+        {"Ann Lee", 4, 0, "Smith\n", "Ann SmithLee", 9},
+        {"Ann Lee", 4, 0, "\r\nSmith ", "Ann Smith Lee", 10},
+        {"Ann Lee", 3, 0, " Jo\rSmith", "Ann Jo Smith Lee", 12},
+        {"Dr ", 3, 0, "Ann Lee\r\n", "Dr Ann Lee", 10},
+        {"Lee", 0, 0, "\nAnn \n", "Ann Lee", 4},
+        // The text given begins as the text it replaces begins.
+        {"Anniversary", 0, 11, "Ann\nLee", "Ann Lee", 7},
+        {"Ann Lee", 4, 3, "Leigh\r\n", "Ann Leigh", 9},
+    };
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        if (way.name == std::string("set by the program") || way.name == std::string("a drop") ||
+            way.name == std::string("a middle click"))
+            continue; // these take no caret of the box's
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(std::string(c.given)));
+            line->setText(QString::fromLatin1(c.held));
+            line->lineEdit()->setFocus();
+            line->setSelStart(c.caret);
+            line->setSelLength(c.selected);
+            const Box box = boxes()[1];
+            way.give(box, QString::fromLatin1(c.given));
+            EXPECT_EQ(line->Text().toStdString(), c.text);
+            EXPECT_EQ(line->SelStart(), c.caretAfter);
         }
     }
 }
