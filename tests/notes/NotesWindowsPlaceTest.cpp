@@ -18,8 +18,9 @@ using namespace platform;
 
 namespace {
 
-// The terms window, opened beside a day's note and from the main window's Manage > Frequently Used Terms > Edit List.
-class TermsWindowPlaceTest : public NotesFixture {
+// The notes editor, and the terms window opened beside a day's note and from the main window's Manage > Frequently
+// Used Terms > Edit List.
+class NotesWindowsPlaceTest : public NotesFixture {
 protected:
     void SetUp() override {
         NotesFixture::SetUp();
@@ -29,16 +30,16 @@ protected:
     }
     struct Opener {
         const char* name;
-        std::function<void(TermsWindowPlaceTest&)> open;
+        std::function<void(NotesWindowsPlaceTest&)> open;
     };
     static const std::vector<Opener>& openers() {
         static const std::vector<Opener> all{
             {"beside the note",
-             [](TermsWindowPlaceTest& t) {
+             [](NotesWindowsPlaceTest& t) {
                  UserPrefs.ShowFUT = true;
                  t.openDay(dateSerial(2010, 3, 15));
              }},
-            {"from Edit List", [](TermsWindowPlaceTest&) { ASSERT_TRUE(frmMain().mnuManageFUTList->click()); }},
+            {"from Edit List", [](NotesWindowsPlaceTest&) { ASSERT_TRUE(frmMain().mnuManageFUTList->click()); }},
         };
         return all;
     }
@@ -57,7 +58,7 @@ std::string placeText(const QRect& r) {
 // A place saved on a monitor that is gone, or on a larger screen, opens the window on one 1024 x 768 screen moved the
 // least distance that puts it whole there; a place whole on a monitor is used as saved, and the window opened from Edit
 // List is centred across the screen as ever. The preferences file stays as the person saved it.
-TEST_F(TermsWindowPlaceTest, AKeptPlaceThatNoScreenShowsWholeOpensTheWindowWholeOnTheScreen) {
+TEST_F(NotesWindowsPlaceTest, AKeptPlaceThatNoScreenShowsWholeOpensTheWindowWholeOnTheScreen) {
     const double tx = twipsPerPixelX();
     const double ty = twipsPerPixelY();
     const QRect screen(0, 0, 1024, 768);
@@ -127,7 +128,7 @@ TEST_F(TermsWindowPlaceTest, AKeptPlaceThatNoScreenShowsWholeOpensTheWindowWhole
 }
 
 // With no place saved, the window opens beside the note at the editor's defaults, on the screen wherever it stands.
-TEST_F(TermsWindowPlaceTest, TheDefaultPlaceIsOnTheScreenWhereverItStands) {
+TEST_F(NotesWindowsPlaceTest, TheDefaultPlaceIsOnTheScreenWhereverItStands) {
     for (const Desktop& d : twoMonitorDesktops()) {
         SCOPED_TRACE(d.name);
         setStandInScreens(d.primary, d.others);
@@ -141,6 +142,26 @@ TEST_F(TermsWindowPlaceTest, TheDefaultPlaceIsOnTheScreenWhereverItStands) {
         EXPECT_NEAR(f.Top(), screenTopTwips() + 3045, 15);
         EXPECT_NEAR(screenLeftTwips(), d.primary.left() * twipsPerPixelX(), 1);
         EXPECT_NEAR(screenTopTwips(), d.primary.top() * twipsPerPixelY(), 1);
+        closeAll();
+    }
+}
+
+// On a large screen the editor opens maximised on the screen, the primary monitor wherever it stands, and once it is no
+// longer maximised it stands at its own size, centred on the screen.
+TEST_F(NotesWindowsPlaceTest, TheEditorIsMaximisedOnTheScreenWhereverItStands) {
+    for (const Desktop& d : twoMonitorDesktops()) {
+        SCOPED_TRACE(d.name);
+        setStandInScreens(d.primary, d.others);
+        openDay(dateSerial(2010, 3, 15));
+        FrmNotes& e = frmNotes();
+        QApplication::processEvents();
+        ASSERT_EQ(e.windowState(), WindowState::Maximized);
+        const QRect normal = e.window()->normalGeometry();
+        EXPECT_TRUE(d.primary.contains(normal)) << placeText(normal);
+        EXPECT_NEAR(normal.left() + normal.width() / 2.0, d.primary.left() + d.primary.width() / 2.0, 8)
+            << placeText(normal);
+        EXPECT_NEAR(normal.top() + normal.height() / 2.0, d.primary.top() + d.primary.height() / 2.0, 16)
+            << placeText(normal);
         closeAll();
     }
 }
