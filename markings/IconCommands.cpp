@@ -14,6 +14,7 @@
 #include "platform/core/Dates.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Screen.h"
 
 using namespace platform;
 
@@ -41,7 +42,7 @@ void CreateMonthTemplate() {
     frmMonth().picLeft->setVisible(false);
     Show1MonthCalendar();
     FrmIcons& palette = frmIcons();
-    palette.Move(0, 0);
+    palette.Move(screenLeftTwips(), screenTopTwips());
     palette.Show();
     QStringList text;
     for (const char* line : TemplateInstructions)

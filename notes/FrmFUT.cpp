@@ -42,14 +42,15 @@ bool movesHighlight(int keyCode) {
     return keyCode >= 33 && keyCode <= 40;
 }
 
-// The notes editor's defaults, where the window goes when no usable rectangle is known.
-void useEditorDefaults() {
-    FUTLeft = screenWidthTwips() < 15360 ? 8925 : 11820;
-    FUTTop = 3045;
+} // namespace
+
+// The notes editor's defaults, where the window goes when no usable rectangle is known: from the screen's corner.
+void UseTermsWindowDefaults() {
+    FUTLeft = float(screenLeftTwips() + (screenWidthTwips() < 15360 ? 8925 : 11820));
+    FUTTop = float(screenTopTwips() + 3045);
     FUTWidth = 2805;
     FUTHeight = 6345;
 }
-} // namespace
 
 FrmFUT& frmFUT() {
     return slot.get();
@@ -127,8 +128,9 @@ void FrmFUT::Form_Load() {
     cmdOpt[0].setCaption(AutoCompleteOn ? DisableCaption : EnableCaption);
     if (screenWidthTwips() / TwipsPerPixelX >= 1024) {
         // A rectangle without area would place the window out of sight.
-        if (FUTWidth <= 0 || FUTHeight <= 0) useEditorDefaults();
-        Move(FUTLeft, FUTTop, FUTWidth, FUTHeight);
+        if (FUTWidth <= 0 || FUTHeight <= 0) UseTermsWindowDefaults();
+        // A place kept from a monitor that is gone, or from a larger screen, comes back whole on the screen.
+        moveWholeOnScreen(FUTLeft, FUTTop, FUTWidth, FUTHeight);
         MakeMeTopmost(*this, true);
     } else {
         CenterForm(*this);
@@ -354,7 +356,7 @@ void FrmFUT::mnuWindowSavePosition_Click() {
 void OpenFrequentTermsWindow() {
     const bool wasOpen = FUTFormShown;
     FrmFUT& f = frmFUT();
-    f.setLeft(screenWidthTwips() / 2 - f.Width() / 2);
+    f.moveWholeOnScreen(screenLeftTwips() + screenWidthTwips() / 2 - f.Width() / 2, f.Top());
     if (wasOpen)
         f.setWindowState(WindowState::Normal);
     else

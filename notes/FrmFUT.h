@@ -63,3 +63,5 @@ FrmFUT* frmFUTIfLoaded();
 
 // "Open Frequently Used Terms" and "Edit List": the window centred across the screen, shown or restored.
 void OpenFrequentTermsWindow();
+// Puts the terms window's rectangle at the notes editor's defaults, beside the editor on the screen.
+void UseTermsWindowDefaults();

@@ -75,7 +75,7 @@ FrmNotes::FrmNotes() : Form(QStringLiteral("frmNotes")) {
     mnuEditSearchAgain->Click = [this] { mnuEditSearchAgain_Click(); };
     mnuPrefFut->Click = [this] { mnuPrefFut_Click(); };
 
-    Move(screenWidthTwips() / 2 - FormWidth / 2, screenHeightTwips() / 2 - FormHeight / 2, FormWidth, FormHeight);
+    moveCentred(FormWidth, FormHeight);
 }
 
 void FrmNotes::Form_Load() {
@@ -84,12 +84,7 @@ void FrmNotes::Form_Load() {
     mnuEdit->setEnabled(SearchHighlight);
     const bool largeScreen = screenWidthTwips() >= 15360 && screenHeightTwips() >= 11520;
     if (largeScreen) setWindowState(WindowState::Maximized);
-    if (!UserPrefs.LoadFUTPosition) {
-        FUTLeft = screenWidthTwips() < 15360 ? 8925 : 11820;
-        FUTTop = 3045;
-        FUTWidth = 2805;
-        FUTHeight = 6345;
-    }
+    if (!UserPrefs.LoadFUTPosition) UseTermsWindowDefaults();
     if (UserPrefs.ShowFUT && !FUTFormShown) ShowTermsBesideTheEditor();
 }
 

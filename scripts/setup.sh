@@ -11,9 +11,10 @@ case "$mode" in
     # The format check runs the clang-format that Debian 12 ships, 14, by its own name (clang-format-14), and
     # reads the list of source files from git. The window tests run under two window managers (openbox, xfwm4),
     # each with a session bus of its own (dbus-daemon); they wait for a manager with xprop (x11-utils) and ask the
-    # display what it did through libxcb, found with pkg-config.
-    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xfwm4 dbus-daemon x11-utils xdotool imagemagick
-                     libx11-dev libxcb1-dev pkgconf libxdamage-dev libxtst-dev clang-format clang-format-14 git) ;;
+    # display what it did through libxcb, found with pkg-config. Two monitors are set on the virtual display with
+    # xrandr (x11-xserver-utils).
+    test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xfwm4 dbus-daemon x11-utils x11-xserver-utils
+                     xdotool imagemagick libx11-dev libxcb1-dev pkgconf libxdamage-dev libxtst-dev clang-format clang-format-14 git) ;;
     *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
 missing=()

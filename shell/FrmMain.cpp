@@ -25,7 +25,7 @@ FrmMain::FrmMain() : Form(QStringLiteral("frmMain"), FormKind::MdiFrame) {
     setCaption(QStringLiteral("Velmora"));
     // Design size, centred; then sized for the screen at once, before anything is built on it: a maximised
     // window's surface is made now, and the display server makes its side of it while the rest is built.
-    Move(std::max(0.0, (screenWidthTwips() - 15240) / 2), std::max(0.0, (screenHeightTwips() - 8310) / 2), 15240, 8310);
+    moveCentred(15240, 8310);
     PlaceForScreen();
     buildTopBar();
     buildBottomPanels();

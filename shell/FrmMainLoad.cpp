@@ -24,8 +24,7 @@ using namespace platform;
 
 void FrmMain::PlaceForScreen() {
     if (screenWidthTwips() < 15360 || screenHeightTwips() < 11520) {
-        Move(std::max(0.0, (screenWidthTwips() - 12000) / 2), std::max(0.0, (screenHeightTwips() - 9000) / 2), 12000,
-             9000);
+        moveCentred(12000, 9000);
     } else {
         setWindowState(WindowState::Maximized);
     }

@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <dlfcn.h>
@@ -391,6 +390,13 @@ QPoint Form::framePlace() const {
     const QMargins m = frameMargins(f);
     return f->geometry().topLeft() - QPoint(m.left(), m.top());
 }
+// The frame's place and size; until the window manager has framed the window, its frame is taken to be the old
+// toolkit's.
+QRect Form::frameRect() const {
+    QWidget* f = frameWidget();
+    const QMargins m = frameMargins(f);
+    return QRect(framePlace(), f->size() + extentOf(m.isNull() ? oldFrame() : m));
+}
 double Form::Left() const {
     return pixelsToTwipsX(framePlace().x());
 }
@@ -419,6 +425,23 @@ double Form::Height() const {
 }
 
 void Form::Move(double left, double top, double width, double height) {
+    giveOuterSize(width, height);
+    placeFrame(QPoint(twipsToPixelsX(left), twipsToPixelsY(top)));
+    lookForFrameOnScreen();
+}
+
+void Form::moveWholeOnScreen(double left, double top, double width, double height) {
+    giveOuterSize(width, height);
+    const QPoint kept(twipsToPixelsX(left), twipsToPixelsY(top));
+    if (sub_)
+        placeFrame(kept);
+    else
+        placeKeptFrameWhole(kept);
+    lookForFrameOnScreen();
+}
+
+// A size below 0 is kept as it is.
+void Form::giveOuterSize(double width, double height) {
     const QSize old = extentOf(oldFrame());
     QSize inside = insideSize();
     if (width >= 0) inside.setWidth(std::max(1, twipsToPixelsX(width) - old.width()));
@@ -430,8 +453,15 @@ void Form::Move(double left, double top, double width, double height) {
         // A window never sized would take a size of its own choosing as it shows: it keeps the one it reads.
         resizeFrame(frameWidget()->size());
     }
-    placeFrame(QPoint(twipsToPixelsX(left), twipsToPixelsY(top)));
-    lookForFrameOnScreen();
+}
+
+// The kept place is looked at again once the window manager has framed the window.
+void Form::placeKeptFrameWhole(QPoint kept) {
+    placeFrame(wholeOnAScreen(QRect(kept, frameRect().size())).topLeft());
+    if (wantedPlace_ == WantedPlace::At) {
+        wantedPlace_ = WantedPlace::Whole;
+        wantedFramePlace_ = kept;
+    }
 }
 
 void Form::resizeInside(QSize inside) {
@@ -485,11 +515,17 @@ void Form::placeFrame(QPoint place) {
 void Form::centreOnScreen() {
     QWidget* f = frameWidget();
     const QSize outer = f->size() + frameExtent(f);
-    placeFrame(QPoint(std::max(0, twipsToPixelsX(screenWidthTwips() / 2) - outer.width() / 2),
-                      std::max(0, twipsToPixelsY(screenHeightTwips() / 2) - outer.height() / 2)));
+    const QRect screen = primaryScreenRect();
+    placeFrame(QPoint(screen.left() + std::max(0, screen.width() / 2 - outer.width() / 2),
+                      screen.top() + std::max(0, screen.height() / 2 - outer.height() / 2)));
     // The frame's share of the outer size is known only with the frame.
     if (wantedPlace_ == WantedPlace::At) wantedPlace_ = WantedPlace::Centred;
     lookForFrameOnScreen();
+}
+
+void Form::moveCentred(double width, double height) {
+    Move(screenLeftTwips() + std::max(0.0, (screenWidthTwips() - width) / 2),
+         screenTopTwips() + std::max(0.0, (screenHeightTwips() - height) / 2), width, height);
 }
 
 bool Form::waitsForFrame() const {
@@ -516,6 +552,8 @@ void Form::applyWantedFrame() {
         placeFrame(wantedFramePlace_);
     else if (place == WantedPlace::Centred)
         centreOnScreen();
+    else if (place == WantedPlace::Whole)
+        placeKeptFrameWhole(wantedFramePlace_);
 }
 
 void Form::forgetWantedFrame() {
@@ -597,8 +635,15 @@ void Form::setWindowState(WindowState s) {
         f->setWindowState(Qt::WindowMinimized);
         break;
     case WindowState::Maximized:
-        // Without a window manager nothing else would make the window fill the screen.
-        if (!sub_ && f->screen()) f->setGeometry(f->screen()->availableGeometry());
+        // The window manager maximises a window on the monitor it stands on, and gives it back the size and place it
+        // had before once it is no longer maximised, its own frame around it: a window maximised before it first shows
+        // keeps its own size, centred on the screen, where any frame fits. (One maximised at the screen's size would
+        // come back larger than the screen by its frame.) Without a window manager nothing maximises it, and it keeps
+        // that size.
+        if (!sub_ && !f->isVisible() && !(f->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            centreOnScreen();
+            forgetWantedFrame();
+        }
         f->setWindowState(Qt::WindowMaximized);
         break;
     default:

@@ -55,11 +55,17 @@ public:
     void setWidth(double twips);
     void setHeight(double twips);
     void Move(double left, double top, double width = -1, double height = -1);
+    // Moves the window to a place it kept (as Move does), unless no screen would show it whole there: then the least
+    // distance that puts its frame whole on the screen.
+    void moveWholeOnScreen(double left, double top, double width = -1, double height = -1);
     // Sizes the window so that its client area (below its menu bar) is width x height twips, centred on
     // the screen.
     void setClientSizeCentred(double width, double height);
     // Centres the window's frame on the screen, or on the screen's top or left edge where it is larger.
     void centreOnScreen();
+    // Gives the window its outer size (as Move does) and centres that size on the screen, or puts it on the screen's
+    // top or left edge where it is larger.
+    void moveCentred(double width, double height);
     double ScaleWidth() const; // the client area, in twips
     double ScaleHeight() const;
     WindowState windowState() const;
@@ -121,15 +127,18 @@ public:
 private:
     friend bool Unload(Form& form, UnloadMode mode);
     class Window;
-    enum class WantedPlace { None, At, Centred };
+    enum class WantedPlace { None, At, Centred, Whole };
     QPoint framePlace() const;
+    QRect frameRect() const;
     void placeFrame(QPoint place);
+    void placeKeptFrameWhole(QPoint kept);
     bool waitsForFrame() const;
     void lookForFrameOnScreen();
     void applyWantedFrame();
     void forgetWantedFrame();
     void settleLayout() const;
     void resizeFrame(QSize size);
+    void giveOuterSize(double width, double height);
     QSize insideSize() const;
     void resizeInside(QSize inside);
     void keepGivenSize(const QMargins& frameBefore);

@@ -3,6 +3,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Screen.h"
+#include "support/Desktops.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowSystem.h"
 
@@ -422,6 +423,12 @@ TEST_F(WindowFormsTest, AWindowFramedAfterItFirstShowsHasTheOuterSizeItWasGivenR
     }
 }
 
+// A rectangle as a failure shows it.
+std::string rectText(const QRect& r) {
+    return std::to_string(r.width()) + " by " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
+           std::to_string(r.y());
+}
+
 // A size as a failure shows it.
 std::string sizeText(QSize s) {
     return std::to_string(s.width()) + " by " + std::to_string(s.height());
@@ -642,9 +649,11 @@ TEST_F(WindowFormsTest, APlaceGivenBeforeTheWindowHasAFrameIsTheFramesOnceItHasO
 
 // The same under a real window manager, which frames a window when it pleases: the icon palette, kept on top as it
 // loads and then moved to the screen's corner, a dialog centred by its client size, a window sized and then centred.
+// The screen is the primary monitor, wherever it stands in the desktop.
 TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowed) {
     if (!aWindowManagerRuns()) GTEST_SKIP() << "no window manager here";
-    const QPoint screenCentre(twipsToPixelsX(screenWidthTwips() / 2), twipsToPixelsY(screenHeightTwips() / 2));
+    const QRect screen = primaryScreenRect();
+    const QPoint screenCentre(screen.left() + screen.width() / 2, screen.top() + screen.height() / 2);
     struct Case {
         const char* what;
         std::function<void(Form&)> place;
@@ -659,7 +668,7 @@ TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowe
              f.setClientSizeCentred(4080, 5640);
              f.setTopmost(true);
              f.showWithoutActivating();
-             f.Move(0, 0);
+             f.Move(screenLeftTwips(), screenTopTwips());
          },
          false},
         {"a dialog centred by its client size",
@@ -686,7 +695,7 @@ TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowe
         ASSERT_TRUE(waitUntilFramed(w)) << "the window manager never framed the window";
         const auto placed = [&] {
             const QRect frame = frameOnScreen(w);
-            if (!c.centred) return frame.topLeft() == QPoint(0, 0);
+            if (!c.centred) return frame.topLeft() == screen.topLeft();
             return std::abs(frame.left() + frame.width() / 2 - screenCentre.x()) <= 1 &&
                    std::abs(frame.top() + frame.height() / 2 - screenCentre.y()) <= 1;
         };
@@ -698,6 +707,37 @@ TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowe
         ASSERT_TRUE(Unload(a));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A window maximised before it first shows, as the main window and the notes editor are, is maximised by the window
+// manager on the screen, wherever the window stood, and once it is no longer maximised its frame is whole on the
+// screen, at the size the window was given.
+TEST_F(WindowFormsTest, AWindowManagerMaximisesOnTheScreenAndGivesTheWindowBackWholeOnIt) {
+    if (!aWindowManagerRuns()) GTEST_SKIP() << "no window manager here";
+    const QRect screen = primaryScreenRect();
+    const QRect available = primaryScreenAvailableRect();
+    FrmAlpha& a = frmAlpha();
+    a.setCaption(QStringLiteral("Notes"));
+    a.Move(0, 0, 10020, 6840);
+    const QSize inside = a.window()->size();
+    a.setWindowState(WindowState::Maximized);
+    a.Show();
+    QWidget* w = a.window();
+    ASSERT_TRUE(waitUntilFramed(w)) << "the window manager never framed the window";
+    const auto fills = [&] { return w->isMaximized() && frameOnScreen(w) == available; };
+    EXPECT_TRUE(QTest::qWaitFor(fills, windowSystemCap))
+        << "the maximised frame stands " << rectText(frameOnScreen(w)) << " on a screen of " << rectText(screen);
+
+    const QRect maximised = frameOnScreen(w);
+    a.setWindowState(WindowState::Normal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized() && frameOnScreen(w) != maximised; }, windowSystemCap))
+        << "the window was never given back its own size";
+    const auto whole = [&] { return screen.contains(frameOnScreen(w)) && w->size() == inside; };
+    EXPECT_TRUE(QTest::qWaitFor(whole, windowSystemCap))
+        << "the frame stands " << rectText(frameOnScreen(w)) << " around an inside of " << sizeText(w->size())
+        << " on a screen of " << rectText(screen);
+    ASSERT_TRUE(Unload(a));
+    flushDeletes();
 }
 
 // Whatever frame a real window manager draws, it comes around the old toolkit's inside for the window's border: a
@@ -926,4 +966,138 @@ TEST_F(WindowFormsTest, PanelHiddenWhileTheWindowIsHiddenGivesItsRoomBackOnShow)
     QApplication::processEvents();
     EXPECT_EQ(right->widget()->geometry(), QRect(W - 50, 30, 50, H - 30));
     EXPECT_EQ(frame.mdiArea()->geometry(), QRect(0, 30, W - 50, H - 30));
+}
+
+// The screen is the primary monitor wherever it stands: a window centred is centred on it, and a window maximised
+// before it first shows is put on it, so that the window manager maximises it there and gives it back its own size
+// there, whole on it, once it is no longer maximised.
+TEST_F(WindowFormsTest, TheScreenIsThePrimaryMonitorWhereverItStandsInTheDesktop) {
+    const QMargins margins(2, 24, 2, 2);
+    StandInFrame standIn;
+    standIn.frame = margins;
+    struct Case {
+        const char* what;
+        std::function<void(Form&)> place;
+    };
+    const std::vector<Case> centred{
+        {"sized, then centred",
+         [](Form& f) {
+             f.Move(0, 0, 5070, 3000);
+             CenterForm(f);
+         }},
+        {"its client area sized and centred", [](Form& f) { f.setClientSizeCentred(4080, 5640); }},
+    };
+    for (const Desktop& d : twoMonitorDesktops()) {
+        SCOPED_TRACE(d.name);
+        setStandInScreens(d.primary, d.others);
+        EXPECT_EQ(QPoint(twipsToPixelsX(screenLeftTwips()), twipsToPixelsY(screenTopTwips())), d.primary.topLeft());
+        EXPECT_EQ(QSize(twipsToPixelsX(screenWidthTwips()), twipsToPixelsY(screenHeightTwips())), d.primary.size());
+        for (const Case& c : centred) {
+            SCOPED_TRACE(c.what);
+            FrmAlpha& a = frmAlpha();
+            c.place(a);
+            a.Show();
+            QApplication::processEvents();
+            const QRect frame = a.window()->geometry().marginsAdded(margins);
+            EXPECT_NEAR(frame.left() + frame.width() / 2.0, d.primary.left() + d.primary.width() / 2.0, 1)
+                << rectText(frame);
+            EXPECT_NEAR(frame.top() + frame.height() / 2.0, d.primary.top() + d.primary.height() / 2.0, 1)
+                << rectText(frame);
+            ASSERT_TRUE(Unload(a));
+            flushDeletes();
+        }
+        SCOPED_TRACE("maximised before it first shows, from the desktop's corner");
+        FrmAlpha& a = frmAlpha();
+        a.Move(0, 0, 5070, 3000);
+        const QSize inside = a.window()->size();
+        a.setWindowState(WindowState::Maximized);
+        a.Show();
+        QApplication::processEvents();
+        EXPECT_EQ(a.windowState(), WindowState::Maximized);
+        const QRect restored = a.window()->normalGeometry();
+        EXPECT_TRUE(d.primary.contains(restored.marginsAdded(margins)))
+            << "the frame it goes back to stands " << rectText(restored.marginsAdded(margins));
+        EXPECT_EQ(sizeText(restored.size()), sizeText(inside)) << "and has the inside it was given";
+        ASSERT_TRUE(Unload(a));
+        flushDeletes();
+    }
+}
+
+// A place a window kept may lie where no monitor is now, or reach past the screen's edge: the window comes back the
+// least distance that puts its frame whole on the screen, and one larger than the screen stands at its corner. A
+// place whole on any monitor is used as it is. The frame counts as the window manager draws it, known before the
+// window shows or only a moment after.
+TEST_F(WindowFormsTest, AKeptPlaceThatNoScreenShowsWholeComesBackTheLeastDistanceOntoTheScreen) {
+    const double tx = twipsPerPixelX();
+    const double ty = twipsPerPixelY();
+    const QMargins margins(2, 24, 2, 2);
+    // Where the frame's left (or top) edge comes: where it was kept, on the screen's left (top) edge, or with its right
+    // (bottom) edge on the screen's.
+    enum class Edge { Kept, Start, End };
+    struct Case {
+        const char* what;
+        QRect primary;
+        std::vector<QRect> others;
+        QRect kept; // the frame's corner and the old toolkit's outer size, in pixels
+        Edge x, y;
+    };
+    const QRect small(0, 0, 1024, 768);
+    const QRect second(1024, 0, 1280, 1024);
+    const std::vector<Case> cases{
+        {"on a monitor that is gone", small, {}, QRect(2599, 203, 187, 423), Edge::End, Edge::Kept},
+        {"on a monitor that is gone, far below", small, {}, QRect(3599, 1500, 187, 423), Edge::End, Edge::End},
+        {"past the right edge", small, {}, QRect(900, 203, 187, 423), Edge::End, Edge::Kept},
+        {"past the bottom edge", small, {}, QRect(400, 600, 187, 423), Edge::Kept, Edge::End},
+        {"left of and above the screen", small, {}, QRect(-100, -50, 187, 423), Edge::Start, Edge::Start},
+        {"larger than the screen", small, {}, QRect(300, 100, 1200, 900), Edge::Start, Edge::Start},
+        {"across two monitors", small, {second}, QRect(950, 300, 187, 423), Edge::End, Edge::Kept},
+        {"left of a primary that stands right of a monitor that is gone",
+         QRect(1280, 0, 1024, 768),
+         {},
+         QRect(200, 100, 187, 423),
+         Edge::Start,
+         Edge::Kept},
+        {"whole on the screen", small, {}, QRect(100, 100, 187, 423), Edge::Kept, Edge::Kept},
+        {"whole on the screen, to its edges", small, {}, QRect(830, 340, 187, 423), Edge::Kept, Edge::Kept},
+        {"whole on another monitor", small, {second}, QRect(1500, 300, 187, 423), Edge::Kept, Edge::Kept},
+    };
+    const auto edge = [](Edge e, int kept, int start, int screenLength, int frameLength) {
+        switch (e) {
+        case Edge::Start:
+            return start;
+        case Edge::End:
+            return start + screenLength - frameLength;
+        default:
+            return kept;
+        }
+    };
+    for (const bool framedFirst : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (framedFirst ? ", framed before it shows" : ", framed after it shows"));
+            setStandInScreens(c.primary, c.others);
+            StandInFrame standIn;
+            standIn.frame = framedFirst ? margins : QMargins();
+            FrmAlpha& a = frmAlpha();
+            a.moveWholeOnScreen(c.kept.x() * tx, c.kept.y() * ty, c.kept.width() * tx, c.kept.height() * ty);
+            a.Show();
+            QApplication::processEvents();
+            if (!framedFirst) {
+                standIn.frame = margins;
+                const QPoint before = a.window()->pos();
+                QMoveEvent into(before, before);
+                QCoreApplication::sendEvent(a.window(), &into);
+                QApplication::processEvents();
+            }
+            const QRect frame = a.window()->geometry().marginsAdded(margins);
+            const QPoint wanted(edge(c.x, c.kept.x(), c.primary.x(), c.primary.width(), frame.width()),
+                                edge(c.y, c.kept.y(), c.primary.y(), c.primary.height(), frame.height()));
+            EXPECT_EQ(rectText(frame), rectText(QRect(wanted, frame.size())));
+            EXPECT_DOUBLE_EQ(a.Left(), frame.left() * tx);
+            EXPECT_DOUBLE_EQ(a.Top(), frame.top() * ty);
+            EXPECT_DOUBLE_EQ(a.Width(), c.kept.width() * tx) << "a place alone changes no size";
+            EXPECT_DOUBLE_EQ(a.Height(), c.kept.height() * ty);
+            ASSERT_TRUE(Unload(a));
+            flushDeletes();
+        }
+    }
 }

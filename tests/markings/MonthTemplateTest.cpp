@@ -1,6 +1,8 @@
 #include "markings/MonthIconsFixture.h"
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Screen.h"
+#include "support/Desktops.h"
 
 #include <QFile>
 
@@ -47,6 +49,20 @@ TEST_F(MonthTemplateTest, CreatingTheTemplateShowsJanuaryThePaletteAndTheInstruc
     EXPECT_EQ(frmIcons().Top(), 0);
     // 1 January 2010 is a Friday.
     expectStandsAt(0, 5, 0, 0);
+}
+
+// The palette stands in the screen's corner, the primary monitor's wherever that stands in the desktop.
+TEST_F(MonthTemplateTest, ThePaletteStandsInTheScreensCornerWhereverTheScreenStands) {
+    for (const Desktop& d : twoMonitorDesktops()) {
+        SCOPED_TRACE(d.name);
+        platform::setStandInScreens(d.primary, d.others);
+        openTemplate();
+        ASSERT_TRUE(frmIcons().Visible());
+        EXPECT_EQ(frmIcons().Left(), d.primary.left() * platform::twipsPerPixelX());
+        EXPECT_EQ(frmIcons().Top(), d.primary.top() * platform::twipsPerPixelY());
+        saveTemplate();
+        platform::Unload(frmIcons());
+    }
 }
 
 TEST_F(MonthTemplateTest, TheTemplateTakesNoIconOnThe29thOr30thNorOnACellJanuaryLeaves) {

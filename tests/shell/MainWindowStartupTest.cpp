@@ -13,6 +13,7 @@
 #include "platform/forms/SingleInstance.h"
 #include "shell/FrmMain.h"
 #include "shell/modStartup.h"
+#include "support/Desktops.h"
 #include "support/ProgramFixture.h"
 
 #include <QLocale>
@@ -282,6 +283,33 @@ TEST_F(MainWindowScreenTest, ASmallScreenGetsTheFixedSizeALargeOneAMaximisedWind
         }
         EXPECT_EQ(f.picTop->Height(), 495);
         EXPECT_TRUE(f.picBottom[0].Visible()) << "the status strip always shows";
+    }
+}
+
+// The screen is the primary monitor wherever it stands: a large one has the main window maximised on it, and once no
+// longer maximised the window stands at its design size centred on it; a small one has it at its own size, centred.
+TEST_F(MainWindowScreenTest, TheMainWindowOpensOnTheScreenWhereverItStands) {
+    std::vector<Desktop> desktops = twoMonitorDesktops();
+    desktops.push_back({"a small primary right of another", QRect(1280, 0, 1000, 700), {QRect(0, 0, 1280, 1024)}});
+    for (const Desktop& d : desktops) {
+        SCOPED_TRACE(d.name);
+        platform::destroyAllForms();
+        ResetProgramState();
+        AppPath = folder();
+        platform::setStandInScreens(d.primary, d.others);
+        FrmMain& f = frmMain();
+        f.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+        const bool small = d.primary.width() < 1024;
+        EXPECT_EQ(f.windowState(), small ? platform::WindowState::Normal : platform::WindowState::Maximized);
+        const QRect normal = f.window()->normalGeometry();
+        const std::string stands = std::to_string(normal.width()) + " by " + std::to_string(normal.height()) + " at " +
+                                   std::to_string(normal.x()) + "," + std::to_string(normal.y());
+        EXPECT_TRUE(d.primary.contains(normal)) << stands;
+        EXPECT_NEAR(normal.left() + normal.width() / 2.0, d.primary.left() + d.primary.width() / 2.0, 8) << stands;
+        EXPECT_NEAR(normal.top() + normal.height() / 2.0, d.primary.top() + d.primary.height() / 2.0, 16) << stands;
+        // The design size, less the old toolkit's frame of a sizable window.
+        EXPECT_EQ(normal.width(), platform::twipsToPixelsX(small ? 12000 : 15240) - 8) << stands;
     }
 }
 

@@ -120,6 +120,8 @@ TEST_F(PrinterProbeTest, TheFirstNeedProbesOnceAndGetsTheStartUpAnswer) {
              SelectedDate = dateSerial(2010, 3, 17);
              SetDateVariables();
              DisplayThisNote();
+             // The window system maximises the editor.
+             QApplication::processEvents();
              frmNotes().Form_Resize();
          },
          ""},
