@@ -22,6 +22,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <dlfcn.h>
 
@@ -674,11 +675,15 @@ bool Form::ToolWindow() const {
     return (frameWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
 }
 
-// A window opens above every window of the program, those kept on top of the others too. One kept on top for that
-// alone is an ordinary window again when it is shown once no other is kept on top.
+// A window opens above every window of the program, those kept on top of the others too, save a window the person
+// works in, one that can be maximised (the main window, the notes editor): the windows kept on top serve that one and
+// stay in sight above it, while every box, dialog and fixed or unmaximisable window opened from either goes above
+// both. One kept on top for that alone is an ordinary window again when it is shown once no other is kept on top.
 void Form::openAboveTheProgramsWindows() {
     if (sub_) return;
-    const bool mustBeOnTop = mustOpenOnTop(window_);
+    const bool worksIn =
+        !fixedBorder_ && !ToolWindow() && window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    const bool mustBeOnTop = !worksIn && mustOpenOnTop(window_);
     if (!Topmost() && mustBeOnTop) {
         setTopmost(true);
         onTopToOpen_ = true;

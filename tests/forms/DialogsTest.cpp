@@ -283,14 +283,15 @@ public:
     }
 };
 
-// The borders a window of the program can have.
+// The borders a window of the program opened beside a window kept on top can have. A sizable one has no maximise
+// button, as the managers and Find have: one that maximises is a window the person works in, which stays under it.
 struct Border {
     const char* name;
     std::function<void(Form&)> give;
 };
 const std::vector<Border>& everyBorder() {
     static const std::vector<Border> borders{
-        {"sizable", [](Form&) {}},
+        {"sizable", [](Form& f) { f.setMaxButton(false); }},
         {"fixed", [](Form& f) { f.setFixedBorder(true); }},
         {"dialog", [](Form& f) { f.setDialogFrame(); }},
         {"sizable tool window", [](Form& f) { f.setToolWindow(true); }},
@@ -336,6 +337,20 @@ protected:
         whenModalShows([&](QWidget* box) { seen = seenOnceFramed(box); });
         QtDialogService().inputBox(prompt, title, QString());
         return seen;
+    }
+    // A message box opened now comes up framed, and where a window manager stacks the windows, above `below`.
+    static void expectBoxStacksAbove(const QString& text, const QWidget* below) {
+        bool framed = false;
+        bool above = false;
+        std::string stacking;
+        whenModalShows([&](QWidget* box) {
+            framed = waitUntilFramed(box);
+            above = !aWindowManagerRuns() || waitUntilStackedAbove(box, below);
+            stacking = stackingText();
+        });
+        QtDialogService().msgBox(text, MsgButtons::OK, QStringLiteral("Velmora Aster"), MsgIcon::None);
+        EXPECT_TRUE(framed) << "the box was never exposed and framed";
+        EXPECT_TRUE(above) << stacking;
     }
     static void showActive(Form& f) {
         f.Show();
@@ -402,7 +417,7 @@ TEST_F(BoxesOverWindowsTest, EveryBoxAndDialogOpensAboveAWindowKeptOnTop) {
     Unload(notes);
 }
 
-// Every window the program opens, whatever its border, opens above a window kept on top of the others: kept on top
+// Every window the program opens with one of those borders opens above a window kept on top of the others: kept on top
 // as well, and on a real display in front of it where the two meet. One that opens again once none is kept on top
 // is an ordinary window again.
 TEST_F(BoxesOverWindowsTest, EveryWindowOpensAboveAWindowKeptOnTopWhateverItsBorder) {
@@ -435,6 +450,41 @@ TEST_F(BoxesOverWindowsTest, EveryWindowOpensAboveAWindowKeptOnTopWhateverItsBor
         EXPECT_FALSE(opened[i]->window()->windowFlags() & Qt::WindowStaysOnTopHint);
         Unload(*opened[i]);
     }
+}
+
+// A window the person works in, one that maximises (the notes editor beside the terms window), opens beside a window
+// kept on top and not above it: the window kept on top serves it, and stays in sight above it however it is raised.
+// The boxes and dialogs opened from it still open above the window kept on top.
+TEST_F(BoxesOverWindowsTest, AWindowThatMaximisesOpensUnderAWindowKeptOnTopAndItsBoxesAboveThat) {
+    FrmOnTop& terms = onTop.get();
+    terms.setTopmost(true);
+    terms.showWithoutActivating();
+    ASSERT_TRUE(waitUntilFramed(terms.window()));
+    const bool stacked = aWindowManagerRuns();
+
+    FrmPlain& notes = plain.get();
+    notes.setCaption(QStringLiteral("Notes for 3/15/2010"));
+    notes.setWindowState(WindowState::Maximized);
+    notes.Show();
+    ASSERT_TRUE(waitUntilFramed(notes.window()));
+    EXPECT_FALSE(notes.Topmost()) << "the window opened kept on top, over the window that serves it";
+    if (stacked) {
+        // Raised and given the focus, as a click on it does, once it stands framed.
+        ASSERT_TRUE(waitUntilActive(notes.window()));
+        EXPECT_TRUE(stacksAbove(terms.window(), notes.window())) << stackingText();
+    }
+
+    expectBoxStacksAbove(QStringLiteral("Notes Saved."), terms.window());
+    FrmSmallDialog& add = dialog.get();
+    add.Show();
+    ASSERT_TRUE(waitUntilFramed(add.window()));
+    EXPECT_TRUE(add.Topmost());
+    if (stacked) {
+        EXPECT_TRUE(waitUntilStackedAbove(add.window(), terms.window())) << stackingText();
+    }
+    Unload(add);
+    Unload(notes);
+    Unload(terms);
 }
 
 // A message box, and an input box, is at least as wide as its title needs in the title bar, beside its icon and
