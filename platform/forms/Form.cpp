@@ -692,8 +692,20 @@ void Form::openAboveTheProgramsWindows() {
     }
 }
 
+// Qt makes a tool window without a parent transient for the program as a whole, which some window managers keep above
+// every other window of the program, the windows opened from it too. A tool window is made transient for the window
+// it is opened from, the active one, instead: it stays above that one, and what is opened from it can stand above it.
+void Form::standByTheWindowBelow() {
+    if (sub_ || !ToolWindow() || window_->isVisible()) return;
+    QWidget* below = QApplication::activeWindow();
+    if (!below || below == window_ || below->windowType() == Qt::Tool || !below->windowHandle()) return;
+    window_->winId();
+    if (QWindow* handle = window_->windowHandle()) handle->setTransientParent(below->windowHandle());
+}
+
 void Form::Show() {
     openAboveTheProgramsWindows();
+    standByTheWindowBelow();
     if (sub_) {
         window_->show();
         sub_->show();
@@ -712,6 +724,7 @@ void Form::Hide() {
 
 void Form::showWithoutActivating() {
     openAboveTheProgramsWindows();
+    standByTheWindowBelow();
     QWidget* f = frameWidget();
     const bool keep = f->testAttribute(Qt::WA_ShowWithoutActivating);
     f->setAttribute(Qt::WA_ShowWithoutActivating, true);

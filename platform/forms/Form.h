@@ -137,6 +137,7 @@ private:
     void holdControls();
     void customiseSubWindowButtons();
     void openAboveTheProgramsWindows();
+    void standByTheWindowBelow();
     QString name_;
     QString caption_;
     FormKind kind_;

@@ -2,6 +2,7 @@
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/TextBox.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowSystem.h"
@@ -485,6 +486,74 @@ TEST_F(BoxesOverWindowsTest, AWindowThatMaximisesOpensUnderAWindowKeptOnTopAndIt
     Unload(add);
     Unload(notes);
     Unload(terms);
+}
+
+namespace {
+// A palette of pictures kept on top of the program's windows, without an entry of its own in the task bar, and the
+// manager of one of its pictures, opened from it, with a box for its caption.
+class FrmPalette : public Form {
+public:
+    FrmPalette() : Form(QStringLiteral("frmPalette")) {
+        setCaption(QStringLiteral("Insertable Icons"));
+        setDialogFrame();
+        setToolWindow(true);
+        setClientSizeCentred(4200, 4800);
+    }
+};
+class FrmPictureManager : public Form {
+public:
+    FrmPictureManager() : Form(QStringLiteral("frmPictureManager")) {
+        setCaption(QStringLiteral("Icon Manager"));
+        setDialogFrame();
+        caption = new TextBox(client(), QStringLiteral("txtTag"));
+        caption->Move(600, 240, 2535, 315);
+        setClientSizeCentred(4125, 5670);
+    }
+    TextBox* caption = nullptr;
+};
+
+// Opens a window kept on top as the program does (kept on top and shown as it loads, then shown and brought
+// forward) and waits until it stands framed. False when it never does.
+bool openedKeptOnTop(Form& f) {
+    f.setTopmost(true);
+    f.showWithoutActivating();
+    f.Show();
+    return waitUntilFramed(f.window());
+}
+} // namespace
+
+// The windows and boxes opened from a tool window kept on top stand above it, under every window manager, and what
+// the person types goes into the window opened, which has the focus.
+TEST_F(BoxesOverWindowsTest, TheWindowsAndBoxesOpenedFromAToolWindowStandAboveIt) {
+    FrmPlain& main = plain.get();
+    main.setCaption(QStringLiteral("Velmora Aster"));
+    showActive(main);
+    FormSlot<FrmPalette> paletteSlot;
+    FrmPalette& palette = paletteSlot.get();
+    ASSERT_TRUE(openedKeptOnTop(palette));
+    const bool stacked = aWindowManagerRuns();
+    if (stacked) {
+        ASSERT_TRUE(waitUntilActive(palette.window()));
+    }
+
+    FormSlot<FrmPictureManager> managerSlot;
+    FrmPictureManager& manager = managerSlot.get();
+    ASSERT_TRUE(openedKeptOnTop(manager));
+    if (stacked) {
+        EXPECT_TRUE(waitUntilStackedAbove(manager.window(), palette.window())) << stackingText();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(manager.window(), windowSystemCap));
+        manager.caption->SetFocus();
+        ASSERT_TRUE(actOnTheDisplay({QStringLiteral("type"), QStringLiteral("Dentist")})) << "xdotool types";
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return manager.caption->Text() == QLatin1String("Dentist"); }, windowSystemCap))
+            << "the caption box holds \"" << manager.caption->Text().toStdString() << "\"";
+    }
+    Unload(manager);
+
+    showActive(palette);
+    expectBoxStacksAbove(QStringLiteral("Icons can only be inserted on the 1 Month Calendar."), palette.window());
+    Unload(palette);
+    Unload(main);
 }
 
 // A message box, and an input box, is at least as wide as its title needs in the title bar, beside its icon and

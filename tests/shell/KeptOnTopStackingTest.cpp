@@ -1,10 +1,13 @@
 #include "ProgramWindows.h"
 #include "base/UserPreferences.h"
+#include "markings/FrmIconTag.h"
+#include "markings/FrmIcons.h"
 #include "notes/FrmFUT.h"
 #include "notes/FrmNotes.h"
 #include "notes/NotesState.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/TextBox.h"
 #include "shell/FrmMain.h"
 #include "support/ProgramFixture.h"
 #include "support/RealBoxes.h"
@@ -108,6 +111,36 @@ TEST_F(KeptOnTopStackingTest, TheTermsWindowStandsAboveTheNoteAndTheBoxesAndDial
             Unload(opened);
         }
     }
+}
+
+// A right click on a picture of the palette opens the Icon Manager above the palette, with the focus in its caption
+// box: what the person types goes there. The click and the keys go through the display, as a person's do.
+TEST_F(KeptOnTopStackingTest, TheIconManagerOpensAboveThePaletteAndTakesWhatIsTyped) {
+    FrmMain& main = showMainWindow();
+    ASSERT_TRUE(main.mnuManageIcons->click());
+    ASSERT_NE(frmIconsIfLoaded(), nullptr);
+    FrmIcons& palette = frmIcons();
+    ASSERT_TRUE(palette.Visible());
+    ASSERT_TRUE(waitUntilFramed(palette.window()));
+    ASSERT_TRUE(waitUntilStackedAbove(palette.window(), main.window())) << stackingText();
+
+    QWidget* icon = palette.imgIcon[5].widget();
+    const QPoint at = icon->mapToGlobal(icon->rect().center());
+    ASSERT_TRUE(actOnTheDisplay({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                 QStringLiteral("click"), QStringLiteral("3")}))
+        << "xdotool clicks";
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmIconTagIfLoaded() && frmIconTag().Visible(); }, windowSystemCap))
+        << "the right click opened no Icon Manager";
+    FrmIconTag& manager = frmIconTag();
+    ASSERT_TRUE(waitUntilFramed(manager.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(manager.window(), windowSystemCap));
+    EXPECT_TRUE(waitUntilStackedAbove(manager.window(), palette.window())) << stackingText();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.txtTag->widget()->hasFocus(); }, windowSystemCap));
+    ASSERT_TRUE(actOnTheDisplay({QStringLiteral("type"), QStringLiteral("Dentist")})) << "xdotool types";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.txtTag->Text() == QLatin1String("Dentist"); }, windowSystemCap))
+        << "the caption box holds \"" << manager.txtTag->Text().toStdString() << "\"";
+    EXPECT_TRUE(stacksAbove(manager.window(), palette.window())) << stackingText();
 }
 
 } // namespace
