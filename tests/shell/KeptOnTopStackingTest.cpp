@@ -13,6 +13,7 @@
 #include "support/RealBoxes.h"
 #include "support/WindowSystem.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -124,11 +125,24 @@ TEST_F(KeptOnTopStackingTest, TheIconManagerOpensAboveThePaletteAndTakesWhatIsTy
     ASSERT_TRUE(waitUntilFramed(palette.window()));
     ASSERT_TRUE(waitUntilStackedAbove(palette.window(), main.window())) << stackingText();
 
+    // The pointer goes onto the picture, again wherever the picture has gone since (the manager may still be placing
+    // the palette as it shows), until the display server has it where the picture is; then it is pressed.
     QWidget* icon = palette.imgIcon[5].widget();
-    const QPoint at = icon->mapToGlobal(icon->rect().center());
-    ASSERT_TRUE(actOnTheDisplay({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                 QStringLiteral("click"), QStringLiteral("3")}))
-        << "xdotool clicks";
+    QPoint pointedAt(-1, -1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QPoint at = icon->mapToGlobal(icon->rect().center());
+            if (at != pointedAt) {
+                pointedAt = at;
+                EXPECT_TRUE(
+                    actOnTheDisplay({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}))
+                    << "xdotool moves the pointer";
+            }
+            return pointerOnTheDisplay() == at && QApplication::widgetAt(at) == icon;
+        },
+        windowSystemCap))
+        << "the pointer never reached the picture";
+    ASSERT_TRUE(actOnTheDisplay({QStringLiteral("click"), QStringLiteral("3")})) << "xdotool clicks";
     ASSERT_TRUE(QTest::qWaitFor([] { return frmIconTagIfLoaded() && frmIconTag().Visible(); }, windowSystemCap))
         << "the right click opened no Icon Manager";
     FrmIconTag& manager = frmIconTag();

@@ -166,6 +166,20 @@ std::string stackingText() {
     return text.empty() ? std::string("nothing stacked") : text;
 }
 
+std::optional<QPoint> pointerOnTheDisplay() {
+#if VA_TEST_XCB
+    xcb_connection_t* c = x11Connection();
+    if (!c) return std::nullopt;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, rootWindow(c)), nullptr);
+    if (!reply) return std::nullopt;
+    const QPoint at(reply->root_x, reply->root_y);
+    std::free(reply);
+    return at;
+#else
+    return std::nullopt;
+#endif
+}
+
 bool actOnTheDisplay(const QStringList& xdotoolArguments) {
     return QProcess::execute(QStringLiteral("xdotool"), xdotoolArguments) == 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
 #include <optional>
@@ -53,6 +54,9 @@ bool waitUntilStackedAbove(const QWidget* upper, const QWidget* lower);
 
 // The titles of the windows in managersStacking(), lowest first, for a case's failure message.
 std::string stackingText();
+
+// Where the display server has the pointer, in the screen's pixels, or nothing where it cannot tell.
+std::optional<QPoint> pointerOnTheDisplay();
 
 // Acts on the display as a person does, through the display server (xdotool with these arguments: "type", "click"
 // ...): keys go to whichever window has the focus there, clicks to whichever window stands under the pointer. False
