@@ -21,6 +21,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <dlfcn.h>
 
@@ -719,11 +720,15 @@ bool Form::ToolWindow() const {
     return (frameWidget()->windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
 }
 
-// A window opens above every window of the program, those kept on top of the others too. One kept on top for that
-// alone is an ordinary window again when it is shown once no other is kept on top.
+// A window opens above every window of the program, those kept on top of the others too, save a window the person
+// works in, one that can be maximised (the main window, the notes editor): the windows kept on top serve that one and
+// stay in sight above it, while every box, dialog and fixed or unmaximisable window opened from either goes above
+// both. One kept on top for that alone is an ordinary window again when it is shown once no other is kept on top.
 void Form::openAboveTheProgramsWindows() {
     if (sub_) return;
-    const bool mustBeOnTop = mustOpenOnTop(window_);
+    const bool worksIn =
+        !fixedBorder_ && !ToolWindow() && window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    const bool mustBeOnTop = !worksIn && mustOpenOnTop(window_);
     if (!Topmost() && mustBeOnTop) {
         setTopmost(true);
         onTopToOpen_ = true;
@@ -732,8 +737,20 @@ void Form::openAboveTheProgramsWindows() {
     }
 }
 
+// Qt makes a tool window without a parent transient for the program as a whole, which some window managers keep above
+// every other window of the program, the windows opened from it too. A tool window is made transient for the window
+// it is opened from, the active one, instead: it stays above that one, and what is opened from it can stand above it.
+void Form::standByTheWindowBelow() {
+    if (sub_ || !ToolWindow() || window_->isVisible()) return;
+    QWidget* below = QApplication::activeWindow();
+    if (!below || below == window_ || below->windowType() == Qt::Tool || !below->windowHandle()) return;
+    window_->winId();
+    if (QWindow* handle = window_->windowHandle()) handle->setTransientParent(below->windowHandle());
+}
+
 void Form::Show() {
     openAboveTheProgramsWindows();
+    standByTheWindowBelow();
     if (sub_) {
         window_->show();
         sub_->show();
@@ -752,6 +769,7 @@ void Form::Hide() {
 
 void Form::showWithoutActivating() {
     openAboveTheProgramsWindows();
+    standByTheWindowBelow();
     QWidget* f = frameWidget();
     const bool keep = f->testAttribute(Qt::WA_ShowWithoutActivating);
     f->setAttribute(Qt::WA_ShowWithoutActivating, true);

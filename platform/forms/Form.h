@@ -87,7 +87,8 @@ public:
     QMargins oldFrame() const;
 
     // Shows modeless and brings forward. Every window opens above every window of the program, those kept on top
-    // too: while one of them is on the screen, the window that opens is kept on top as well.
+    // too (while one of them is on the screen, the window that opens is kept on top as well), save one that can be
+    // maximised, which those kept on top stay above.
     void Show();
     void Hide();
     // Shows the window and brings it forward, leaving the focus where it is.
@@ -145,6 +146,7 @@ private:
     void holdControls();
     void customiseSubWindowButtons();
     void openAboveTheProgramsWindows();
+    void standByTheWindowBelow();
     QString name_;
     QString caption_;
     FormKind kind_;

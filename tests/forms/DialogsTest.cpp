@@ -2,6 +2,7 @@
 #include "platform/core/ProgramInfo.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/TextBox.h"
 #include "support/CaseName.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowSystem.h"
@@ -307,14 +308,15 @@ public:
     }
 };
 
-// The borders a window of the program can have.
+// The borders a window of the program opened beside a window kept on top can have. A sizable one has no maximise
+// button, as the managers and Find have: one that maximises is a window the person works in, which stays under it.
 struct Border {
     const char* name;
     std::function<void(Form&)> give;
 };
 const std::vector<Border>& everyBorder() {
     static const std::vector<Border> borders{
-        {"sizable", [](Form&) {}},
+        {"sizable", [](Form& f) { f.setMaxButton(false); }},
         {"fixed", [](Form& f) { f.setFixedBorder(true); }},
         {"dialog", [](Form& f) { f.setDialogFrame(); }},
         {"sizable tool window", [](Form& f) { f.setToolWindow(true); }},
@@ -360,6 +362,20 @@ protected:
         whenModalShows([&](QWidget* box) { seen = seenOnceFramed(box); });
         QtDialogService().inputBox(prompt, title, QString());
         return seen;
+    }
+    // A message box opened now comes up framed, and where a window manager stacks the windows, above `below`.
+    static void expectBoxStacksAbove(const QString& text, const QWidget* below) {
+        bool framed = false;
+        bool above = false;
+        std::string stacking;
+        whenModalShows([&](QWidget* box) {
+            framed = waitUntilFramed(box);
+            above = !aWindowManagerRuns() || waitUntilStackedAbove(box, below);
+            stacking = stackingText();
+        });
+        QtDialogService().msgBox(text, MsgButtons::OK, QStringLiteral("Velmora Aster"), MsgIcon::None);
+        EXPECT_TRUE(framed) << "the box was never exposed and framed";
+        EXPECT_TRUE(above) << stacking;
     }
     static void showActive(Form& f) {
         f.Show();
@@ -426,7 +442,7 @@ TEST_F(BoxesOverWindowsTest, EveryBoxAndDialogOpensAboveAWindowKeptOnTop) {
     Unload(notes);
 }
 
-// Every window the program opens, whatever its border, opens above a window kept on top of the others: kept on top
+// Every window the program opens with one of those borders opens above a window kept on top of the others: kept on top
 // as well, and on a real display in front of it where the two meet. One that opens again once none is kept on top
 // is an ordinary window again.
 TEST_F(BoxesOverWindowsTest, EveryWindowOpensAboveAWindowKeptOnTopWhateverItsBorder) {
@@ -459,6 +475,109 @@ TEST_F(BoxesOverWindowsTest, EveryWindowOpensAboveAWindowKeptOnTopWhateverItsBor
         EXPECT_FALSE(opened[i]->window()->windowFlags() & Qt::WindowStaysOnTopHint);
         Unload(*opened[i]);
     }
+}
+
+// A window the person works in, one that maximises (the notes editor beside the terms window), opens beside a window
+// kept on top and not above it: the window kept on top serves it, and stays in sight above it however it is raised.
+// The boxes and dialogs opened from it still open above the window kept on top.
+TEST_F(BoxesOverWindowsTest, AWindowThatMaximisesOpensUnderAWindowKeptOnTopAndItsBoxesAboveThat) {
+    FrmOnTop& terms = onTop.get();
+    terms.setTopmost(true);
+    terms.showWithoutActivating();
+    ASSERT_TRUE(waitUntilFramed(terms.window()));
+    const bool stacked = aWindowManagerRuns();
+
+    FrmPlain& notes = plain.get();
+    notes.setCaption(QStringLiteral("Notes for 3/15/2010"));
+    notes.setWindowState(WindowState::Maximized);
+    notes.Show();
+    ASSERT_TRUE(waitUntilFramed(notes.window()));
+    EXPECT_FALSE(notes.Topmost()) << "the window opened kept on top, over the window that serves it";
+    if (stacked) {
+        // Raised and given the focus, as a click on it does, once it stands framed.
+        ASSERT_TRUE(waitUntilActive(notes.window()));
+        EXPECT_TRUE(stacksAbove(terms.window(), notes.window())) << stackingText();
+    }
+
+    expectBoxStacksAbove(QStringLiteral("Notes Saved."), terms.window());
+    FrmSmallDialog& add = dialog.get();
+    add.Show();
+    ASSERT_TRUE(waitUntilFramed(add.window()));
+    EXPECT_TRUE(add.Topmost());
+    if (stacked) {
+        EXPECT_TRUE(waitUntilStackedAbove(add.window(), terms.window())) << stackingText();
+    }
+    Unload(add);
+    Unload(notes);
+    Unload(terms);
+}
+
+namespace {
+// A palette of pictures kept on top of the program's windows, without an entry of its own in the task bar, and the
+// manager of one of its pictures, opened from it, with a box for its caption.
+class FrmPalette : public Form {
+public:
+    FrmPalette() : Form(QStringLiteral("frmPalette")) {
+        setCaption(QStringLiteral("Insertable Icons"));
+        setDialogFrame();
+        setToolWindow(true);
+        setClientSizeCentred(4200, 4800);
+    }
+};
+class FrmPictureManager : public Form {
+public:
+    FrmPictureManager() : Form(QStringLiteral("frmPictureManager")) {
+        setCaption(QStringLiteral("Icon Manager"));
+        setDialogFrame();
+        caption = new TextBox(client(), QStringLiteral("txtTag"));
+        caption->Move(600, 240, 2535, 315);
+        setClientSizeCentred(4125, 5670);
+    }
+    TextBox* caption = nullptr;
+};
+
+// Opens a window kept on top as the program does (kept on top and shown as it loads, then shown and brought
+// forward) and waits until it stands framed. False when it never does.
+bool openedKeptOnTop(Form& f) {
+    f.setTopmost(true);
+    f.showWithoutActivating();
+    f.Show();
+    return waitUntilFramed(f.window());
+}
+} // namespace
+
+// The windows and boxes opened from a tool window kept on top stand above it, under every window manager, and what
+// the person types goes into the window opened, which has the focus.
+TEST_F(BoxesOverWindowsTest, TheWindowsAndBoxesOpenedFromAToolWindowStandAboveIt) {
+    FrmPlain& main = plain.get();
+    main.setCaption(QStringLiteral("Velmora Aster"));
+    showActive(main);
+    FormSlot<FrmPalette> paletteSlot;
+    FrmPalette& palette = paletteSlot.get();
+    ASSERT_TRUE(openedKeptOnTop(palette));
+    const bool stacked = aWindowManagerRuns();
+    if (stacked) {
+        ASSERT_TRUE(waitUntilActive(palette.window()));
+    }
+
+    FormSlot<FrmPictureManager> managerSlot;
+    FrmPictureManager& manager = managerSlot.get();
+    ASSERT_TRUE(openedKeptOnTop(manager));
+    if (stacked) {
+        EXPECT_TRUE(waitUntilStackedAbove(manager.window(), palette.window())) << stackingText();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(manager.window(), windowSystemCap));
+        manager.caption->SetFocus();
+        ASSERT_TRUE(actOnTheDisplay({QStringLiteral("type"), QStringLiteral("Dentist")})) << "xdotool types";
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return manager.caption->Text() == QLatin1String("Dentist"); }, windowSystemCap))
+            << "the caption box holds \"" << manager.caption->Text().toStdString() << "\"";
+    }
+    Unload(manager);
+
+    showActive(palette);
+    expectBoxStacksAbove(QStringLiteral("Icons can only be inserted on the 1 Month Calendar."), palette.window());
+    Unload(palette);
+    Unload(main);
 }
 
 // A message box, and an input box, is at least as wide as its title needs in the title bar, beside its icon and

@@ -1,6 +1,8 @@
 #include "support/WindowSystem.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -45,7 +47,23 @@ std::vector<uint32_t> property32(xcb_connection_t* c, xcb_window_t window, const
     std::free(reply);
     return values;
 }
+
+xcb_window_t rootWindow(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// The X window of a shown top-level window, or none.
+xcb_window_t nativeWindow(const QWidget* window) {
+    const QWindow* handle = window->window()->windowHandle();
+    return handle && handle->handle() ? static_cast<xcb_window_t>(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
 #endif
+
+int stackingPlace(const std::vector<QWidget*>& stacking, const QWidget* window) {
+    for (std::size_t i = 0; i < stacking.size(); ++i)
+        if (stacking[i] == window->window()) return int(i);
+    return -1;
+}
 
 } // namespace
 
@@ -53,7 +71,7 @@ bool aWindowManagerRuns() {
 #if VA_TEST_XCB
     xcb_connection_t* c = x11Connection();
     if (!c) return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = rootWindow(c);
     // The manager keeps a window of its own that names itself the same way, so a stale root property of a
     // manager that has gone names nothing.
     const std::vector<uint32_t> check = property32(c, root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
@@ -113,4 +131,55 @@ bool waitUntilActive(QWidget* window) {
     });
     ask();
     return QTest::qWaitForWindowActive(top, windowSystemCap);
+}
+
+std::vector<QWidget*> managersStacking() {
+    std::vector<QWidget*> stacking;
+#if VA_TEST_XCB
+    xcb_connection_t* c = x11Connection();
+    if (!c || !aWindowManagerRuns()) return stacking;
+    // A manager lists every window it manages; a program keeps far fewer than this.
+    for (const uint32_t id : property32(c, rootWindow(c), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW, 4096))
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && nativeWindow(w) == id) stacking.push_back(w);
+#endif
+    return stacking;
+}
+
+bool stacksAbove(const QWidget* upper, const QWidget* lower) {
+    const std::vector<QWidget*> stacking = managersStacking();
+    const int above = stackingPlace(stacking, upper);
+    const int below = stackingPlace(stacking, lower);
+    return above >= 0 && below >= 0 && above > below;
+}
+
+bool waitUntilStackedAbove(const QWidget* upper, const QWidget* lower) {
+    return QTest::qWaitFor([upper, lower] { return stacksAbove(upper, lower); }, windowSystemCap);
+}
+
+std::string stackingText() {
+    std::string text;
+    for (const QWidget* w : managersStacking()) {
+        if (!text.empty()) text += " < ";
+        text += "\"" + w->windowTitle().toStdString() + "\"";
+    }
+    return text.empty() ? std::string("nothing stacked") : text;
+}
+
+std::optional<QPoint> pointerOnTheDisplay() {
+#if VA_TEST_XCB
+    xcb_connection_t* c = x11Connection();
+    if (!c) return std::nullopt;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, rootWindow(c)), nullptr);
+    if (!reply) return std::nullopt;
+    const QPoint at(reply->root_x, reply->root_y);
+    std::free(reply);
+    return at;
+#else
+    return std::nullopt;
+#endif
+}
+
+bool actOnTheDisplay(const QStringList& xdotoolArguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), xdotoolArguments) == 0;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -37,3 +41,24 @@ QRect frameOnScreen(const QWidget* window);
 // still be handing the focus back from a box that has just closed, after the ask: whenever the focus goes to
 // another window first, the ask is made again. False at the cap.
 bool waitUntilActive(QWidget* window);
+
+// The program's shown top-level windows in the order the window manager stacks them, lowest first, as it lists them
+// on the root window (_NET_CLIENT_LIST_STACKING). Empty where no manager runs.
+std::vector<QWidget*> managersStacking();
+
+// Whether the window manager stacks `upper`'s top-level window above `lower`'s: both listed, `upper` later.
+bool stacksAbove(const QWidget* upper, const QWidget* lower);
+
+// Waits until the window manager stacks `upper`'s top-level window above `lower`'s. False at the cap.
+bool waitUntilStackedAbove(const QWidget* upper, const QWidget* lower);
+
+// The titles of the windows in managersStacking(), lowest first, for a case's failure message.
+std::string stackingText();
+
+// Where the display server has the pointer, in the screen's pixels, or nothing where it cannot tell.
+std::optional<QPoint> pointerOnTheDisplay();
+
+// Acts on the display as a person does, through the display server (xdotool with these arguments: "type", "click"
+// ...): keys go to whichever window has the focus there, clicks to whichever window stands under the pointer. False
+// where it cannot.
+bool actOnTheDisplay(const QStringList& xdotoolArguments);
