@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <deque>
 #include <vector>
 
@@ -120,8 +121,8 @@ bool isShared(const QPalette& p) {
 // The style keys its cached pictures (a button's face, a box's frame) by the palette's cacheKey(), and a
 // palette copied and changed has a new one even for the same colours: each window loaded anew put a new set
 // of pictures into Qt's pixmap cache, which keeps a little of each entry it throws away (live heap per
-// round of the three views, measured: 7.4 KiB before, 75 B after). The same colours on the same palette
-// give the same palette object here.
+// round of the three views, measured: 7.4 KiB before, under 0.1 KiB after). The same colours on the same
+// palette give the same palette object here.
 QPalette paletteWith(const QPalette& base, quint32 roles, Color colour) {
     struct Entry {
         QPalette base;
@@ -174,12 +175,47 @@ void sharePalette(QWidget* w, const QPalette& inherited) {
     }
 }
 
+// The palettes of the coloured widgets below `w`, made again from what they inherit now.
+void shareAgainBelow(QWidget* w) {
+    for (QObject* o : w->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child) continue;
+        if (child->property(ColoursProperty).isValid())
+            sharePalette(child, inheritsFromParent(child) ? w->palette() : QApplication::palette(child));
+        else
+            shareAgainBelow(child);
+    }
+}
+
+// A shared palette sets every colour, so Qt no longer hands a coloured widget the colours it inherits from a
+// new application palette (another desktop theme). Qt gives the windows the new palette; once it has, the
+// shared palettes of the window are made again.
+class ApplicationPaletteWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::PaletteChange) return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow()) QTimer::singleShot(0, window, [window] { shareAgainBelow(window); });
+        return false;
+    }
+};
+
+void watchApplicationPalette(QWidget* window) {
+    static QPointer<ApplicationPaletteWatch> watch;
+    if (!watch) watch = new ApplicationPaletteWatch(qApp);
+    window->installEventFilter(watch);
+}
+
 void colourWidget(QWidget* w, quint32 roles, Color colour) {
     if (w->testAttribute(Qt::WA_SetPalette) && !isShared(w->palette())) w->setProperty(OwnBaseProperty, w->palette());
     QVariantList colours = w->property(ColoursProperty).toList();
     colours.removeIf([&](const QVariant& v) { return v.toList().value(0).toUInt() == roles; });
     colours.append(QVariant(QVariantList{roles, colour}));
     w->setProperty(ColoursProperty, colours);
+    watchApplicationPalette(w->window());
     sharePalette(w, inheritsFromParent(w) ? w->parentWidget()->palette() : QApplication::palette(w));
 }
 

@@ -42,8 +42,8 @@ bool fixedPicture(QStyle::StandardPixmap sp) {
 // a key of that icon: every repaint of a child window's title bar or of its buttons in the menu bar, and
 // every message box, put new entries into the pixmap cache, and Qt keeps a little of each entry it later
 // throws away. One icon for each picture lets the cache find them again (live heap per round, measured:
-// a "Notes Saved" box 781 B before, 17 B after; Alert Management opened and closed 200 B, 0 B; the three
-// views 11.8 KiB, 7.4 KiB with this alone).
+// a "Notes Saved" box 0.85 KiB before, 14 B after; Alert Management opened and closed 0.5 KiB, 1 B; the
+// three views 11.7 KiB, 7.4 KiB with this alone).
 class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

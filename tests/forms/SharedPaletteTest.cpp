@@ -77,6 +77,31 @@ TEST(SharedPaletteTest, ColoursReachTheControlsInsideAsQtWouldGiveThem) {
     EXPECT_EQ(strip.madeAfter->button()->palette().color(QPalette::Button), QColor(Qt::black));
 }
 
+// Another desktop theme's palette still reaches what the coloured controls inherit.
+TEST(SharedPaletteTest, ANewApplicationPaletteReachesTheColoursTheControlsInherit) {
+    const QPalette original = QApplication::palette();
+    Strip strip;
+    QPalette themed = original;
+    const QColor highlight(10, 20, 30);
+    themed.setColor(QPalette::Highlight, highlight);
+    QApplication::setPalette(themed);
+    QWidget* label = strip.label->widget();
+    QWidget* button = strip.madeAfter->widget();
+    // Until the window has it and its controls have theirs, as the event loop hands them over.
+    for (int i = 0; i < 100 && (label->palette().color(QPalette::Highlight) != highlight ||
+                                button->palette().color(QPalette::Highlight) != highlight);
+         ++i)
+        QCoreApplication::processEvents();
+    const QPalette labels = label->palette();
+    const QPalette buttons = button->palette();
+    QApplication::setPalette(original);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(labels.color(QPalette::Highlight), highlight);
+    EXPECT_EQ(buttons.color(QPalette::Highlight), highlight);
+    EXPECT_EQ(labels.color(QPalette::WindowText), toQColor(Ink));
+    EXPECT_EQ(buttons.color(QPalette::Button), toQColor(Face));
+}
+
 // The title bars' buttons and the message boxes' icons: the style makes each picture once.
 TEST(SharedPaletteTest, TheStylesFixedPicturesAreMadeOnce) {
     QStyle* style = QApplication::style();
