@@ -11,8 +11,15 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <deque>
+#include <vector>
 
 namespace platform {
+
+namespace {
+void takeParentsSharedPalette(QWidget* w);
+} // namespace
 
 Control::Control(QWidget* widget, const QString& name) : QObject(widget), widget_(widget), name_(name) {
     widget_->setObjectName(name);
@@ -22,6 +29,7 @@ Control::Control(QWidget* widget, const QString& name) : QObject(widget), widget
     focusSource_ = widget_;
     watch(widget_);
     widget_->setAcceptDrops(true);
+    takeParentsSharedPalette(widget_);
 }
 
 Control::~Control() = default;
@@ -82,16 +90,153 @@ void Control::setToolTipText(const QString& text) {
     widget_->setToolTip(text);
 }
 
+namespace {
+
+quint32 maskOf(std::initializer_list<QPalette::ColorRole> roles) {
+    quint32 mask = 0;
+    for (QPalette::ColorRole role : roles)
+        mask |= 1u << role;
+    return mask;
+}
+
+// A palette in which every colour of every group is set, so that a widget given it keeps that very palette
+// instead of resolving a copy of its own.
+QPalette settingEveryColour(QPalette p) {
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            p.setBrush(group, role, p.brush(group, role));
+        }
+    }
+    return p;
+}
+
+// Whether a palette is one of the shared ones (nothing else sets every colour).
+bool isShared(const QPalette& p) {
+    static const QPalette::ResolveMask every = settingEveryColour(QPalette()).resolveMask();
+    return p.resolveMask() == every;
+}
+
+// The style keys its cached pictures (a button's face, a box's frame) by the palette's cacheKey(), and a
+// palette copied and changed has a new one even for the same colours: each window loaded anew put a new set
+// of pictures into Qt's pixmap cache, which keeps a little of each entry it throws away (live heap per
+// round of the three views, measured: 7.4 KiB before, under 0.1 KiB after). The same colours on the same
+// palette give the same palette object here.
+QPalette paletteWith(const QPalette& base, quint32 roles, Color colour) {
+    struct Entry {
+        QPalette base;
+        quint32 roles;
+        Color colour;
+        QPalette shared;
+    };
+    // The program uses a handful of colours; a person choosing colours one after another only pushes the
+    // oldest out.
+    constexpr std::size_t Kept = 64;
+    static std::deque<Entry> entries;
+    for (const Entry& e : entries)
+        if (e.colour == colour && e.roles == roles && e.base == base) return e.shared;
+    QPalette p = base;
+    for (int r = 0; r < QPalette::NColorRoles; ++r)
+        if (roles & (1u << r)) p.setColor(QPalette::ColorRole(r), toQColor(colour));
+    if (entries.size() == Kept) entries.pop_front();
+    entries.push_back({base, roles, colour, settingEveryColour(p)});
+    return entries.back().shared;
+}
+
+// What the program coloured on a widget, in order: each a mask of roles and their colour.
+const char* const ColoursProperty = "velmoraColours";
+// The palette a widget had of its own (set by its wrapper) before the program coloured it.
+const char* const OwnBaseProperty = "velmoraOwnPalette";
+
+// Whether Qt would give the widget its parent's palette for the colours it does not set.
+bool inheritsFromParent(const QWidget* w) {
+    return !w->isWindow() && w->parentWidget() && QApplication::palette(w).isCopyOf(QApplication::palette());
+}
+
+// A widget's shared palette is made of what it inherits and what the program coloured on it; its children
+// that keep no colours of their own take the very same palette object, as they would take its colours from
+// Qt, so that no widget of the program holds a palette of its own making.
+void sharePalette(QWidget* w, const QPalette& inherited) {
+    const QVariant ownBase = w->property(OwnBaseProperty);
+    QPalette p = ownBase.isValid() ? ownBase.value<QPalette>() : inherited;
+    for (const QVariant& v : w->property(ColoursProperty).toList()) {
+        const QVariantList ink = v.toList();
+        p = paletteWith(p, ink.value(0).toUInt(), Color(ink.value(1).toUInt()));
+    }
+    if (!isShared(p)) return;
+    w->setPalette(p);
+    for (QObject* o : w->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || !inheritsFromParent(child)) continue;
+        // A palette its own wrapper made and the program never coloured is Qt's to resolve.
+        if (child->testAttribute(Qt::WA_SetPalette) && !isShared(child->palette())) continue;
+        sharePalette(child, p);
+    }
+}
+
+// The palettes of the coloured widgets below `w`, made again from what they inherit now.
+void shareAgainBelow(QWidget* w) {
+    for (QObject* o : w->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child) continue;
+        if (child->property(ColoursProperty).isValid())
+            sharePalette(child, inheritsFromParent(child) ? w->palette() : QApplication::palette(child));
+        else
+            shareAgainBelow(child);
+    }
+}
+
+// A shared palette sets every colour, so Qt no longer hands a coloured widget the colours it inherits from a
+// new application palette (another desktop theme). Qt gives the windows the new palette; once it has, the
+// shared palettes of the window are made again.
+class ApplicationPaletteWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::PaletteChange) return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow()) QTimer::singleShot(0, window, [window] { shareAgainBelow(window); });
+        return false;
+    }
+};
+
+void watchApplicationPalette(QWidget* window) {
+    static QPointer<ApplicationPaletteWatch> watch;
+    if (!watch) watch = new ApplicationPaletteWatch(qApp);
+    window->installEventFilter(watch);
+}
+
+void colourWidget(QWidget* w, quint32 roles, Color colour) {
+    if (w->testAttribute(Qt::WA_SetPalette) && !isShared(w->palette())) w->setProperty(OwnBaseProperty, w->palette());
+    QVariantList colours = w->property(ColoursProperty).toList();
+    colours.removeIf([&](const QVariant& v) { return v.toList().value(0).toUInt() == roles; });
+    colours.append(QVariant(QVariantList{roles, colour}));
+    w->setProperty(ColoursProperty, colours);
+    watchApplicationPalette(w->window());
+    sharePalette(w, inheritsFromParent(w) ? w->parentWidget()->palette() : QApplication::palette(w));
+}
+
+// Made inside a coloured control, a widget takes that control's palette as it is.
+void takeParentsSharedPalette(QWidget* w) {
+    if (inheritsFromParent(w) && isShared(w->parentWidget()->palette()) && !w->testAttribute(Qt::WA_SetPalette))
+        sharePalette(w, w->parentWidget()->palette());
+}
+
+} // namespace
+
+void setWidgetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Color colour) {
+    colourWidget(widget, maskOf(roles), colour);
+}
+
 Color Control::ForeColor() const {
     return fromQColor(widget_->palette().color(QPalette::WindowText));
 }
 
 void Control::setForeColor(Color c) {
-    QPalette p = widget_->palette();
-    p.setColor(QPalette::WindowText, toQColor(c));
-    p.setColor(QPalette::Text, toQColor(c));
-    p.setColor(QPalette::ButtonText, toQColor(c));
-    widget_->setPalette(p);
+    setWidgetColour(widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c);
 }
 
 Color Control::BackColor() const {
@@ -99,11 +244,7 @@ Color Control::BackColor() const {
 }
 
 void Control::setBackColor(Color c) {
-    QPalette p = widget_->palette();
-    p.setColor(QPalette::Window, toQColor(c));
-    p.setColor(QPalette::Base, toQColor(c));
-    p.setColor(QPalette::Button, toQColor(c));
-    widget_->setPalette(p);
+    setWidgetColour(widget_, {QPalette::Window, QPalette::Base, QPalette::Button}, c);
     widget_->setAutoFillBackground(true);
 }
 

@@ -3,12 +3,14 @@
 #include "platform/forms/QtColor.h"
 #include "platform/forms/Surface.h"
 #include <QObject>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 namespace platform {
 
@@ -132,6 +134,10 @@ private:
     bool dropTaken_ = false;
     bool resendingKey_ = false;
 };
+
+// Colours `roles` of a widget of the program, through the shared palettes: the widget and the widgets inside
+// it that keep no colours of their own hold shared palettes, and what it inherits stays its parent's.
+void setWidgetColour(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, Color colour);
 
 // Delivers a drop of `source` at a point of `target` (twips), as the drag of a person would end there.
 // Off a display a drag returns at once, so tests hand over its drop through this.

@@ -661,9 +661,7 @@ bool Form::Visible() const {
 }
 
 void Form::setBackColor(Color c) {
-    QPalette p = client_->palette();
-    p.setColor(QPalette::Window, toQColor(c));
-    client_->setPalette(p);
+    setWidgetColour(client_, {QPalette::Window}, c);
     client_->setAutoFillBackground(true);
 }
 
