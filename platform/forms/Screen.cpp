@@ -45,12 +45,6 @@ QRect primaryScreenRect() {
     return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
 
-QRect primaryScreenAvailableRect() {
-    if (!standIns().empty()) return standIns().front();
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : primaryScreenRect();
-}
-
 std::vector<QRect> screenRects() {
     if (!standIns().empty()) return standIns();
     std::vector<QRect> rects{primaryScreenRect()};

@@ -17,13 +17,11 @@ double screenTopTwips();
 // The most device pixels to a pixel of any screen: a picture drawn before it knows its window is drawn for it.
 double screenPixelRatio();
 
-// The monitors in pixels of the desktop: the primary's whole area, the part of it the desktop's panels leave to
-// windows, and every monitor's area, the primary's first.
+// The monitors in pixels of the desktop: the primary's whole area, and every monitor's area, the primary's first.
 QRect primaryScreenRect();
-QRect primaryScreenAvailableRect();
 std::vector<QRect> screenRects();
 // Tests stand in for the monitors: the primary's area and the other monitors'. An empty primary restores the real
-// ones. A stand-in monitor has no panels: all of it is left to windows.
+// ones.
 void setStandInScreens(const QRect& primary, const std::vector<QRect>& others = {});
 // A stand-in primary of that size (in pixels) at the desktop's corner, alone; 0, 0 restores the real screens.
 void setScreenSizeOverride(int widthPx, int heightPx);

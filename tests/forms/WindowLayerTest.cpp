@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -715,7 +716,8 @@ TEST_F(WindowFormsTest, AWindowManagerFramesAWindowWherePlacedBeforeItFirstShowe
 TEST_F(WindowFormsTest, AWindowManagerMaximisesOnTheScreenAndGivesTheWindowBackWholeOnIt) {
     if (!aWindowManagerRuns()) GTEST_SKIP() << "no window manager here";
     const QRect screen = primaryScreenRect();
-    const QRect available = primaryScreenAvailableRect();
+    // What the desktop's panels leave of the primary monitor, where the manager maximises.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     FrmAlpha& a = frmAlpha();
     a.setCaption(QStringLiteral("Notes"));
     a.Move(0, 0, 10020, 6840);
